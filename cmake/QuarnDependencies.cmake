@@ -1,0 +1,27 @@
+# Every library comes from Debian's packages (scripts/packages.txt).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# stb ships headers (and a pkg-config file) only.
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(quarn_stb INTERFACE)
+target_include_directories(quarn_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+# tweeny is header-only.
+find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
+add_library(quarn_tweeny INTERFACE)
+if(TWEENY_INCLUDE_DIR)
+    target_include_directories(quarn_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
+endif()
+
+set(QUARN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVu Sans lives")

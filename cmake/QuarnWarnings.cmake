@@ -1,0 +1,10 @@
+# Warnings are errors for our own code; third-party headers come in as SYSTEM includes.
+add_library(quarn_options INTERFACE)
+target_compile_options(quarn_options INTERFACE
+    -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers)
+if(QUARN_SANITIZE)
+    target_compile_options(quarn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+    target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+endif()

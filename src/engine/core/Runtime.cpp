@@ -1,0 +1,216 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct SystemEntry {
+    FrameSystem* system;
+    int order;
+};
+
+struct RuntimeState {
+    // Components that get Update/LateUpdate; removed ones leave a null until the frame ends.
+    std::vector<Component*> live;
+    bool liveHasHoles = false;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<SystemEntry> systems;
+    std::vector<ObjectId> destroyQueue;
+};
+
+RuntimeState& State() {
+    static RuntimeState state;
+    return state;
+}
+
+template <class F> void ForEachSystem(F&& f) {
+    // Copy: a system may add or remove systems from its own callback.
+    const std::vector<SystemEntry> systems = State().systems;
+    for (const SystemEntry& e : systems) {
+        const auto& now = State().systems;
+        if (std::any_of(now.begin(), now.end(), [&](const SystemEntry& x) { return x.system == e.system; })) {
+            f(*e.system);
+        }
+    }
+}
+
+} // namespace
+
+void Runtime::CompactLive() {
+    RuntimeState& s = State();
+    if (!s.liveHasHoles) {
+        return;
+    }
+    size_t out = 0;
+    for (Component* c : s.live) {
+        if (c) {
+            c->m_LoopSlot = static_cast<int>(out);
+            s.live[out++] = c;
+        }
+    }
+    s.live.resize(out);
+    s.liveHasHoles = false;
+}
+
+void Runtime::Tick(float unscaledDelta) {
+    RuntimeState& s = State();
+    TimeState& t = Time::s;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.deltaTime = unscaledDelta * t.timeScale;
+    t.unscaledTime += unscaledDelta;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    ForEachSystem([](FrameSystem& sys) { sys.OnFrameBegin(); });
+
+    std::vector<Ref<Component>> starting;
+    starting.swap(s.pendingStart);
+    for (const Ref<Component>& ref : starting) {
+        Component* c = ref.Get();
+        if (c && c->m_Live && !c->m_Started) {
+            c->m_Started = true;
+            c->Start();
+        }
+    }
+
+    // Only those live when the phase began; newcomers start next frame.
+    const size_t updateCount = s.live.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        Component* c = s.live[i];
+        if (c && c->m_Started) {
+            c->Update();
+        }
+    }
+    ForEachSystem([](FrameSystem& sys) { sys.OnAfterUpdate(); });
+
+    const size_t lateCount = s.live.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = s.live[i];
+        if (c && c->m_Started) {
+            c->LateUpdate();
+        }
+    }
+    ForEachSystem([](FrameSystem& sys) { sys.OnAfterLateUpdate(); });
+
+    FlushDestroyQueue();
+    SceneManager::ReleaseUnloadedScenes();
+    CompactLive();
+    ForEachSystem([](FrameSystem& sys) { sys.OnFrameEnd(); });
+}
+
+void Runtime::Step(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) {
+        Tick(delta);
+    }
+}
+
+void Runtime::AddSystem(FrameSystem* system, int order) {
+    RemoveSystem(system);
+    auto& systems = State().systems;
+    auto it = std::upper_bound(systems.begin(), systems.end(), order,
+                               [](int o, const SystemEntry& e) { return o < e.order; });
+    systems.insert(it, SystemEntry{system, order});
+}
+
+void Runtime::RemoveSystem(FrameSystem* system) {
+    auto& systems = State().systems;
+    systems.erase(std::remove_if(systems.begin(), systems.end(),
+                                 [&](const SystemEntry& e) { return e.system == system; }),
+                  systems.end());
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    const std::vector<Component*> live = State().live;
+    std::vector<Ref<Component>> refs(live.begin(), live.end());
+    for (const Ref<Component>& r : refs) {
+        if (Component* c = r.Get()) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Runtime::SendApplicationQuit() {
+    const std::vector<Component*> live = State().live;
+    std::vector<Ref<Component>> refs(live.begin(), live.end());
+    for (const Ref<Component>& r : refs) {
+        if (Component* c = r.Get()) {
+            c->OnApplicationQuit();
+        }
+    }
+}
+
+void Runtime::Reset() {
+    SceneManager::DestroyAll();
+    RuntimeState& s = State();
+    s.live.clear();
+    s.liveHasHoles = false;
+    s.pendingStart.clear();
+    s.destroyQueue.clear();
+    Time::s = TimeState{};
+}
+
+size_t Runtime::LiveComponentCount() {
+    const auto& live = State().live;
+    return static_cast<size_t>(std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void Runtime::OnComponentLive(Component* c) {
+    RuntimeState& s = State();
+    if (c->WantsFrameCalls() && c->m_LoopSlot < 0) {
+        c->m_LoopSlot = static_cast<int>(s.live.size());
+        s.live.push_back(c);
+    }
+    if (!c->m_Started) {
+        s.pendingStart.emplace_back(c);
+    }
+}
+
+void Runtime::OnComponentDead(Component* c) {
+    RuntimeState& s = State();
+    if (c->m_LoopSlot >= 0 && static_cast<size_t>(c->m_LoopSlot) < s.live.size() && s.live[c->m_LoopSlot] == c) {
+        s.live[c->m_LoopSlot] = nullptr;
+        s.liveHasHoles = true;
+    }
+    c->m_LoopSlot = -1;
+}
+
+void Runtime::QueueDestroy(Object* target) {
+    State().destroyQueue.push_back(target->GetInstanceId());
+    target->MarkDestroyRequested();
+}
+
+void Runtime::FlushDestroyQueue() {
+    RuntimeState& s = State();
+    // OnDestroy may destroy more; keep going until the queue stays empty.
+    while (!s.destroyQueue.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(s.destroyQueue);
+        for (ObjectId id : batch) {
+            Object* target = ObjectTable::Lookup(id);
+            if (!target) {
+                continue;
+            }
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                object->DestroyNow();
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                GameObject* owner = component->GetGameObject();
+                component->CallDestroy();
+                if (owner) {
+                    auto& list = owner->m_Components;
+                    list.erase(std::remove_if(list.begin(), list.end(),
+                                              [&](const auto& c) { return c.get() == component; }),
+                               list.end());
+                }
+            }
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace QuarnTest {
+
+// Base fixture for anything that touches scene objects: every test starts and ends with an
+// empty world and a clock at zero, with console logging off and a capture of every line.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::Runtime::Reset();
+    }
+    void TearDown() override {
+        Engine::Runtime::Reset();
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    // Runs `frames` frames of `dt` seconds.
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) { Engine::Runtime::Step(frames, dt); }
+
+    Engine::LogCapture log;
+};
+
+} // namespace QuarnTest
