@@ -4,6 +4,22 @@
 
 namespace Engine {
 
+// Raw values behind Input; touched only through its functions.
+struct InputState {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    Vector2 position{0, 0};
+    Vector2 keyAxis{0, 0};
+    // raw, since the last latch
+    bool rawHeld = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    bool deferredUp = false;
+    Vector2 rawPosition{0, 0};
+    Vector2 pendingKeyAxis{0, 0};
+};
+
 // The primary pointer: the first finger on a touch screen, or the left mouse button.
 // Positions are screen pixels with the origin at the bottom-left and y up.
 // The platform layer (or a script in tests) feeds raw events; the frame loop latches them
@@ -28,24 +44,10 @@ public:
     // Called once at the start of each frame: turns the fed events into this frame's state.
     static void LatchFrame();
     // Forgets everything (tests).
-    static void Reset() { s = State{}; }
+    static void Reset() { s = InputState{}; }
 
 private:
-    struct State {
-        bool held = false;
-        bool down = false;
-        bool up = false;
-        Vector2 position{0, 0};
-        Vector2 keyAxis{0, 0};
-        // raw, since the last latch
-        bool rawHeld = false;
-        bool wentDown = false;
-        bool wentUp = false;
-        bool deferredUp = false;
-        Vector2 rawPosition{0, 0};
-        Vector2 pendingKeyAxis{0, 0};
-    };
-    static inline State s{};
+    static inline InputState s{};
 };
 
 } // namespace Engine

@@ -4,6 +4,16 @@
 
 namespace Engine {
 
+// Raw values behind Screen; touched only through its functions.
+struct ScreenState {
+    int width = 540;
+    int height = 1140;
+    bool fullScreen = false;
+    float insetLeft = 0, insetRight = 0, insetTop = 0, insetBottom = 0;
+    float dpi = 160;
+    int stamp = 1;
+};
+
 // The drawable area in pixels and the part of it not covered by notches or rounded corners.
 // The window host sets the size; tests and layout checks may set it and simulate insets.
 class Screen {
@@ -23,15 +33,7 @@ public:
     static void SetDpi(float dpi) { s.dpi = dpi; }
 
 private:
-    struct State {
-        int width = 540;
-        int height = 1140;
-        bool fullScreen = false;
-        float insetLeft = 0, insetRight = 0, insetTop = 0, insetBottom = 0;
-        float dpi = 160;
-        int stamp = 1;
-    };
-    static inline State s{};
+    static inline ScreenState s{};
 };
 
 } // namespace Engine
