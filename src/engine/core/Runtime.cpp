@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -68,6 +69,7 @@ void Runtime::Tick(float unscaledDelta) {
     t.time += t.deltaTime;
     ++t.frameCount;
 
+    Input::LatchFrame();
     ForEachSystem([](FrameSystem& sys) { sys.OnFrameBegin(); });
 
     std::vector<Ref<Component>> starting;
@@ -154,6 +156,7 @@ void Runtime::Reset() {
     s.pendingStart.clear();
     s.destroyQueue.clear();
     Time::s = TimeState{};
+    Input::Reset();
 }
 
 size_t Runtime::LiveComponentCount() {

@@ -26,7 +26,7 @@ public:
 };
 
 // The one main loop: every Tick runs a whole frame in this order:
-//   time advances, systems' OnFrameBegin, Start of components that became live,
+//   time advances, pointer input is latched, systems' OnFrameBegin, Start of components that became live,
 //   Update of every live component, systems' OnAfterUpdate, LateUpdate of every live
 //   component, systems' OnAfterLateUpdate, deferred destruction, systems' OnFrameEnd.
 // Tests drive it frame by frame with fixed steps; the window host drives it in real time.

@@ -1,0 +1,64 @@
+#include "app/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+using Game::ParseGameOptions;
+
+TEST(GameOptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto o = ParseGameOptions({"--assets",   "a",
+                               "--data-dir", "d",
+                               "--size",     "1080x2280",
+                               "--seed",     "7",
+                               "--headless", "--dt",
+                               "0.02",       "--seconds",
+                               "3.5",        "--script",
+                               "s.json",     "--dump-state",
+                               "o.json",     "--screenshot",
+                               "p.png",      "--log",
+                               "l.txt"},
+                              &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->assetsDir, "a");
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 2280);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_TRUE(o->headless);
+    EXPECT_DOUBLE_EQ(o->dt, 0.02);
+    EXPECT_DOUBLE_EQ(*o->seconds, 3.5);
+    EXPECT_FALSE(o->frames);
+    EXPECT_EQ(o->scriptFile, "s.json");
+    EXPECT_EQ(o->dumpStateFile, "o.json");
+    EXPECT_EQ(o->screenshotFile, "p.png");
+    EXPECT_EQ(o->logFile, "l.txt");
+}
+
+TEST(GameOptionsTest, DefaultsOpenThePortraitWindow) {
+    auto o = ParseGameOptions({}, nullptr);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->width, 540);
+    EXPECT_EQ(o->height, 1140);
+    EXPECT_DOUBLE_EQ(o->dt, 1.0 / 60.0);
+}
+
+TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--size", "540"}, "--size needs"},
+        {{"--size", "0x100"}, "--size needs"},
+        {{"--frames", "-3"}, "--frames needs"},
+        {{"--frames", "10", "--seconds", "1"}, "can't be used together"},
+        {{"--dt", "0"}, "--dt needs"},
+        {{"--dt", "abc"}, "--dt needs"},
+        {{"--seed", "x"}, "--seed needs"},
+        {{"--assets"}, "--assets needs a path"},
+        {{"--script", "--headless"}, "--script needs a path"},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseGameOptions(args, &error)) << expected;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
