@@ -21,7 +21,7 @@ public:
     void OnUpdate(float, float) override {
         g_Calls.push_back("First.Update");
         GetProcedureComponent()->SetData<std::string>("NextSceneName", "Game");
-        ChangeProcedure<Second>();
+        ChangeProcedure("Second");
     }
     void OnLeave(bool shutdown) override { g_Calls.push_back(shutdown ? "First.Shutdown" : "First.Leave"); }
 };
@@ -44,12 +44,13 @@ protected:
 
 TEST_F(ProcedureComponentTest, WalksTheChainAndPassesValues) {
     auto* machine = Engine::GameObject::Create("Procedure")->AddComponent<ProcedureComponent>();
-    machine->AddProcedure<First>();
-    machine->AddProcedure<Second>();
+    machine->AddProcedure<First>("First");
+    machine->AddProcedure<Second>("Second");
     machine->StartProcedure<First>();
     EXPECT_TRUE(machine->IsCurrent<First>());
     Step(2);
     EXPECT_TRUE(machine->IsCurrent<Second>());
+    EXPECT_EQ(machine->GetCurrentProcedureName(), "Second");
     EXPECT_EQ(machine->GetData<std::string>("NextSceneName"), "Game");
     EXPECT_FALSE(machine->GetData<int>("NextSceneName").has_value()) << "typed get of another type";
     EXPECT_FALSE(machine->GetData<std::string>("Missing").has_value());
@@ -62,8 +63,9 @@ TEST_F(ProcedureComponentTest, WalksTheChainAndPassesValues) {
 
 TEST_F(ProcedureComponentTest, UnknownProcedureIsAnErrorAndChangesNothing) {
     auto* machine = Engine::GameObject::Create("Procedure")->AddComponent<ProcedureComponent>();
-    machine->AddProcedure<First>();
+    machine->AddProcedure<First>("First");
     machine->StartProcedure<Second>();
+    EXPECT_EQ(machine->GetCurrentProcedureName(), "");
     EXPECT_EQ(machine->GetCurrentProcedure(), nullptr);
     EXPECT_TRUE(log.ContainsPart("not registered"));
 }

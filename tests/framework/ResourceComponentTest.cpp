@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"

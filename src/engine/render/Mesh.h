@@ -52,6 +52,10 @@ public:
     // Bumped on every change; backends re-upload when it differs from what they hold.
     uint64_t GetVersion() const { return m_Version; }
 
+    // Owned by the render backend that uploaded the mesh (its slot for it); 0 until uploaded.
+    mutable const void* backendOwner = nullptr;
+    mutable uint32_t backendHandle = 0;
+
 private:
     void RecalculateBounds();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/ComponentRegistry.h"
+#include "framework/assets/TextAsset.h"
 
 namespace Framework {
 
@@ -25,11 +26,19 @@ void RegisterTextures(ComponentRegistry& registry) {
         });
 }
 
+void RegisterTextAssets(ComponentRegistry& registry) {
+    registry.RegisterAssetType<TextAsset>(
+        [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
+            return std::make_shared<TextAsset>(TextAsset{name, std::string(bytes.begin(), bytes.end())});
+        });
+}
+
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterTransform(registry);
     RegisterTextures(registry);
+    RegisterTextAssets(registry);
 }
 
 } // namespace Framework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Framework {
 
 class ProcedureComponent;
@@ -29,6 +31,8 @@ public:
 protected:
     // Hands over to the procedure of type T; this one's OnLeave runs first.
     template <class T> void ChangeProcedure();
+    // Hands over to the procedure added under `name`.
+    void ChangeProcedure(const std::string& name);
 
 private:
     friend class ProcedureComponent;

@@ -7,9 +7,16 @@ namespace Framework {
 
 ProcedureComponent::~ProcedureComponent() = default;
 
-void ProcedureComponent::AddProcedureInstance(std::type_index type,
+void ProcedureBase::ChangeProcedure(const std::string& name) {
+    if (m_Owner) {
+        m_Owner->ChangeProcedure(name);
+    }
+}
+
+void ProcedureComponent::AddProcedureInstance(std::type_index type, const std::string& name,
                                               std::unique_ptr<ProcedureBase> procedure) {
     procedure->m_Owner = this;
+    m_Names.emplace(name, type);
     if (m_Started) {
         procedure->OnInit();
     }
@@ -48,6 +55,24 @@ void ProcedureComponent::ChangeProcedure(std::type_index type) {
     m_Current = it->second.get();
     m_CurrentTime = 0;
     m_Current->OnEnter();
+}
+
+void ProcedureComponent::ChangeProcedure(const std::string& name) {
+    auto it = m_Names.find(name);
+    if (it == m_Names.end()) {
+        Engine::Log::Error("Can not change to procedure '{}' which is not registered.", name);
+        return;
+    }
+    ChangeProcedure(it->second);
+}
+
+std::string ProcedureComponent::GetCurrentProcedureName() const {
+    for (const auto& [name, type] : m_Names) {
+        if (m_Current && m_Procedures.at(type).get() == m_Current) {
+            return name;
+        }
+    }
+    return {};
 }
 
 void ProcedureComponent::Update() {

@@ -26,14 +26,15 @@ public:
         return std::make_unique<ProcedureComponent>();
     }
 
-    // Adds the one instance of procedure class T; a second add of the same class is ignored.
-    template <class T, class... Args> T* AddProcedure(Args&&... args) {
+    // Adds the one instance of procedure class T under `name` (the class name, so that a
+    // procedure can hand over to one it does not include); a second add of T is ignored.
+    template <class T, class... Args> T* AddProcedure(const std::string& name, Args&&... args) {
         if (T* existing = GetProcedure<T>()) {
             return existing;
         }
         auto procedure = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = procedure.get();
-        AddProcedureInstance(std::type_index(typeid(T)), std::move(procedure));
+        AddProcedureInstance(std::type_index(typeid(T)), name, std::move(procedure));
         return raw;
     }
     // The held instance of T, or null.
@@ -47,6 +48,10 @@ public:
     template <class T> void StartProcedure() { StartProcedure(std::type_index(typeid(T))); }
     // Leaves the current procedure and enters the one of class T.
     template <class T> void ChangeProcedure() { ChangeProcedure(std::type_index(typeid(T))); }
+    // The same by the name the procedure was added under. Logs an error for an unknown name.
+    void ChangeProcedure(const std::string& name);
+    // The name the current procedure was added under; empty before the start.
+    std::string GetCurrentProcedureName() const;
 
     // The current procedure, or null before the start.
     ProcedureBase* GetCurrentProcedure() const { return m_Current; }
@@ -79,12 +84,14 @@ public:
     void OnDestroy() override;
 
 private:
-    void AddProcedureInstance(std::type_index type, std::unique_ptr<ProcedureBase> procedure);
+    void AddProcedureInstance(std::type_index type, const std::string& name,
+                              std::unique_ptr<ProcedureBase> procedure);
     void StartProcedure(std::type_index type);
     void ChangeProcedure(std::type_index type);
 
     std::unordered_map<std::type_index, std::unique_ptr<ProcedureBase>> m_Procedures;
     std::vector<std::type_index> m_Order; // registration order, for OnInit
+    std::unordered_map<std::string, std::type_index> m_Names;
     std::unordered_map<std::string, std::any> m_Data;
     ProcedureBase* m_Current = nullptr;
     float m_CurrentTime = 0;

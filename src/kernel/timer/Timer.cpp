@@ -136,14 +136,12 @@ void Timer::InsertTimerItem(TimerItem* item) {
     // stay behind it, so equal deadlines fire in scheduling order.
     const float now = Now();
     const float left = item->dura - (now - item->start);
-    for (size_t k = m_TimerItems.size(); k-- > 0;) {
-        const TimerItem* other = m_TimerItems[k];
-        if (other->dura - (now - other->start) > left) {
-            m_TimerItems.insert(m_TimerItems.begin() + static_cast<std::ptrdiff_t>(k + 1), item);
-            return;
-        }
-    }
-    m_TimerItems.insert(m_TimerItems.begin(), item);
+    // Time left never increases along the list, so the entries with more time left form a
+    // prefix; the new entry goes right behind it (the first such entry seen from the end).
+    auto behind = std::partition_point(m_TimerItems.begin(), m_TimerItems.end(), [&](const TimerItem* other) {
+        return other->dura - (now - other->start) > left;
+    });
+    m_TimerItems.insert(behind, item);
 }
 
 void Timer::ExectTimeWheel() {

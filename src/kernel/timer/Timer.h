@@ -7,6 +7,7 @@
 #include "kernel/utils/Payload.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace Kernel {
@@ -90,8 +91,8 @@ private:
     void InsertTimerItem(TimerItem* item);
 
     std::vector<Tick> m_TickLst;
-    std::vector<TimerItem*> m_TimerItems; // borrowed from the pool, soonest last
-    uint64_t m_Turn = 0;                  // wheel turns so far
+    std::deque<TimerItem*> m_TimerItems; // borrowed from the pool, soonest last
+    uint64_t m_Turn = 0;                 // wheel turns so far
 };
 
 } // namespace Kernel
