@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace Framework {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // The designers' tuning values, with the defaults a new settings component starts with.
@@ -34,6 +38,9 @@ public:
     static GlobalSetting* Instance() { return s_Instance; }
     // The scene's values, or the defaults when there is no component (tools, tests).
     static const GlobalSettingValues& Current();
+
+    // Declares the component and its fields to the scene reader as "GlobalSetting".
+    static void Register(Framework::ComponentRegistry& registry);
 
     bool WantsFrameCalls() const override { return false; }
 

@@ -1,5 +1,7 @@
 #include "framework/datatable/DataTableComponent.h"
 
+#include "framework/resource/ResourceComponent.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <string_view>
@@ -14,6 +16,20 @@ DataTableComponent::~DataTableComponent() {
 
 std::unique_ptr<Engine::Component> DataTableComponent::Clone() const {
     return std::make_unique<DataTableComponent>();
+}
+
+void DataTableComponent::SetResourceComponent(ResourceComponent* resource) {
+    if (!resource) {
+        m_Loader = nullptr;
+        return;
+    }
+    m_Loader = [resource](const std::string& assetName, int priority, DataTableAssetCallbacks callbacks,
+                          const void* userData) {
+        LoadAssetCallbacks forward;
+        forward.success = std::move(callbacks.success);
+        forward.failure = std::move(callbacks.failure);
+        resource->LoadAsset(assetName, priority, std::move(forward), userData);
+    };
 }
 
 bool DataTableComponent::IsBinaryAsset(const std::string& assetName) {

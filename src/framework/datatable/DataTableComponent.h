@@ -14,6 +14,8 @@
 
 namespace Framework {
 
+class ResourceComponent;
+
 // What a finished table load tells its listeners.
 struct LoadDataTableSuccessEventArgs {
     std::string DataTableAssetName; // the asset that was read
@@ -54,6 +56,8 @@ public:
 
     // Where assets come from (the resource manager's LoadAsset). Without one, ReadData fails.
     void SetAssetLoader(DataTableAssetLoader loader) { m_Loader = std::move(loader); }
+    // Reads table assets through `resource`'s LoadAsset; `resource` must outlive the loads it starts.
+    void SetResourceComponent(ResourceComponent* resource);
 
     // Makes the table of row type T named `name` (empty: the unnamed one). Null when it exists already.
     template <class T> DataTable<T>* CreateDataTable(const std::string& name = {}) {
