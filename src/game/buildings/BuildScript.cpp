@@ -76,7 +76,9 @@ void BuildScript::OnPlatformOpen() {
     RefreshView();
 }
 
-int32_t BuildScript::GetDataIndex() const { return data ? data->Index : 0; }
+int32_t BuildScript::GetDataIndex() const {
+    return data ? data->Index : 0;
+}
 
 Engine::Vector3 BuildScript::GetFocusPos() const {
     BuildViewDefined* view = View();

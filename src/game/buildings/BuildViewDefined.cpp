@@ -30,6 +30,8 @@ Engine::Vector3 BuildViewDefined::GetAnchorPosition() const {
     return GetTransform()->GetPosition();
 }
 
-TerrainCalc BuildViewDefined::BindTerrain(const std::vector<ScriptableBoundInfo>& /*terrain*/) { return {}; }
+TerrainCalc BuildViewDefined::BindTerrain(const std::vector<ScriptableBoundInfo>& /*terrain*/) {
+    return {};
+}
 
 } // namespace Quarn

@@ -25,17 +25,17 @@ public:
     // No raised surfaces yet: an empty query.
     TerrainCalc BindTerrain(const std::vector<ScriptableBoundInfo>& terrain) override;
 
-    Quarn::BuildType BuildType = Quarn::BuildType::TRADE; // behaviour kind
-    Engine::Ref<Engine::GameObject> ActionZone;           // where a finished building is used
-    Engine::Ref<Engine::GameObject> CostItem;             // the price label
-    Engine::Ref<Engine::GameObject> UnlockLevel;          // the required-level label
-    Engine::Ref<Engine::GameObject> Base;                 // the foundation
-    Engine::Ref<Engine::GameObject> LocatePlatform;       // decides the platform, optional
-    Engine::Ref<Engine::GameObject> Final;                // the finished building
-    std::vector<Engine::Ref<Engine::GameObject>> Levels;  // construction stages
+    Quarn::BuildType BuildType = Quarn::BuildType::TRADE;      // behaviour kind
+    Engine::Ref<Engine::GameObject> ActionZone;                // where a finished building is used
+    Engine::Ref<Engine::GameObject> CostItem;                  // the price label
+    Engine::Ref<Engine::GameObject> UnlockLevel;               // the required-level label
+    Engine::Ref<Engine::GameObject> Base;                      // the foundation
+    Engine::Ref<Engine::GameObject> LocatePlatform;            // decides the platform, optional
+    Engine::Ref<Engine::GameObject> Final;                     // the finished building
+    std::vector<Engine::Ref<Engine::GameObject>> Levels;       // construction stages
     std::vector<Engine::Ref<Engine::GameObject>> CompleteShow; // shown only when finished
-    Engine::MaterialPtr BuildingMaterial;                 // Final's material while building
-    Engine::MaterialPtr BuildCompleteMaterial;            // Final's material once finished
+    Engine::MaterialPtr BuildingMaterial;                      // Final's material while building
+    Engine::MaterialPtr BuildCompleteMaterial;                 // Final's material once finished
 };
 
 } // namespace Quarn

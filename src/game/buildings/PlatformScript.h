@@ -35,13 +35,13 @@ public:
     int32_t GetRenderIndex() const { return renderIndex; }
 
 protected:
-    std::shared_ptr<PlatformData> data;        // shared with the grid model
-    MapUtils::FloorData go;                    // floor renderer, turn and x scale
-    float distanceSqr = LABEL_DISTANCE_SQR;    // label radius, squared
-    float costSpeed = 30;                      // payment speed at rest
-    float timer = 0;                           // time to the next payment step
-    int32_t renderIndex = -1;                  // item in floors[go.Index]
-    Engine::Vector3 tweenScale{0.0f};          // tile scale while it springs up
+    std::shared_ptr<PlatformData> data;     // shared with the grid model
+    MapUtils::FloorData go;                 // floor renderer, turn and x scale
+    float distanceSqr = LABEL_DISTANCE_SQR; // label radius, squared
+    float costSpeed = 30;                   // payment speed at rest
+    float timer = 0;                        // time to the next payment step
+    int32_t renderIndex = -1;               // item in floors[go.Index]
+    Engine::Vector3 tweenScale{0.0f};       // tile scale while it springs up
 };
 
 } // namespace Quarn

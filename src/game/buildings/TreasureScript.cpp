@@ -11,7 +11,8 @@ void TreasureScript::SetData(std::shared_ptr<TreasureData> record, Engine::GameO
     data = std::move(record);
     go = obj;
     obj->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    if (Engine::Transform* dummy = Kernel::TransformExtension::FindTree(obj->GetTransform(), "Effect_dummy")) {
+    if (Engine::Transform* dummy =
+            Kernel::TransformExtension::FindTree(obj->GetTransform(), "Effect_dummy")) {
         effect = dummy->GetGameObject();
         effect->SetActive(false);
     }

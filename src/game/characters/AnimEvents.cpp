@@ -5,7 +5,9 @@
 
 namespace Quarn {
 
-AnimEvents::AnimEvents() { RegisterAnimationEvent("DigSmoke", &AnimEvents::DigSmoke); }
+AnimEvents::AnimEvents() {
+    RegisterAnimationEvent("DigSmoke", &AnimEvents::DigSmoke);
+}
 
 void AnimEvents::RemapReferences(const Engine::ObjectRemap& remap) {
     remap.Apply(Effect);

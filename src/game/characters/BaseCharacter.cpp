@@ -25,7 +25,8 @@ GameBaseController* Controller() {
 } // namespace
 
 BaseCharacter::BaseCharacter()
-    : verticalID(Engine::Animator::StringToHash("Vertical")), digID(Engine::Animator::StringToHash("DigValue")),
+    : verticalID(Engine::Animator::StringToHash("Vertical")),
+      digID(Engine::Animator::StringToHash("DigValue")),
       uplayerSpeedID(Engine::Animator::StringToHash("UpLayerSpeed")) {
     RegisterAnimationEvent("DigSmoke", &BaseCharacter::DigSmoke);
     RegisterAnimationEvent("DigComplete", &BaseCharacter::DigComplete);
@@ -48,7 +49,9 @@ void BaseCharacter::Start() {
     }
 }
 
-void BaseCharacter::Ready() { Idle(); }
+void BaseCharacter::Ready() {
+    Idle();
+}
 
 void BaseCharacter::Idle() {
     if (Engine::Animator* a = animator.Get()) {
@@ -97,7 +100,8 @@ void BaseCharacter::UpdateRotate(float delta) {
     Engine::Quaternion current = t->GetRotation();
     // q and -q are the same heading: aim at the copy on current's side, so the blend takes
     // the short way round and the turn can end.
-    Engine::Quaternion target = glm::dot(current, targetQuaternion) < 0.0f ? -targetQuaternion : targetQuaternion;
+    Engine::Quaternion target =
+        glm::dot(current, targetQuaternion) < 0.0f ? -targetQuaternion : targetQuaternion;
     if (Kernel::QuaternionExtension::NearEquals(current, target)) {
         isTurn = false;
         return;
@@ -168,8 +172,12 @@ Engine::Transform* BaseCharacter::CacheTransform() const {
     return t ? t : GetTransform();
 }
 
-Engine::Animator* BaseCharacter::GetAnimator() const { return animator.Get(); }
+Engine::Animator* BaseCharacter::GetAnimator() const {
+    return animator.Get();
+}
 
-HudText* BaseCharacter::GetHudText() const { return hudText.Get(); }
+HudText* BaseCharacter::GetHudText() const {
+    return hudText.Get();
+}
 
 } // namespace Quarn

@@ -76,23 +76,23 @@ public:
     // The heading turned toward.
     const Engine::Quaternion& GetTargetQuaternion() const { return targetQuaternion; }
 
-    bool IsDigging = false;                          // a dig cycle is running
-    float Atk = 1;                                   // damage of one stroke
-    float SuckDistanceSqr = 0;                       // square of the pickup radius
+    bool IsDigging = false;                                            // a dig cycle is running
+    float Atk = 1;                                                     // damage of one stroke
+    float SuckDistanceSqr = 0;                                         // square of the pickup radius
     Quarn::CharacterType CharacterType = Quarn::CharacterType::PLAYER; // who this is
-    float DigDistanceSqr = 3;                        // square of the dig reach
+    float DigDistanceSqr = 3;                                          // square of the dig reach
 
 protected:
-    Engine::Ref<Engine::Animator> animator;        // on the same object
-    bool isMove = false;                           // advances each frame
-    bool isTurn = false;                           // still turning toward targetQuaternion
-    int verticalID = 0;                            // "Vertical"
-    int digID = 0;                                 // "DigValue"
-    int uplayerSpeedID = 0;                        // "UpLayerSpeed"
-    Engine::Ref<Engine::GameObject> effectDummy;   // "Dummy_DigSmoke"
-    Engine::Ref<HudText> hudText;                  // floating gain text
-    float moveSpeed = 1;                           // units per second
-    Engine::Ref<Engine::Transform> cacheTransform; // own transform, cached at start
+    Engine::Ref<Engine::Animator> animator;          // on the same object
+    bool isMove = false;                             // advances each frame
+    bool isTurn = false;                             // still turning toward targetQuaternion
+    int verticalID = 0;                              // "Vertical"
+    int digID = 0;                                   // "DigValue"
+    int uplayerSpeedID = 0;                          // "UpLayerSpeed"
+    Engine::Ref<Engine::GameObject> effectDummy;     // "Dummy_DigSmoke"
+    Engine::Ref<HudText> hudText;                    // floating gain text
+    float moveSpeed = 1;                             // units per second
+    Engine::Ref<Engine::Transform> cacheTransform;   // own transform, cached at start
     Engine::Quaternion targetQuaternion{1, 0, 0, 0}; // wanted heading
 
 private:

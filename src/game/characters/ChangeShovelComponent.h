@@ -23,11 +23,11 @@ public:
     // The scale captured at start.
     const Engine::Vector3& GetOriginalScale() const { return originalScale; }
 
-    Engine::MaterialPtr GoldMaterial;                     // shovel of the gold power-up
-    Engine::MaterialPtr SilverMaterial;                   // shovel of the silver power-up
-    Engine::MaterialPtr NormalMaterial;                   // the everyday shovel
-    Engine::Ref<Engine::MeshRenderer> MeshRenderer;       // the shovel's renderer
-    Engine::Vector3 silverScale{30.0f, 30.0f, 40.0f};     // local scale of the silver shovel
+    Engine::MaterialPtr GoldMaterial;                 // shovel of the gold power-up
+    Engine::MaterialPtr SilverMaterial;               // shovel of the silver power-up
+    Engine::MaterialPtr NormalMaterial;               // the everyday shovel
+    Engine::Ref<Engine::MeshRenderer> MeshRenderer;   // the shovel's renderer
+    Engine::Vector3 silverScale{30.0f, 30.0f, 40.0f}; // local scale of the silver shovel
 
 private:
     Engine::Vector3 originalScale{1.0f}; // the renderer's local scale at start

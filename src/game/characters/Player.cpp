@@ -19,7 +19,9 @@
 
 namespace Quarn {
 
-Player::~Player() { StopListening(); }
+Player::~Player() {
+    StopListening();
+}
 
 void Player::Start() {
     BaseCharacter::Start();
@@ -43,7 +45,9 @@ void Player::Start() {
         QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Player::UpdateHandle));
 }
 
-void Player::OnDestroy() { StopListening(); }
+void Player::OnDestroy() {
+    StopListening();
+}
 
 void Player::StopListening() {
     if (!listening) {
@@ -104,7 +108,8 @@ void Player::ReadUpgrade(int32_t type) {
     if (type != Game::UpgradeType::ATK && type != Game::UpgradeType::SUCK_DISTANCE) {
         return;
     }
-    const Game::DRUpgrade* row = Game::UpgradeExtension::GetItem(type, Game::UserData::Instance().GetUpgradeLevel(type));
+    const Game::DRUpgrade* row =
+        Game::UpgradeExtension::GetItem(type, Game::UserData::Instance().GetUpgradeLevel(type));
     if (!row) {
         return;
     }

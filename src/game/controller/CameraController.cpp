@@ -28,9 +28,13 @@ void CameraController::Update(float /*delta*/, const Engine::Vector3& pos) {
     owner->SetPosition({offset.x + pos.x, offset.y, offset.z + pos.z});
 }
 
-Engine::Camera* CameraController::GetCamera() const { return camera.Get(); }
+Engine::Camera* CameraController::GetCamera() const {
+    return camera.Get();
+}
 
-Engine::Transform* CameraController::GetCameraOwner() const { return cameraOwner.Get(); }
+Engine::Transform* CameraController::GetCameraOwner() const {
+    return cameraOwner.Get();
+}
 
 Engine::Camera* CameraController::CreateDefaultRig(const Engine::Vector3& playerPos) {
     // A portrait phone sees more depth than width: look down steeply from behind so the

@@ -19,27 +19,36 @@ GameBaseController::GameBaseController()
     SetStatus(QuarnGameStatus::NONE);
 }
 
-GameBaseController::~GameBaseController() { Unsubscribe(); }
+GameBaseController::~GameBaseController() {
+    Unsubscribe();
+}
 
 void GameBaseController::Init() {
     gameEvents = Game::QuarnContext::Instance()->Dispatcher();
     if (!gameEvents) {
         return;
     }
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_START, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_MOVE, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_END, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_START,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_MOVE,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_END,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
 }
 
 void GameBaseController::Unsubscribe() {
     if (gameEvents) {
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_START, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_MOVE, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_END, Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_START,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_MOVE,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_END,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
         gameEvents = nullptr;
     }
     if (levelListened) {
-        Game::UserData::Instance().Level.RemoveListener(Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+        Game::UserData::Instance().Level.RemoveListener(
+            Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
         levelListened = false;
     }
 }
@@ -159,9 +168,13 @@ void GameBaseController::LateUpdate(float delta) {
     }
 }
 
-void GameBaseController::PrepareLevel(int32_t /*levelId*/) { SetStatus(QuarnGameStatus::NONE); }
+void GameBaseController::PrepareLevel(int32_t /*levelId*/) {
+    SetStatus(QuarnGameStatus::NONE);
+}
 
-void GameBaseController::Start() { SetStatus(QuarnGameStatus::START); }
+void GameBaseController::Start() {
+    SetStatus(QuarnGameStatus::START);
+}
 
 void GameBaseController::ShowJoystick() {
     if (Game::QuarnContext::HasInstance()) {
@@ -219,14 +232,20 @@ bool GameBaseController::FindPath(const Engine::Vector3& start, const Engine::Ve
 
 // TODO(holes): true when a hole passes HoleScript's contact test with the character's
 // forward and DigDistanceSqr (the silver shovel widens the player's reach).
-bool GameBaseController::CanDigHole(BaseCharacter* /*character*/) { return false; }
+bool GameBaseController::CanDigHole(BaseCharacter* /*character*/) {
+    return false;
+}
 
 // TODO(holes): strike every hole in reach with the character's Atk.
 void GameBaseController::Dig(BaseCharacter* /*character*/) {}
 
-Player* GameBaseController::GetPlayer() const { return player.Get(); }
+Player* GameBaseController::GetPlayer() const {
+    return player.Get();
+}
 
-void GameBaseController::SetPlayer(Player* value) { player = value; }
+void GameBaseController::SetPlayer(Player* value) {
+    player = value;
+}
 
 void GameBaseController::StartShovel(int32_t itemId, float duration) {
     shovelId = itemId;

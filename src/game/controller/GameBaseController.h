@@ -79,7 +79,8 @@ public:
     // One movement step of a character, answered by the grid model.
     Engine::Vector3 Walk(const Engine::Vector3& start, const Engine::Vector3& end) const;
     // A path between two points; false when there is none.
-    bool FindPath(const Engine::Vector3& start, const Engine::Vector3& end, std::vector<Engine::Vector3>& points);
+    bool FindPath(const Engine::Vector3& start, const Engine::Vector3& end,
+                  std::vector<Engine::Vector3>& points);
     // True when a hole lies within the character's reach in front of it.
     bool CanDigHole(BaseCharacter* character);
     // One dig stroke of a character on every hole in reach.
@@ -113,14 +114,16 @@ public:
     const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
     const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
     const std::vector<std::unique_ptr<HoleScript>>& GetHoleScripts() const { return holeScripts; }
-    const std::vector<std::unique_ptr<DecorationScript>>& GetDecorationScripts() const { return decorationScripts; }
+    const std::vector<std::unique_ptr<DecorationScript>>& GetDecorationScripts() const {
+        return decorationScripts;
+    }
     const std::vector<std::unique_ptr<TreasureScript>>& GetTreasureScripts() const { return treasureScripts; }
     // The world the player arrived from.
     int32_t GetFromWorld() const { return fromWorld; }
     // The point the camera looks at during a focus sequence.
     const Engine::Vector3& GetFocusPos() const { return focusPos; }
 
-    // Where the world build reads its table rows from; not owned.
+    // Where the world build reads its table rows; null (the default) means the framework's.
     void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
     // Meshes and materials of the floor; missing ones are replaced by plain tiles.
     void SetFloorAssets(const FloorAssets& assets) { floorAssets = assets; }
@@ -153,34 +156,34 @@ private:
     static QuarnMap* Map();
     void Unsubscribe();
 
-    Engine::Ref<Player> player;                                     // the digger
-    std::vector<BaseCharacter*> ai;                                 // workers, in creation order
-    std::vector<std::unique_ptr<PlatformScript>> platformScripts;   // layout order
-    std::vector<std::unique_ptr<BuildScript>> buildScripts;         // layout order
-    std::vector<std::unique_ptr<HoleScript>> holeScripts;           // layout order
+    Engine::Ref<Player> player;                                       // the digger
+    std::vector<BaseCharacter*> ai;                                   // workers, in creation order
+    std::vector<std::unique_ptr<PlatformScript>> platformScripts;     // layout order
+    std::vector<std::unique_ptr<BuildScript>> buildScripts;           // layout order
+    std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
     std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
-    std::vector<std::unique_ptr<TreasureScript>> treasureScripts;   // layout order
-    std::vector<BuildScript*> unlockBuilds;                         // still to show after a level-up
-    Kernel::Counter focusCounter{1};                                // one-second hold at a building
-    std::unique_ptr<CameraController> cameraController;             // camera follow
-    std::unique_ptr<MapData> mapData;                               // grid model of the world
-    BuildScript* exitBoat = nullptr;                                // last BOAT_EXIT of the build
-    BuildScript* enterBoat = nullptr;                               // last BOAT_ENTER of the build
-    int32_t fromWorld = 0;                                          // world the player came from
-    int32_t toWorld = 0;                                            // destination of a boat ride
-    float driveTime = 0;                                            // remaining boat ride, seconds
-    Engine::Vector3 focusPos{0.0f};                                 // camera focus point
-    Engine::Vector3 focusTargetPos{0.0f};                           // target of a point focus
-    Engine::Vector3 cameraFocusDirection{0.0f};                     // unit direction of the travel
-    float cameraFocusSpeed = 0;                                     // focus travel speed
-    int32_t shovelId = 0;                                           // 0 none, 101 gold, 102 silver
-    float shovelLeftTime = 0;                                       // seconds left with it
-    Game::WorldData* CurrentWorldData = nullptr;                    // owned by the user data
-    const Game::DRWorld* WorldConfig = nullptr;                     // owned by the data tables
-    const Framework::DataTableComponent* dataTables = nullptr;      // row source of the build
-    FloorAssets floorAssets;                                        // floor meshes and materials
-    Kernel::EventDispatcher* gameEvents = nullptr;                  // where the joystick handlers are
-    bool levelListened = false;                                     // OnLevelUp is subscribed
+    std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
+    std::vector<BuildScript*> unlockBuilds;                           // still to show after a level-up
+    Kernel::Counter focusCounter{1};                                  // one-second hold at a building
+    std::unique_ptr<CameraController> cameraController;               // camera follow
+    std::unique_ptr<MapData> mapData;                                 // grid model of the world
+    BuildScript* exitBoat = nullptr;                                  // last BOAT_EXIT of the build
+    BuildScript* enterBoat = nullptr;                                 // last BOAT_ENTER of the build
+    int32_t fromWorld = 0;                                            // world the player came from
+    int32_t toWorld = 0;                                              // destination of a boat ride
+    float driveTime = 0;                                              // remaining boat ride, seconds
+    Engine::Vector3 focusPos{0.0f};                                   // camera focus point
+    Engine::Vector3 focusTargetPos{0.0f};                             // target of a point focus
+    Engine::Vector3 cameraFocusDirection{0.0f};                       // unit direction of the travel
+    float cameraFocusSpeed = 0;                                       // focus travel speed
+    int32_t shovelId = 0;                                             // 0 none, 101 gold, 102 silver
+    float shovelLeftTime = 0;                                         // seconds left with it
+    Game::WorldData* CurrentWorldData = nullptr;                      // owned by the user data
+    const Game::DRWorld* WorldConfig = nullptr;                       // owned by the data tables
+    const Framework::DataTableComponent* dataTables = nullptr;        // row source of the build
+    FloorAssets floorAssets;                                          // floor meshes and materials
+    Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
+    bool levelListened = false;                                       // OnLevelUp is subscribed
 };
 
 } // namespace Quarn

@@ -1,4 +1,5 @@
 // The world build of the game controller: tearing down one world and building the next.
+#include "app/BootDefined.h"
 #include "app/QuarnContext.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
+#include "framework/GameEntry.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/DecorationScript.h"
@@ -54,6 +56,9 @@ Engine::GameObject* AllocFromPool(const std::string& name, Engine::Transform* pa
 
 template <class T> const T* Row(const Framework::DataTableComponent* tables, int id) {
     if (!tables) {
+        tables = Framework::GameEntry::DataTable;
+    }
+    if (!tables) {
         throw BuildStopped("the data tables are not loaded");
     }
     return Game::DataTableComponentExtension::GetItem<T>(*tables, id);
@@ -86,6 +91,9 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
         Engine::Log::Error("The game scene has no root object named '{0}'", PLAYER_OBJECT);
         return;
     }
+    if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+        floorAssets = boot->GetFloorAssets();
+    }
     FloorAssets defaults = DefaultFloorAssets();
     for (size_t k = 0; k < floorAssets.FloorMesh.size(); ++k) {
         if (!floorAssets.FloorMesh[k]) {
@@ -105,7 +113,8 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
     Game::UserData& user = Game::UserData::Instance();
     LoadWorld(user.World.Value(), user.World.Value());
     if (!levelListened) {
-        user.Level.AddListener(Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+        user.Level.AddListener(Kernel::Event::CHANGE,
+                               Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
         levelListened = true;
     }
 }
@@ -196,9 +205,10 @@ void GameBaseController::OnWorldLoaded() {
 void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
     for (const ScriptablePlatform& record : layout.Platforms) {
         MapUtils::FloorData floor = MapUtils::GetPlatform(record.RoadType);
-        auto data = std::make_shared<PlatformData>(record, Engine::Vector3(0.0f, static_cast<float>(floor.RotateY), 0.0f),
-                                                   Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f),
-                                                   Row<Game::DRPlatform>(dataTables, record.ConfigId));
+        auto data = std::make_shared<PlatformData>(
+            record, Engine::Vector3(0.0f, static_cast<float>(floor.RotateY), 0.0f),
+            Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f),
+            Row<Game::DRPlatform>(dataTables, record.ConfigId));
         if (const auto* saved = CurrentWorldData->GetPlatformData(data->Index)) {
             data->Cost = saved->Cost;
         }
@@ -323,7 +333,8 @@ void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*
         return;
     }
     // The pier's "Born" point is where a passenger steps ashore.
-    if (Engine::Transform* born = Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
+    if (Engine::Transform* born =
+            Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
         p->GetTransform()->SetPosition(born->GetPosition());
     }
 }

@@ -39,9 +39,9 @@ protected:
         (void)newStatus;
     }
 
-    bool pause = false;                             // the world does not advance
+    bool pause = false;                                 // the world does not advance
     QuarnGameStatus GameStatus = QuarnGameStatus::NONE; // current status
-    QuarnGameMode Mode = QuarnGameMode::PVE;        // the one mode
+    QuarnGameMode Mode = QuarnGameMode::PVE;            // the one mode
 };
 
 } // namespace Quarn

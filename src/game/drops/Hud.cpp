@@ -34,8 +34,12 @@ HudText* Hud::Spawn() {
     return text;
 }
 
-void Hud::Show(const std::string& str, Engine::GameObject* follow) { Spawn()->Show(str, follow); }
+void Hud::Show(const std::string& str, Engine::GameObject* follow) {
+    Spawn()->Show(str, follow);
+}
 
-Engine::Transform* Hud::GetRoot() { return root.Get(); }
+Engine::Transform* Hud::GetRoot() {
+    return root.Get();
+}
 
 } // namespace Quarn

@@ -38,10 +38,10 @@ public:
 private:
     void FindLabel();
 
-    Engine::Ref<Engine::Text> label;           // the text element
-    Engine::Ref<Engine::GameObject> follow;    // what the text hovers over
-    std::string showString;                    // the text to show
-    float shownTime = 0;                       // seconds since the last Show
+    Engine::Ref<Engine::Text> label;        // the text element
+    Engine::Ref<Engine::GameObject> follow; // what the text hovers over
+    std::string showString;                 // the text to show
+    float shownTime = 0;                    // seconds since the last Show
 };
 
 } // namespace Quarn

@@ -33,9 +33,13 @@ void HoleScript::OnPlatformOpen() {
     CheckTreasure();
 }
 
-bool HoleScript::Available() const { return data->PlatformOpen && hp > 0; }
+bool HoleScript::Available() const {
+    return data->PlatformOpen && hp > 0;
+}
 
-void HoleScript::Reborn() { hp = data->Config ? static_cast<float>(data->Config->Hp()) : 0.0f; }
+void HoleScript::Reborn() {
+    hp = data->Config ? static_cast<float>(data->Config->Hp()) : 0.0f;
+}
 
 void HoleScript::CloseView() {}
 

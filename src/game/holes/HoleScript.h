@@ -42,7 +42,7 @@ public:
     float closeTime = 0;  // seconds to closing the view; 0 when none is pending
 
 private:
-    std::shared_ptr<HoleData> data;               // shared with the grid model
+    std::shared_ptr<HoleData> data;                // shared with the grid model
     Engine::Ref<Engine::GameObject> treasureLight; // shown light, or none
 };
 
