@@ -3,11 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/assets/EngineComponents.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/entity/EntityComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/resource/TemplateComponent.h"
+#include "framework/scene/SceneComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "framework/ui/UIComponent.h"
 
 namespace Framework {
 
@@ -33,6 +38,16 @@ Engine::GameObject* GameEntry::CreateFrameworkObject(const GameEntrySettings& se
         sound->AddSoundGroup(group);
     }
     object->AddComponent<ProcedureComponent>();
+    auto* dataTable = object->AddComponent<DataTableComponent>();
+    dataTable->SetAssetLoader([resource](const std::string& name, int priority,
+                                         DataTableAssetCallbacks callbacks, const void* userData) {
+        resource->LoadAsset(name, priority, {std::move(callbacks.success), std::move(callbacks.failure)},
+                            userData);
+    });
+    object->AddComponent<TemplateComponent>();
+    object->AddComponent<SceneComponent>();
+    object->AddComponent<EntityComponent>();
+    object->AddComponent<UIComponent>();
     return object;
 }
 
@@ -48,7 +63,24 @@ void GameEntry::InitBuiltinComponents() {
     Setting = object->GetComponent<SettingComponent>();
     Sound = object->GetComponent<SoundComponent>();
     Localization = object->GetComponent<LocalizationComponent>();
+    DataTable = object->GetComponent<DataTableComponent>();
+    Template = object->GetComponent<TemplateComponent>();
+    Scene = object->GetComponent<SceneComponent>();
+    Entity = object->GetComponent<EntityComponent>();
+    UI = object->GetComponent<UIComponent>();
     Components = m_Registry.get();
+    if (Template) {
+        Template->Setup(Resource, Components);
+    }
+    if (Scene) {
+        Scene->Setup(Resource, Components);
+    }
+    if (Entity) {
+        Entity->Setup(Template);
+    }
+    if (UI) {
+        UI->Setup(Template);
+    }
 }
 
 void GameEntry::OnDestroy() {
@@ -61,6 +93,8 @@ void GameEntry::OnDestroy() {
         Setting = nullptr;
         Sound = nullptr;
         Localization = nullptr;
+        DataTable = nullptr;
+        Template = nullptr;
         Components = nullptr;
     }
 }

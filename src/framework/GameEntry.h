@@ -8,6 +8,7 @@
 namespace Framework {
 
 class ComponentRegistry;
+class DataTableComponent;
 class EntityComponent;
 class LocalizationComponent;
 class ProcedureComponent;
@@ -15,6 +16,7 @@ class ResourceComponent;
 class SceneComponent;
 class SettingComponent;
 class SoundComponent;
+class TemplateComponent;
 class UIComponent;
 
 // How the framework object is put together at start.
@@ -38,6 +40,8 @@ public:
     static inline SettingComponent* Setting = nullptr;           // the player's settings
     static inline SoundComponent* Sound = nullptr;               // sound groups
     static inline LocalizationComponent* Localization = nullptr; // language and strings
+    static inline DataTableComponent* DataTable = nullptr;       // data tables
+    static inline TemplateComponent* Template = nullptr;         // templates by asset name
     static inline ComponentRegistry* Components = nullptr;       // authored component types
 
     GameEntry();
