@@ -4,10 +4,13 @@
 //   quarn-layout bounds FILE                    recompute BoundMin/BoundMax and write them back
 //   quarn-layout preview FILE --out PNG [--tables DIR] [--scale PX]
 //                                               a top-down picture of the layout
+//   quarn-layout shot FILE --out PNG [--material N] [--all]
+//                                               the floor rendered off screen with the tile meshes
 //
 // The tables default to the repository's assets/Game/DataTables. The layouts themselves are
 // written by tools/quarn-layout/author_worlds.py.
 #include "Canvas.h"
+#include "FloorShot.h"
 #include "map/layout/LayoutTables.h"
 
 #include "engine/core/Log.h"
@@ -40,7 +43,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: quarn-layout check FILE... [--tables DIR]\n"
                  "       quarn-layout bounds FILE\n"
-                 "       quarn-layout preview FILE --out PNG [--tables DIR] [--scale PIXELS_PER_UNIT]\n";
+                 "       quarn-layout preview FILE --out PNG [--tables DIR] [--scale PIXELS_PER_UNIT]\n"
+                 "       quarn-layout shot FILE --out PNG [--material 1|2|3] [--all] [--tables DIR]\n";
     return 2;
 }
 
@@ -364,9 +368,15 @@ int main(int argc, char** argv) {
     std::string tables = DefaultTables();
     std::string out;
     float scale = 16.0f;
+    int material = 1;
+    bool all = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--tables" || arg == "--out" || arg == "--scale") && i + 1 < argc) {
+        if (arg == "--all") {
+            all = true;
+        } else if (arg == "--material" && i + 1 < argc) {
+            material = std::atoi(argv[++i]);
+        } else if ((arg == "--tables" || arg == "--out" || arg == "--scale") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--tables") {
                 tables = value;
@@ -394,6 +404,16 @@ int main(int argc, char** argv) {
     }
     if (command == "preview" && files.size() == 1 && !out.empty()) {
         return Preview(files[0], out, tables, scale);
+    }
+    if (command == "shot" && files.size() == 1 && !out.empty()) {
+        Quarn::LayoutTables layoutTables;
+        std::string error;
+        ScriptableWorld world;
+        if (!Quarn::LoadLayoutTables(tables, layoutTables, error) || !LoadWorld(files[0], world, error)) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        return QuarnLayout::FloorShot(world, layoutTables.platformPrice, material, all, out);
     }
     return Usage();
 }
