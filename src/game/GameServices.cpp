@@ -1,6 +1,6 @@
 #include "game/GameServices.h"
 
-#include "engine/core/GameObject.h"
+#include "app/Engine.h"
 #include "engine/core/Scene.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/timer/Timer.h"
@@ -13,15 +13,13 @@ Kernel::IEventDispatcher& GameServices::Dispatcher() {
     return dispatcher;
 }
 
-Kernel::Timer* GameServices::FindTimer() { return Engine::SceneManager::FindObjectOfType<Kernel::Timer>(); }
+Kernel::Timer* GameServices::FindTimer() {
+    Game::Host::Engine* host = Engine::SceneManager::FindObjectOfType<Game::Host::Engine>(true);
+    return host ? host->GetComponent<Kernel::Timer>() : nullptr;
+}
 
 Kernel::Timer& GameServices::Timer() {
-    if (Kernel::Timer* timer = FindTimer()) {
-        return *timer;
-    }
-    Engine::GameObject* host = Engine::GameObject::Create("KernelEngine");
-    Engine::GameObject::DontDestroyOnLoad(host);
-    return *host->AddComponent<Kernel::Timer>();
+    return *Game::Host::Engine::Timer();
 }
 
 } // namespace Quarn

@@ -38,7 +38,9 @@ MoneyLabelDecorate::MoneyLabelDecorate(Engine::Text* label, Kernel::SaveVariable
     }
 }
 
-MoneyLabelDecorate::~MoneyLabelDecorate() { Destroy(); }
+MoneyLabelDecorate::~MoneyLabelDecorate() {
+    Destroy();
+}
 
 std::string MoneyLabelDecorate::Current() const {
     return NumberUtils::FormatKmb(variable ? variable->Value() : 0);

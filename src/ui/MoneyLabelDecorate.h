@@ -2,14 +2,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace Engine {
-class Text;
-}
 namespace Kernel {
 class Event;
 class SaveVariableInt;

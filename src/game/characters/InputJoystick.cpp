@@ -44,11 +44,12 @@ void InputJoystick::Start() {
         return;
     }
     Engine::Ref<InputJoystick> self(this);
-    Kernel::UiElementExtension::AddDownListener(area->GetGameObject(), [self](Engine::PointerEventData& data) {
-        if (InputJoystick* joystick = self.Get()) {
-            joystick->OnTriggerDown(data);
-        }
-    });
+    Kernel::UiElementExtension::AddDownListener(area->GetGameObject(),
+                                                [self](Engine::PointerEventData& data) {
+                                                    if (InputJoystick* joystick = self.Get()) {
+                                                        joystick->OnTriggerDown(data);
+                                                    }
+                                                });
     const Engine::Vector2 size = area->GetSize();
     screenWidth = size.x;
     screenHeight = size.y;
@@ -235,8 +236,9 @@ Engine::InputScript::StickGeometry InputJoystick::GetStickGeometry() const {
     }
     // The rest centre: the base's pivot at its default anchored position, through the area.
     const Engine::Vector2 offset = Engine::Vector2(joystickDefaultPos) - base->GetAnchoredPosition();
-    const Engine::Vector3 centre = base->TransformPoint({0, 0, 0}) +
-                                   (area->TransformPoint(Engine::Vector3(offset, 0)) - area->TransformPoint({0, 0, 0}));
+    const Engine::Vector3 centre =
+        base->TransformPoint({0, 0, 0}) +
+        (area->TransformPoint(Engine::Vector3(offset, 0)) - area->TransformPoint({0, 0, 0}));
     const Engine::Vector3 edge = base->TransformPoint({static_cast<float>(joystickRadius), 0, 0});
     geometry.centre = {centre.x, centre.y};
     geometry.radius = glm::length(edge - base->TransformPoint({0, 0, 0}));

@@ -4,15 +4,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-namespace Engine {
-class RectTransform;
-struct PointerEventData;
-} // namespace Engine
 
 namespace Quarn {
 
@@ -39,7 +36,7 @@ public:
     Engine::Ref<Engine::RectTransform> joystickRoot;      // the base
     Engine::Ref<Engine::RectTransform> joystickNode;      // the knob, a child of the base
     Engine::Ref<Engine::RectTransform> joystickDirection; // the arrow
-    int32_t joystickRadius = 200;      // knob travel, in the base's local units
+    int32_t joystickRadius = 200;                         // knob travel, in the base's local units
     float revertPositionSpeed = 0.75f; // share of the way home covered per frame after release
     float tapDuration = 0.1f;          // seconds a resting touch still counts as a tap
 
