@@ -9,7 +9,8 @@ namespace Engine {
 
 Texture::Texture(int width, int height, std::string name)
     : m_Name(std::move(name)), m_Width(width), m_Height(height),
-      m_Pixels(static_cast<size_t>(width > 0 ? width : 0) * static_cast<size_t>(height > 0 ? height : 0) * 4, 0) {}
+      m_Pixels(static_cast<size_t>(width > 0 ? width : 0) * static_cast<size_t>(height > 0 ? height : 0) * 4,
+               0) {}
 
 void Texture::Resize(int width, int height) {
     m_Width = width;
@@ -38,7 +39,8 @@ std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
     int channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
-        Log::Error("Can't read image '{}': {}", path, stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        Log::Error("Can't read image '{}': {}", path,
+                   stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(w, h, path);

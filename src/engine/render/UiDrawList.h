@@ -20,11 +20,11 @@ struct UiVertex {
 
 // A run of indices drawn with one texture, scissor and flags.
 struct UiDrawCommand {
-    TexturePtr texture;       // null: plain white
+    TexturePtr texture; // null: plain white
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    glm::ivec4 clip{0, 0, 0, 0}; // x, y, width, height in pixels (bottom-left origin); width 0: no clip
-    bool grey = false;           // draw desaturated (the "_Gray" material flag)
+    glm::ivec4 clip{0, 0, 0, 0};   // x, y, width, height in pixels (bottom-left origin); width 0: no clip
+    bool grey = false;             // draw desaturated (the "_Gray" material flag)
     bool alphaOnlyTexture = false; // texture's red channel is coverage (font atlases)
 };
 

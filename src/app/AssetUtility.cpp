@@ -1,0 +1,27 @@
+#include "app/AssetUtility.h"
+
+namespace Game {
+
+std::string AssetUtility::GetDataTableAsset(const std::string& assetName, bool fromBytes) {
+    return "Assets/Game/DataTables/" + assetName + (fromBytes ? ".bytes" : ".txt");
+}
+
+std::string AssetUtility::GetSceneAsset(const std::string& assetName) {
+    return "Assets/Game/Scenes/" + assetName + SCENE_EXTENSION;
+}
+
+std::string AssetUtility::GetUIFormAsset(const std::string& assetName) {
+    return "Assets/Game/UI/UIForms/" + assetName + TEMPLATE_EXTENSION;
+}
+
+std::string AssetUtility::GetEntityAsset(const std::string& assetName) {
+    return "Assets/Game/Entities/" + assetName + TEMPLATE_EXTENSION;
+}
+
+std::string AssetUtility::GetSceneTemplate(const std::string& assetName) {
+    return "Assets/Game/SceneTemplate/" + assetName + TEMPLATE_EXTENSION;
+}
+
+std::string AssetUtility::GetWorldData(int id) { return "Assets/Game/WorldData/World" + std::to_string(id) + ".asset"; }
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#include "app/GameEntry.h"
+
+#include "app/BuiltinDataComponent.h"
+#include "engine/core/GameObject.h"
+#include "framework/resource/ResourceComponent.h"
+
+namespace Game {
+
+void GameEntry::InitCustomComponents() {
+    BuiltinData = GetGameObject()->GetOrAddComponent<BuiltinDataComponent>();
+    if (!BuiltinData->m_BuildInfoTextAsset && !BuiltinData->m_DefaultDictionaryTextAsset && Resource) {
+        BuiltinData->LoadTextAssets(*Resource);
+    }
+}
+
+void GameEntry::OnDestroy() {
+    if (BuiltinData && BuiltinData->GetGameObject() == GetGameObject()) {
+        BuiltinData = nullptr;
+    }
+    Framework::GameEntry::OnDestroy();
+}
+
+} // namespace Game

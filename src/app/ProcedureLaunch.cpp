@@ -1,0 +1,118 @@
+#include "app/ProcedureLaunch.h"
+
+#include "app/BuiltinDataComponent.h"
+#include "app/Constant.h"
+#include "app/GameEntry.h"
+#include "app/SoundExtension.h"
+#include "engine/core/Log.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
+
+#include <array>
+
+namespace Game {
+
+namespace {
+
+using Framework::Language;
+
+bool IsAccepted(Language language) {
+    return language == Language::ChineseSimplified || language == Language::ChineseTraditional ||
+           language == Language::English || language == Language::Korean;
+}
+
+const char* VariantOf(Language language) {
+    switch (language) {
+    case Language::ChineseTraditional:
+        return "zh-tw";
+    case Language::English:
+        return "en-us";
+    case Language::Korean:
+        return "ko-kr";
+    default:
+        return "zh-cn";
+    }
+}
+
+bool IsEditorMode() {
+    return GameEntry::Resource && GameEntry::Resource->GetResourceMode() == Framework::ResourceMode::Editor;
+}
+
+} // namespace
+
+void ProcedureLaunch::OnEnter() {
+    if (GameEntry::BuiltinData) {
+        GameEntry::BuiltinData->InitBuildInfo();
+    }
+    InitLanguageSettings();
+    InitCurrentVariant();
+    InitSoundSettings();
+    if (GameEntry::BuiltinData && GameEntry::Localization) {
+        GameEntry::BuiltinData->InitDefaultDictionary(*GameEntry::Localization);
+    }
+}
+
+void ProcedureLaunch::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    ChangeProcedure("ProcedureSplash");
+}
+
+void ProcedureLaunch::InitLanguageSettings() {
+    Framework::LocalizationComponent* localization = GameEntry::Localization;
+    Framework::SettingComponent* setting = GameEntry::Setting;
+    if (!localization || !setting) {
+        return;
+    }
+    if (IsEditorMode() && localization->GetEditorLanguage() != Language::Unspecified) {
+        // Content work in a chosen language: keep it.
+        return;
+    }
+    Language language = localization->GetSystemLanguage();
+    if (setting->HasSetting(Constant::Setting::Language)) {
+        language = Framework::ParseLanguage(setting->GetString(Constant::Setting::Language))
+                       .value_or(Language::Unspecified);
+    }
+    if (!IsAccepted(language)) {
+        language = Language::English;
+        setting->SetString(Constant::Setting::Language, std::string(Framework::LanguageName(language)));
+        setting->Save();
+    }
+    localization->SetLanguage(language);
+    Engine::Log::Info("Init language settings complete, current language is '{}'.",
+                      Framework::LanguageName(language));
+}
+
+void ProcedureLaunch::InitCurrentVariant() {
+    if (IsEditorMode() || !GameEntry::Resource || !GameEntry::Localization) {
+        return;
+    }
+    GameEntry::Resource->SetCurrentVariant(VariantOf(GameEntry::Localization->GetLanguage()));
+    Engine::Log::Info("Init current variant complete.");
+}
+
+void ProcedureLaunch::InitSoundSettings() {
+    Framework::SoundComponent* sound = GameEntry::Sound;
+    Framework::SettingComponent* setting = GameEntry::Setting;
+    if (!sound || !setting) {
+        return;
+    }
+    struct GroupSetting {
+        const char* group;
+        const char* mutedKey;
+        const char* volumeKey;
+        float defaultVolume;
+    };
+    const std::array<GroupSetting, 3> groups = {{
+        {"Music", Constant::Setting::MusicMuted, Constant::Setting::MusicVolume, 0.3f},
+        {"Sound", Constant::Setting::SoundMuted, Constant::Setting::SoundVolume, 1.0f},
+        {"UISound", Constant::Setting::UISoundMuted, Constant::Setting::UISoundVolume, 1.0f},
+    }};
+    for (const GroupSetting& g : groups) {
+        SoundExtension::Mute(*sound, g.group, setting->GetBool(g.mutedKey, false));
+        SoundExtension::SetVolume(*sound, g.group, setting->GetFloat(g.volumeKey, g.defaultVolume));
+    }
+    Engine::Log::Info("Init sound settings complete.");
+}
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/procedure/ProcedureBase.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game {
+
+// Loads everything the worlds are built from (the data tables, the templates that become
+// scene pools, the world layouts), all at once, and hands over to the boot once all arrived.
+// A load that fails keeps the chain here; its message is kept for the loading screen.
+class ProcedurePreload : public Framework::ProcedureBase {
+public:
+    // The tables, in load order.
+    static constexpr std::array<const char*, 13> DataTableNames = {
+        "Music", "Sound", "UIForm", "UISound", "Entity", "Hole", "Platform", "Build", "Exp", "Upgrade", "Drop",
+        "Item", "World"};
+    // Entity templates, in load order.
+    static constexpr std::array<const char*, 8> EntityTemplateNames = {
+        "Crown", "Prize_cup", "CostItem", "Effect_DigDust", "DropSand", "HudText", "EffectHoleSmoke",
+        "Holetreasure_light"};
+    // Scene-object templates, in load order; each becomes the scene pool of its object's name.
+    static constexpr std::array<const char*, 19> SceneTemplateNames = {
+        "Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "Level_up", "AutoQuarry",
+        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage", "Tree",     "Tree_02",
+        "Tree_03",      "Bush",      "Bush_02", "Rock_01",    "Ai"};
+
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(bool isShutdown) override;
+
+    // Template loads report here.
+    void OnTemplateLoaded(const std::string& assetName, Engine::GameObject* asset, float duration,
+                          const void* userData);
+    void OnTemplateLoadFail(const std::string& assetName, const std::string& errorMessage, const void* userData);
+
+    // Every load failure so far, in words; the boot can't go on while any is listed.
+    const std::vector<std::string>& GetErrors() const { return m_Errors; }
+
+private:
+    void LoadTemplate(const std::string& assetName);
+
+    std::map<std::string, bool> m_LoadedFlag;
+    std::vector<std::string> m_Errors;
+    int m_SuccessHandle = 0;
+    int m_FailureHandle = 0;
+    std::shared_ptr<bool> m_Alive; // lets callbacks that arrive after leaving do nothing
+};
+
+} // namespace Game

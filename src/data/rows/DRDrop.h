@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/tables/ColumnType.h"
+#include "framework/datatable/DataRowBase.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+// Row of the "Drop" table. The drop list of a treasure.
+class DRDrop : public Framework::DataRowBase {
+public:
+    // The row type's name, as messages give it.
+    static constexpr std::string_view TYPE_NAME = "DRDrop";
+    // The column kinds of the fields, in file order.
+    static constexpr std::array<ColumnType, 1> COLUMNS = {ColumnType::IntList2};
+
+    // [item, count] pairs released when opened.
+    const std::vector<std::vector<int>>& DropItem() const { return m_DropItem; }
+
+    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
+                      const void* userData) override;
+
+private:
+    std::vector<std::vector<int>> m_DropItem;
+};
+
+} // namespace Game

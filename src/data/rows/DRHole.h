@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/tables/ColumnType.h"
+#include "framework/datatable/DataRowBase.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+// Row of the "Hole" table. A kind of hole: its model, dig points, experience, regrowth and drops.
+class DRHole : public Framework::DataRowBase {
+public:
+    // The row type's name, as messages give it.
+    static constexpr std::string_view TYPE_NAME = "DRHole";
+    // The column kinds of the fields, in file order.
+    static constexpr std::array<ColumnType, 7> COLUMNS = {
+        ColumnType::String,   ColumnType::Int,      ColumnType::Int,     ColumnType::Int,
+        ColumnType::IntList2, ColumnType::IntList2, ColumnType::IntList2};
+
+    // Scene template of the hole.
+    const std::string& Res() const { return m_Res; }
+    // Dig points of a fresh hole.
+    int Hp() const { return m_Hp; }
+    // Experience when dug out.
+    int Exp() const { return m_Exp; }
+    // Seconds from dug out to grown back.
+    int RebornTime() const { return m_RebornTime; }
+    // [item, count] pairs released while digging.
+    const std::vector<std::vector<int>>& DropItem() const { return m_DropItem; }
+    // [item, count] pairs released when dug out.
+    const std::vector<std::vector<int>>& CompleteDropItem() const { return m_CompleteDropItem; }
+    // [item, count] pairs released the first time only.
+    const std::vector<std::vector<int>>& FirstDrop() const { return m_FirstDrop; }
+
+    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
+                      const void* userData) override;
+
+private:
+    std::string m_Res;
+    int m_Hp = 0;
+    int m_Exp = 0;
+    int m_RebornTime = 0;
+    std::vector<std::vector<int>> m_DropItem;
+    std::vector<std::vector<int>> m_CompleteDropItem;
+    std::vector<std::vector<int>> m_FirstDrop;
+};
+
+} // namespace Game

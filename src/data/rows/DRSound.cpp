@@ -1,0 +1,33 @@
+#include "data/rows/DRSound.h"
+
+#include "data/tables/DataTableUtils.h"
+#include "data/tables/TextRowReader.h"
+#include "framework/datatable/BinaryReader.h"
+
+namespace Game {
+
+bool DRSound::ParseDataRow(const std::string& dataRowString, const void*) {
+    TextRowReader row(dataRowString);
+    m_Id = row.ReadId();
+    m_AssetName = row.ReadString();
+    m_Priority = row.ReadInt();
+    m_Loop = row.ReadBool();
+    m_Volume = row.ReadFloat();
+    m_SpatialBlend = row.ReadFloat();
+    m_MaxDistance = row.ReadFloat();
+    return true;
+}
+
+bool DRSound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void*) {
+    Framework::BinaryReader reader(dataRowBytes + startIndex, length);
+    m_Id = reader.Read7BitEncodedInt32();
+    m_AssetName = reader.ReadString();
+    m_Priority = reader.Read7BitEncodedInt32();
+    m_Loop = reader.ReadBoolean();
+    m_Volume = reader.ReadSingle();
+    m_SpatialBlend = reader.ReadSingle();
+    m_MaxDistance = reader.ReadSingle();
+    return true;
+}
+
+} // namespace Game

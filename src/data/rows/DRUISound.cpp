@@ -1,0 +1,27 @@
+#include "data/rows/DRUISound.h"
+
+#include "data/tables/DataTableUtils.h"
+#include "data/tables/TextRowReader.h"
+#include "framework/datatable/BinaryReader.h"
+
+namespace Game {
+
+bool DRUISound::ParseDataRow(const std::string& dataRowString, const void*) {
+    TextRowReader row(dataRowString);
+    m_Id = row.ReadId();
+    m_AssetName = row.ReadString();
+    m_Priority = row.ReadInt();
+    m_Volume = row.ReadFloat();
+    return true;
+}
+
+bool DRUISound::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void*) {
+    Framework::BinaryReader reader(dataRowBytes + startIndex, length);
+    m_Id = reader.Read7BitEncodedInt32();
+    m_AssetName = reader.ReadString();
+    m_Priority = reader.Read7BitEncodedInt32();
+    m_Volume = reader.ReadSingle();
+    return true;
+}
+
+} // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/tables/ColumnType.h"
+#include "framework/datatable/DataRowBase.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+// Row of the "World" table. One world: its floor material and the trade post exchange.
+class DRWorld : public Framework::DataRowBase {
+public:
+    // The row type's name, as messages give it.
+    static constexpr std::string_view TYPE_NAME = "DRWorld";
+    // The column kinds of the fields, in file order.
+    static constexpr std::array<ColumnType, 2> COLUMNS = {ColumnType::Int, ColumnType::IntList};
+
+    // Floor material id of the world.
+    int PlatformId() const { return m_PlatformId; }
+    // Trade post exchange: [sand, gold].
+    const std::vector<int>& TradeValue() const { return m_TradeValue; }
+
+    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
+    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
+                      const void* userData) override;
+
+private:
+    int m_PlatformId = 0;
+    std::vector<int> m_TradeValue;
+};
+
+} // namespace Game

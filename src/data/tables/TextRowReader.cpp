@@ -1,0 +1,61 @@
+#include "data/tables/TextRowReader.h"
+
+#include "data/tables/DataTableUtils.h"
+#include "framework/datatable/DataRowBase.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Game {
+
+TextRowReader::TextRowReader(std::string_view line) : m_Columns(DataTableUtils::SplitRow(line)) {}
+
+const std::string& TextRowReader::Next() {
+    if (m_Next >= static_cast<int>(m_Columns.size())) {
+        throw Framework::DataRowError(
+            m_Next, fmt::format("missing column (the row has only {} columns)", m_Columns.size()));
+    }
+    return m_Columns[static_cast<size_t>(m_Next++)];
+}
+
+template <class F> auto TextRowReader::Parse(F&& parse) {
+    const std::string& text = Next();
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument& e) {
+        throw Framework::DataRowError(m_Next - 1, e.what());
+    }
+}
+
+int TextRowReader::ReadId() {
+    m_Next = 1;
+    const int id = Parse([](const std::string& s) { return DataTableUtils::ParseInt(s); });
+    m_Next = 3; // column 2 is the designers' remark
+    return id;
+}
+
+int TextRowReader::ReadInt() {
+    return Parse([](const std::string& s) { return DataTableUtils::ParseInt(s); });
+}
+
+float TextRowReader::ReadFloat() {
+    return Parse([](const std::string& s) { return DataTableUtils::ParseFloat(s); });
+}
+
+bool TextRowReader::ReadBool() {
+    return Parse([](const std::string& s) { return DataTableUtils::ParseBool(s); });
+}
+
+std::string TextRowReader::ReadString() {
+    return Next();
+}
+
+std::vector<int> TextRowReader::ReadIntList() {
+    return Parse([](const std::string& s) { return DataTableUtils::ParseIntArray(s); });
+}
+
+std::vector<std::vector<int>> TextRowReader::ReadIntList2() {
+    return Parse([](const std::string& s) { return DataTableUtils::ParseIntArray2(s, '|', ','); });
+}
+
+} // namespace Game

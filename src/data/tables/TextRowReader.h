@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+// Reads the columns of one text row in order: the id from column 1, then the fields from
+// column 3 on. A column that is missing or does not parse throws Framework::DataRowError
+// naming the column.
+class TextRowReader {
+public:
+    // Splits `line` at TAB and trims the quotes of every column.
+    explicit TextRowReader(std::string_view line);
+
+    // Column 1; the next field read is column 3.
+    int ReadId();
+    // The next column as an integer.
+    int ReadInt();
+    // The next column as a float.
+    float ReadFloat();
+    // The next column as true or false.
+    bool ReadBool();
+    // The next column as it stands.
+    std::string ReadString();
+    // The next column as integers separated by ','.
+    std::vector<int> ReadIntList();
+    // The next column as entries separated by '|' of integers separated by ','.
+    std::vector<std::vector<int>> ReadIntList2();
+
+private:
+    const std::string& Next();
+    template <class F> auto Parse(F&& parse);
+
+    std::vector<std::string> m_Columns;
+    int m_Next = 1;
+};
+
+} // namespace Game

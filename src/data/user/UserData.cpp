@@ -1,0 +1,110 @@
+#include "data/user/UserData.h"
+
+#include "data/lookups/ExpDataExtension.h"
+#include "data/lookups/ItemId.h"
+
+namespace Game {
+
+namespace {
+
+std::unique_ptr<UserData>& Slot() {
+    static std::unique_ptr<UserData> instance;
+    return instance;
+}
+
+} // namespace
+
+UserData& UserData::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<UserData>();
+    }
+    return *slot;
+}
+
+void UserData::ResetInstance() {
+    Slot().reset();
+}
+
+UserData::UserData() : Kernel::LocalStorage("user") {}
+
+Kernel::LocalStorage::Registration UserData::SaveVariables() {
+    return {{"Level", &Level},
+            {"Exp", &Exp},
+            {"Gold", &Gold},
+            {"Sand", &Sand},
+            {"UpgradeLevel", &UpgradeLevel},
+            {"Treasures", &Treasures},
+            {"World", &World},
+            {"UnLockWorld", &UnLockWorld}};
+}
+
+void UserData::ReCalcLevel() {
+    Level.SetValue(ExpDataExtension::GetLevel(Exp.Value()));
+}
+
+void UserData::AddExp(int32_t value) {
+    Exp.SetValue(Exp.Value() + value);
+    ReCalcLevel();
+}
+
+int32_t UserData::GetUpgradeLevel(int32_t type) const {
+    return UpgradeLevel.ContainsKey(type) ? UpgradeLevel.Get(type) : 1;
+}
+
+void UserData::AddItem(int32_t id, int32_t count) {
+    if (id == ItemId::SAND) {
+        Sand.SetValue(Sand.Value() + count);
+    } else if (id == ItemId::GOLD) {
+        Gold.SetValue(Gold.Value() + count);
+    } else if (ItemId::IsTreasure(id)) {
+        if (Treasures.IndexOf(id) < 0) {
+            Treasures.Add(id);
+        }
+    }
+}
+
+void UserData::RemoveItem(int32_t id, int32_t count) {
+    if (id == ItemId::SAND) {
+        Sand.SetValue(Sand.Value() - count);
+    } else if (id == ItemId::GOLD) {
+        Gold.SetValue(Gold.Value() - count);
+    }
+}
+
+int32_t UserData::GetItemCount(int32_t id) const {
+    if (id == ItemId::SAND) {
+        return Sand.Value();
+    }
+    if (id == ItemId::GOLD) {
+        return Gold.Value();
+    }
+    return 0;
+}
+
+bool UserData::HasEnoughItem(int32_t id, int32_t count) const {
+    if (id == ItemId::SAND) {
+        return Sand.Value() >= count;
+    }
+    if (id == ItemId::GOLD) {
+        return Gold.Value() >= count;
+    }
+    return false;
+}
+
+WorldData& UserData::GetWorldData(int32_t worldId) {
+    auto& slot = worldDatas[worldId];
+    if (!slot) {
+        slot = std::make_unique<WorldData>(worldId);
+    }
+    return *slot;
+}
+
+void UserData::FlushAll() {
+    Flush();
+    for (auto& [id, world] : worldDatas) {
+        world->Flush();
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/user/WorldData.h"
+#include "kernel/save/SaveDictionary.h"
+#include "kernel/save/SaveList.h"
+#include "kernel/save/SaveVariableInt.h"
+#include "kernel/storage/LocalStorage.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Game {
+
+// The player's saved progress: level, experience, gold, sand, upgrade levels, treasures and
+// the current world (file "user"), and the cache of per-world data.
+class UserData final : public Kernel::LocalStorage {
+public:
+    // The one user data, created with the defaults on first use; the boot runs Init() on it.
+    static UserData& Instance();
+    // Drops the instance and its world data (tests, and a new game); unsaved changes are lost.
+    static void ResetInstance();
+
+    // Level from experience, through the experience table.
+    void ReCalcLevel();
+    // Adds experience and recomputes the level.
+    void AddExp(int32_t value);
+    // The level of an upgrade type; 1 when never upgraded.
+    int32_t GetUpgradeLevel(int32_t type) const;
+    // Gold (1) and sand (2) are counted, a treasure (10..99) is kept once; other ids do nothing.
+    void AddItem(int32_t id, int32_t count);
+    // Takes gold or sand; no floor at 0, so callers check HasEnoughItem first.
+    void RemoveItem(int32_t id, int32_t count);
+    // Gold or sand held; 0 for other ids.
+    int32_t GetItemCount(int32_t id) const;
+    // True when at least `count` gold or sand is held; false for other ids.
+    bool HasEnoughItem(int32_t id, int32_t count) const;
+    // The cached data of world `worldId`, read from its file on first request.
+    WorldData& GetWorldData(int32_t worldId);
+    // Same as GetWorldData; called when a world is loaded.
+    WorldData& EnterWorld(int32_t worldId) { return GetWorldData(worldId); }
+    // Writes the user data and every cached world data that has changes (background, quit).
+    void FlushAll();
+
+    Kernel::SaveVariableInt Level{1};                      // player level, recomputed from Exp
+    Kernel::SaveVariableInt Exp{0};                        // total experience
+    Kernel::SaveVariableInt Gold{0};                       // gold held
+    Kernel::SaveVariableInt Sand{0};                       // sand held
+    Kernel::SaveDictionary<int32_t, int32_t> UpgradeLevel; // level per upgrade type
+    Kernel::SaveList<int32_t> Treasures;                   // collected treasures, each once
+    Kernel::SaveVariableInt World{1};                      // the world the player is in
+    Kernel::SaveVariableInt UnLockWorld{1};                // saved with the rest, not used by the game
+
+    UserData();
+
+protected:
+    Registration SaveVariables() override;
+    void OnInit() override { ReCalcLevel(); }
+
+private:
+    std::map<int32_t, std::unique_ptr<WorldData>> worldDatas;
+};
+
+} // namespace Game

@@ -1,0 +1,300 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a, 32 bits.
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Layers.clear();
+    m_Nodes.clear();
+    if (!m_Controller) {
+        return;
+    }
+    for (const AnimatorParameter& p : m_Controller->parameters) {
+        m_Floats.try_emplace(StringToHash(p.name), p.defaultValue);
+    }
+    for (const AnimatorLayer& layer : m_Controller->layers) {
+        LayerRun run;
+        const auto it = std::find_if(layer.states.begin(), layer.states.end(),
+                                     [&](const AnimatorState& s) { return s.name == layer.defaultState; });
+        EnterState(run, layer.states.empty()
+                            ? -1
+                            : static_cast<int>(it == layer.states.end() ? 0 : it - layer.states.begin()));
+        m_Layers.push_back(run);
+    }
+}
+
+float Animator::GetFloat(int id) const {
+    auto it = m_Floats.find(id);
+    return it == m_Floats.end() ? 0.0f : it->second;
+}
+
+std::string Animator::GetCurrentStateName(size_t layer) const {
+    if (!m_Controller || layer >= m_Layers.size() || m_Layers[layer].state < 0) {
+        return {};
+    }
+    return m_Controller->layers[layer].states[static_cast<size_t>(m_Layers[layer].state)].name;
+}
+
+float Animator::GetStateTime(size_t layer) const {
+    return layer < m_Layers.size() ? m_Layers[layer].time : 0.0f;
+}
+
+void Animator::Update() {
+    Advance(Time::GetDeltaTime());
+}
+
+void Animator::EnterState(LayerRun& run, int state) {
+    run.state = state;
+    run.time = 0;
+    run.fresh = true;
+}
+
+void Animator::CheckTransitions(const AnimatorLayer& layer, LayerRun& run) {
+    for (const AnimatorTransition& t : layer.transitions) {
+        const std::string current = run.state >= 0 ? layer.states[static_cast<size_t>(run.state)].name : "";
+        if ((!t.from.empty() && t.from != current) || t.to == current) {
+            continue;
+        }
+        const bool pass =
+            std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
+                const float v = GetFloat(StringToHash(c.parameter));
+                return c.mode == ConditionMode::Greater ? v > c.threshold : v < c.threshold;
+            });
+        if (!pass) {
+            continue;
+        }
+        const auto it = std::find_if(layer.states.begin(), layer.states.end(),
+                                     [&](const AnimatorState& s) { return s.name == t.to; });
+        if (it != layer.states.end()) {
+            EnterState(run, static_cast<int>(it - layer.states.begin()));
+            return;
+        }
+    }
+}
+
+float Animator::StateSpeed(const AnimatorState& state) const {
+    const float p = state.speedParameter.empty() ? 1.0f : GetFloat(StringToHash(state.speedParameter));
+    return state.speed * p;
+}
+
+const AnimationClip* Animator::MainClip(const AnimatorState& state) const {
+    if (!state.clip.empty()) {
+        return m_Controller->FindClip(state.clip);
+    }
+    if (state.blend.empty()) {
+        return nullptr;
+    }
+    const float v = GetFloat(StringToHash(state.blendParameter));
+    const BlendChild* best = &state.blend.front();
+    for (const BlendChild& c : state.blend) {
+        if (std::abs(c.threshold - v) < std::abs(best->threshold - v)) {
+            best = &c;
+        }
+    }
+    return m_Controller->FindClip(best->clip);
+}
+
+namespace {
+
+float ClipTime(const AnimationClip& clip, float time) {
+    if (clip.length <= 0) {
+        return 0;
+    }
+    return clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
+}
+
+void AddClip(const AnimationClip& clip, float time, float weight,
+             std::unordered_map<std::string, Vector3[2]>& sum,
+             std::unordered_map<std::string, bool[2]>& has) {
+    const float t = ClipTime(clip, time);
+    for (const AnimationCurve& c : clip.curves) {
+        const int slot = c.property == AnimationProperty::LocalPosition ? 0 : 1;
+        sum[c.node][slot] += c.Evaluate(t) * weight;
+        has[c.node][slot] = true;
+    }
+}
+
+} // namespace
+
+void Animator::SampleState(const AnimatorState& state, float time, PoseMap& out) const {
+    std::unordered_map<std::string, Vector3[2]> sum;
+    std::unordered_map<std::string, bool[2]> has;
+    if (!state.clip.empty()) {
+        if (const AnimationClip* clip = m_Controller->FindClip(state.clip)) {
+            AddClip(*clip, time, 1, sum, has);
+        }
+    } else if (!state.blend.empty()) {
+        // 1D blend: the two children around the parameter, by distance.
+        std::vector<BlendChild> sorted = state.blend;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const BlendChild& a, const BlendChild& b) { return a.threshold < b.threshold; });
+        const float v = GetFloat(StringToHash(state.blendParameter));
+        size_t hi = 0;
+        while (hi < sorted.size() && sorted[hi].threshold < v) {
+            ++hi;
+        }
+        const AnimationClip* main = MainClip(state);
+        // Clips play in step: the same fraction of their own lengths.
+        const float phase = main && main->length > 0 ? time / main->length : 0;
+        auto add = [&](const BlendChild& c, float w) {
+            if (const AnimationClip* clip = m_Controller->FindClip(c.clip); clip && w > 0) {
+                AddClip(*clip, phase * clip->length, w, sum, has);
+            }
+        };
+        if (hi == 0 || hi == sorted.size()) {
+            add(sorted[hi == 0 ? 0 : sorted.size() - 1], 1);
+        } else {
+            const BlendChild& a = sorted[hi - 1];
+            const BlendChild& b = sorted[hi];
+            const float w =
+                b.threshold > a.threshold ? (v - a.threshold) / (b.threshold - a.threshold) : 1.0f;
+            add(a, 1 - w);
+            add(b, w);
+        }
+    }
+    for (auto& [node, values] : sum) {
+        Pose& p = out[node];
+        p.position = values[0];
+        p.euler = values[1];
+        p.hasPosition = has[node][0];
+        p.hasEuler = has[node][1];
+    }
+}
+
+void Animator::Advance(float delta) {
+    if (!m_Controller) {
+        return;
+    }
+    PoseMap pose;
+    for (size_t i = 0; i < m_Layers.size() && i < m_Controller->layers.size(); ++i) {
+        const AnimatorLayer& layer = m_Controller->layers[i];
+        LayerRun& run = m_Layers[i];
+        CheckTransitions(layer, run);
+        if (run.state < 0) {
+            continue;
+        }
+        const AnimatorState& state = layer.states[static_cast<size_t>(run.state)];
+        const float before = run.time;
+        run.time += delta * speed * StateSpeed(state);
+        const int stateBefore = run.state;
+        if (const AnimationClip* clip = MainClip(state)) {
+            // A fresh state also fires the events at its very start.
+            FireEvents(*clip, run.fresh ? -1e-6f : before, run.time);
+        }
+        run.fresh = false;
+        if (run.state != stateBefore) {
+            continue; // an event handler changed the layer
+        }
+        PoseMap layerPose;
+        SampleState(state, run.time, layerPose);
+        const float w = i == 0 ? 1.0f : std::clamp(layer.weight, 0.0f, 1.0f);
+        for (auto& [node, p] : layerPose) {
+            Pose& dst = pose[node];
+            if (p.hasPosition) {
+                dst.position = dst.hasPosition ? glm::mix(dst.position, p.position, w) : p.position;
+                dst.hasPosition = true;
+            }
+            if (p.hasEuler) {
+                dst.euler = dst.hasEuler ? glm::mix(dst.euler, p.euler, w) : p.euler;
+                dst.hasEuler = true;
+            }
+        }
+    }
+    ApplyPose(pose);
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+    if (clip.events.empty() || to <= from || clip.length <= 0) {
+        return;
+    }
+    const float len = clip.length;
+    const int firstCycle = static_cast<int>(std::floor(from / len));
+    const int lastCycle = clip.loop ? static_cast<int>(std::floor(to / len)) : 0;
+    const Ref<Animator> self(this);
+    for (int cycle = std::max(0, firstCycle); cycle <= lastCycle; ++cycle) {
+        for (const AnimationEvent& e : clip.events) {
+            const float at = e.time + static_cast<float>(cycle) * len;
+            if (at > from && at <= to) {
+                SendEvent(e.function);
+                if (!self) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void Animator::SendEvent(const std::string& name) {
+    bool handled = false;
+    std::vector<AnimationEventReceiver*> receivers;
+    for (const auto& c : GetGameObject()->GetAllComponents()) {
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->IsEnabled()) {
+            receivers.push_back(r);
+        }
+    }
+    for (AnimationEventReceiver* r : receivers) {
+        handled = r->InvokeAnimationEvent(name) || handled;
+    }
+    if (!handled && m_WarnedEvents.insert(name).second) {
+        Log::Warning("Animation event '{}' on '{}' has no receiver", name, GetGameObject()->GetName());
+    }
+}
+
+Transform* Animator::FindNode(const std::string& name) {
+    auto it = m_Nodes.find(name);
+    if (it != m_Nodes.end() && it->second) {
+        return it->second.Get();
+    }
+    // Depth first, children in order.
+    std::vector<Transform*> stack{GetTransform()};
+    Transform* found = nullptr;
+    while (!stack.empty() && !found) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t != GetTransform() && t->GetGameObject()->GetName() == name) {
+            found = t;
+            break;
+        }
+        for (size_t i = t->GetChildCount(); i-- > 0;) {
+            stack.push_back(t->GetChild(i));
+        }
+    }
+    m_Nodes[name] = found;
+    return found;
+}
+
+void Animator::ApplyPose(const PoseMap& pose) {
+    for (const auto& [node, p] : pose) {
+        Transform* t = FindNode(node);
+        if (!t) {
+            continue;
+        }
+        if (p.hasPosition) {
+            t->SetLocalPosition(p.position);
+        }
+        if (p.hasEuler) {
+            t->SetLocalEulerAngles(p.euler);
+        }
+    }
+}
+
+} // namespace Engine

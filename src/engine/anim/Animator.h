@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+// Plays an AnimatorController on the nodes below its object: float parameters drive state
+// transitions, blends and speeds; poses move named child nodes; animation events call the
+// named handlers of the object's AnimationEventReceiver components. Advances every Update on
+// scaled time.
+class Animator : public ComponentT<Animator> {
+public:
+    // Id of a parameter name (stable across runs).
+    static int StringToHash(std::string_view name);
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& GetController() const { return m_Controller; }
+
+    void SetFloat(int id, float value) { m_Floats[id] = value; }
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    // 0 for unknown parameters.
+    float GetFloat(int id) const;
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    // Multiplies every layer's playback.
+    float speed = 1;
+
+    // Name of the state a layer is in (empty when out of range).
+    std::string GetCurrentStateName(size_t layer) const;
+    // Seconds the current state of a layer has played (after speed).
+    float GetStateTime(size_t layer) const;
+
+    void Update() override;
+    // Advances by `delta` seconds (tests, and Update).
+    void Advance(float delta);
+
+private:
+    struct LayerRun {
+        int state = -1;
+        float time = 0; // clip seconds played in this state
+        bool fresh = true;
+    };
+    struct Pose {
+        Vector3 position{0, 0, 0};
+        Vector3 euler{0, 0, 0};
+        bool hasPosition = false, hasEuler = false;
+    };
+    using PoseMap = std::unordered_map<std::string, Pose>;
+
+    void EnterState(LayerRun& run, int state);
+    void CheckTransitions(const AnimatorLayer& layer, LayerRun& run);
+    float StateSpeed(const AnimatorState& state) const;
+    // Clip that carries events and sets the cycle length: the state's clip or heaviest blend child.
+    const AnimationClip* MainClip(const AnimatorState& state) const;
+    void SampleState(const AnimatorState& state, float time, PoseMap& out) const;
+    void FireEvents(const AnimationClip& clip, float from, float to);
+    void SendEvent(const std::string& name);
+    void ApplyPose(const PoseMap& pose);
+    Transform* FindNode(const std::string& name);
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    std::unordered_map<int, float> m_Floats;
+    std::vector<LayerRun> m_Layers;
+    std::unordered_map<std::string, Ref<Transform>> m_Nodes;
+    std::set<std::string> m_WarnedEvents;
+};
+
+} // namespace Engine

@@ -1,0 +1,200 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/null/RecordingBackend.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <charconv>
+
+namespace Engine {
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+Application::Application(AppOptions options) : m_Options(std::move(options)) {}
+
+Application::~Application() {
+    m_Renderer.reset(); // GL objects go before their context
+    m_Audio.reset();
+    m_Window.reset();
+    if (m_SdlStarted) {
+        SDL_Quit();
+    }
+}
+
+bool Application::ParseArguments(int argc, const char* const* argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!hasValue || !ParseInt(argv[++i], options.frames) || options.frames < 1) {
+                error = "--frames needs a whole number of frames, 1 or more";
+                return false;
+            }
+        } else if (arg == "--size") {
+            const std::string value = hasValue ? argv[++i] : "";
+            const size_t x = value.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string::npos || !ParseInt(value.substr(0, x), w) ||
+                !ParseInt(value.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels, for example 540x1140";
+                return false;
+            }
+            options.width = w;
+            options.height = h;
+        } else if (arg == "--screenshot") {
+            if (!hasValue) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshotPath = argv[++i];
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Application::Start() {
+    Screen::SetResolution(m_Options.width, m_Options.height, false);
+    if (!UsesWindow()) {
+        m_Renderer = std::make_unique<Renderer>(std::make_unique<RecordingBackend>());
+        m_Audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>());
+        return true;
+    }
+    if (IsOffscreen()) {
+        // No display needed: SDL's off-screen driver with a software GL context.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (IsOffscreen() ? 0 : SDL_INIT_AUDIO);
+    if (SDL_Init(systems) != 0) {
+        Log::Error("Can't start SDL: {}", SDL_GetError());
+        return false;
+    }
+    m_SdlStarted = true;
+    WindowSettings settings;
+    settings.title = m_Options.title;
+    settings.width = m_Options.width;
+    settings.height = m_Options.height;
+    settings.hidden = IsOffscreen();
+    settings.vsync = !IsOffscreen();
+    m_Window = Window::Open(settings);
+    if (!m_Window) {
+        return false;
+    }
+    m_Pump = std::make_unique<SdlEventPump>();
+    if (!IsOffscreen()) {
+        m_Pump->onPause = [this](bool paused) { OnPause(paused); };
+    }
+    SyncScreenSize();
+    m_Renderer = std::make_unique<Renderer>(std::make_unique<GlBackend>());
+    std::unique_ptr<AudioDevice> device;
+    if (!IsOffscreen()) {
+        device = SdlAudioDevice::Open();
+    }
+    m_Audio = std::make_unique<AudioSystem>(std::move(device));
+    return true;
+}
+
+void Application::SyncScreenSize() {
+    const glm::ivec2 win = m_Window->GetWindowSize();
+    const glm::ivec2 px = m_Window->GetDrawableSize();
+    m_Pump->SetSizes(win.x, win.y, px.x, px.y);
+    if (px.x != m_LastWidth || px.y != m_LastHeight) {
+        // The window changed (or was just opened): the screen follows it.
+        m_LastWidth = px.x;
+        m_LastHeight = px.y;
+        Screen::SetResolution(px.x, px.y, false);
+    } else if (Screen::GetWidth() != px.x || Screen::GetHeight() != px.y) {
+        // The game asked for another resolution: the window follows it.
+        m_Window->SetDrawableSize(Screen::GetWidth(), Screen::GetHeight());
+        const glm::ivec2 now = m_Window->GetDrawableSize();
+        m_LastWidth = now.x;
+        m_LastHeight = now.y;
+    }
+}
+
+void Application::OnPause(bool paused) {
+    m_Paused = paused;
+    m_Renderer->SetDrawingEnabled(!paused);
+    m_Audio->SetPaused(paused);
+    Runtime::SendApplicationPause(paused);
+}
+
+bool Application::WriteScreenshot() {
+    std::vector<uint8_t> pixels;
+    int w = 0;
+    int h = 0;
+    if (!m_Renderer->GetBackend().ReadFramePixels(pixels, w, h)) {
+        Log::Error("Can't read the frame back for '{}'", m_Options.screenshotPath);
+        return false;
+    }
+    if (!WritePng(m_Options.screenshotPath, pixels, w, h)) {
+        return false;
+    }
+    Log::Info("Wrote {} ({}x{})", m_Options.screenshotPath, w, h);
+    return true;
+}
+
+int Application::Run() {
+    const bool fixedStep = !UsesWindow() || IsOffscreen();
+    int limit = m_Options.frames;
+    if (limit < 0 && fixedStep) {
+        limit = IsOffscreen() ? 1 : 60;
+    }
+    Uint64 last = UsesWindow() ? SDL_GetPerformanceCounter() : 0;
+    for (int frame = 0; !m_QuitRequested && (limit < 0 || frame < limit); ++frame) {
+        if (m_Pump) {
+            if (!m_Pump->Poll()) {
+                break;
+            }
+            if (m_Paused) {
+                // In the background: no frames, no drawing; wake up for events only.
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                --frame;
+                continue;
+            }
+            SyncScreenSize();
+        }
+        float delta = m_Options.fixedStep;
+        if (!fixedStep) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            delta = static_cast<float>(static_cast<double>(now - last) /
+                                       static_cast<double>(SDL_GetPerformanceFrequency()));
+            delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
+            last = now;
+        }
+        Runtime::Tick(delta);
+        if (m_Window && !IsOffscreen()) {
+            m_Window->Present();
+        }
+    }
+    int code = 0;
+    if (IsOffscreen() && !WriteScreenshot()) {
+        code = 1;
+    }
+    Runtime::SendApplicationQuit();
+    return code;
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Renderer;
+class AudioSystem;
+class Window;
+class SdlEventPump;
+
+// How the program runs.
+struct AppOptions {
+    bool headless = false; // no window, no GL: draws are only recorded; fixed time step
+    int frames = -1;       // stop after this many frames; -1: until quit (headless: 60)
+    int width = 540;       // portrait by default
+    int height = 1140;
+    std::string screenshotPath; // render off screen with fixed steps and write the last frame here
+    float fixedStep = 1.0f / 60.0f;
+    std::string title = "Quarn";
+};
+
+// The host of the frame loop: opens the window (or the off-screen or headless stand-in),
+// owns the renderer and the audio system, pumps events and runs Runtime::Tick.
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Reads --headless, --frames N, --size WxH and --screenshot FILE; false with `error` set
+    // for a bad or unknown argument.
+    static bool ParseArguments(int argc, const char* const* argv, AppOptions& options, std::string& error);
+
+    // Opens the window (or off-screen context) and makes the renderer; false when it can't.
+    bool Start();
+    // Runs frames until quit or the frame limit; returns the exit code.
+    int Run();
+    void RequestQuit() { m_QuitRequested = true; }
+
+    Renderer& GetRenderer() { return *m_Renderer; }
+    AudioSystem& GetAudio() { return *m_Audio; }
+    const AppOptions& GetOptions() const { return m_Options; }
+
+private:
+    bool UsesWindow() const { return !m_Options.headless || IsOffscreen(); }
+    bool IsOffscreen() const { return !m_Options.screenshotPath.empty(); }
+    void SyncScreenSize();
+    void OnPause(bool paused);
+    bool WriteScreenshot();
+
+    AppOptions m_Options;
+    bool m_SdlStarted = false;
+    std::unique_ptr<Window> m_Window;
+    std::unique_ptr<SdlEventPump> m_Pump;
+    std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<AudioSystem> m_Audio;
+    bool m_QuitRequested = false;
+    bool m_Paused = false;
+    int m_LastWidth = 0, m_LastHeight = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/MaterialProperties.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Render queue values: lower draws first. Transparent materials draw after opaque ones,
+// back to front.
+namespace RenderQueue {
+inline constexpr int GEOMETRY = 2000;
+inline constexpr int TRANSPARENT = 3000;
+} // namespace RenderQueue
+
+// What a surface looks like: a built-in shader (by name, see Shaders.h) and its named
+// inputs. Shared between renderers; give a renderer a property block to vary one object.
+class Material {
+public:
+    explicit Material(std::string shaderName, std::string name = {});
+    Material(const Material& other) = default;
+
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    // True when the name begins with `prefix` (copies made for one renderer keep the name as a prefix).
+    bool NameStartsWith(std::string_view prefix) const {
+        return std::string_view(m_Name).starts_with(prefix);
+    }
+
+    const std::string& GetShaderName() const { return m_ShaderName; }
+    void SetShaderName(std::string shaderName);
+
+    // Render order; at or above 2500 the material is drawn alpha-blended after opaque ones.
+    int GetRenderQueue() const { return m_RenderQueue; }
+    void SetRenderQueue(int queue) { m_RenderQueue = queue; }
+    bool IsTransparent() const { return m_RenderQueue >= 2500; }
+
+    void SetFloat(const std::string& name, float value) { m_Properties.SetFloat(name, value); }
+    void SetVector(const std::string& name, const Vector4& value) { m_Properties.SetVector(name, value); }
+    void SetColor(const std::string& name, const Color& value) { m_Properties.SetColor(name, value); }
+    void SetTexture(const std::string& name, TexturePtr texture) {
+        m_Properties.SetTexture(name, std::move(texture));
+    }
+    float GetFloat(const std::string& name, float fallback = 0) const {
+        return m_Properties.GetFloat(name, fallback);
+    }
+    Vector4 GetVector(const std::string& name, const Vector4& fallback = {0, 0, 0, 0}) const {
+        return m_Properties.GetVector(name, fallback);
+    }
+    Color GetColor(const std::string& name, const Color& fallback = {1, 1, 1, 1}) const {
+        return m_Properties.GetColor(name, fallback);
+    }
+    TexturePtr GetTexture(const std::string& name) const { return m_Properties.GetTexture(name); }
+    bool HasProperty(const std::string& name) const { return m_Properties.Has(name); }
+    const MaterialProperties& GetProperties() const { return m_Properties; }
+
+    // Shortcuts for the common inputs "_Color" and "_MainTex".
+    Color GetMainColor() const { return GetColor("_Color"); }
+    void SetMainColor(const Color& color) { SetColor("_Color", color); }
+    void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
+
+private:
+    std::string m_ShaderName;
+    std::string m_Name;
+    int m_RenderQueue = RenderQueue::GEOMETRY;
+    MaterialProperties m_Properties;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+// A material of a built-in shader with a colour (and a texture): the usual way to make one.
+MaterialPtr MakeMaterial(const std::string& shaderName, const Color& color, TexturePtr texture = nullptr,
+                         std::string name = {});
+
+} // namespace Engine

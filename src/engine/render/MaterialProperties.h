@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+// A colour as linear red, green, blue and alpha in [0, 1].
+using Color = Vector4;
+
+// One named shader input: a float, a vector (colours are vectors too) or a texture.
+using MaterialValue = std::variant<float, Vector4, TexturePtr>;
+
+// Named shader inputs, shared by materials and property blocks.
+class MaterialProperties {
+public:
+    void SetFloat(const std::string& name, float value) { m_Values[name] = value; }
+    void SetVector(const std::string& name, const Vector4& value) { m_Values[name] = value; }
+    void SetColor(const std::string& name, const Color& value) { m_Values[name] = value; }
+    void SetTexture(const std::string& name, TexturePtr texture) { m_Values[name] = std::move(texture); }
+
+    // The stored value, or `fallback` when missing or of another kind.
+    float GetFloat(const std::string& name, float fallback = 0) const;
+    Vector4 GetVector(const std::string& name, const Vector4& fallback = {0, 0, 0, 0}) const;
+    Color GetColor(const std::string& name, const Color& fallback = {1, 1, 1, 1}) const {
+        return GetVector(name, fallback);
+    }
+    TexturePtr GetTexture(const std::string& name) const;
+    bool Has(const std::string& name) const { return m_Values.count(name) > 0; }
+    // The raw value, null when missing.
+    const MaterialValue* Find(const std::string& name) const;
+
+    bool IsEmpty() const { return m_Values.empty(); }
+    void Clear() { m_Values.clear(); }
+    const std::map<std::string, MaterialValue>& All() const { return m_Values; }
+
+private:
+    std::map<std::string, MaterialValue> m_Values;
+};
+
+} // namespace Engine

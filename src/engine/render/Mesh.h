@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// One corner of a mesh: position, normal and texture coordinates (v = 0 at the image's bottom).
+struct MeshVertex {
+    Vector3 position{0, 0, 0};
+    Vector3 normal{0, 1, 0};
+    Vector2 uv{0, 0};
+};
+
+// A run of triangles of a mesh drawn with one material.
+struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    std::string name;
+};
+
+// An axis-aligned box.
+struct Bounds {
+    Vector3 min{0, 0, 0};
+    Vector3 max{0, 0, 0};
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Size() const { return max - min; }
+};
+
+// Triangles in CPU memory, split into sub-meshes. Render backends upload them on first use
+// (or at warm-up) and again whenever the version changes.
+class Mesh {
+public:
+    explicit Mesh(std::string name = {}) : m_Name(std::move(name)) {}
+
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+    const std::vector<MeshVertex>& GetVertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& GetIndices() const { return m_Indices; }
+    const std::vector<SubMesh>& GetSubMeshes() const { return m_SubMeshes; }
+    int GetSubMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
+    const Bounds& GetBounds() const { return m_Bounds; }
+
+    // Replaces the contents; with no sub-meshes given, all indices form sub-mesh 0.
+    void SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
+                 std::vector<SubMesh> subMeshes = {});
+    // Bumped on every change; backends re-upload when it differs from what they hold.
+    uint64_t GetVersion() const { return m_Version; }
+
+    // Owned by the render backend that uploaded the mesh (its slot for it); 0 until uploaded.
+    mutable const void* backendOwner = nullptr;
+    mutable uint32_t backendHandle = 0;
+
+private:
+    void RecalculateBounds();
+
+    std::string m_Name;
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<SubMesh> m_SubMeshes;
+    Bounds m_Bounds;
+    uint64_t m_Version = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/UiDrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// One draw the renderer hands to a backend: a sub-mesh drawn once per matrix.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    const MaterialProperties* block = nullptr; // overrides of the material's inputs; may be null
+    const Matrix4* matrices = nullptr;         // instanceCount local-to-world matrices
+    int instanceCount = 1;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    int layer = 0;
+};
+
+// The sun of a view, ready for the shaders.
+struct LightSetup {
+    bool enabled = false;
+    Vector3 direction{0, -1, 0}; // where the light travels
+    Vector3 color{1, 1, 1};      // colour times intensity
+    Vector3 ambient{0.5f, 0.5f, 0.5f};
+    bool shadows = false;
+    float shadowStrength = 0.6f;
+    Matrix4 worldToShadow{1.0f}; // world to the shadow map's clip space
+};
+
+// One camera's view of the frame.
+struct ViewSetup {
+    Matrix4 worldToCamera{1.0f};
+    Matrix4 projection{1.0f};
+    Vector3 position{0, 0, 0};
+    Color clearColor{0, 0, 0, 1};
+    CameraClear clear = CameraClear::Color;
+    Texture* target = nullptr; // null: the screen
+    int width = 1;
+    int height = 1;
+    LightSetup light;
+};
+
+// Where frames go: the GL backend draws them, the recording backend only notes each draw.
+// Called on the main thread, in this order every drawn frame: BeginFrame, DrawView per
+// camera (opaque items first, then transparent ones back to front), DrawUi, EndFrame.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // Starts a frame for a screen of width x height pixels.
+    virtual void BeginFrame(int width, int height) = 0;
+    // Draws one camera's items into its target.
+    virtual void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) = 0;
+    // Draws the UI over the screen in one pass.
+    virtual void DrawUi(const UiDrawList& list, int width, int height) = 0;
+    // Ends the frame (the window host presents it).
+    virtual void EndFrame() = 0;
+
+    // Warm-up: make a mesh, a material's shader and textures, or a texture ready to draw.
+    virtual void Prepare(const Mesh& /*mesh*/) {}
+    virtual void Prepare(const Material& /*material*/) {}
+    virtual void Prepare(const Texture& /*texture*/) {}
+
+    // The last frame's pixels (RGBA, top row first); false when the backend has none.
+    virtual bool ReadFramePixels(std::vector<uint8_t>& /*rgba*/, int& /*width*/, int& /*height*/) {
+        return false;
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+
+// Names of the built-in shaders a material can ask for, and the inputs they read.
+// Every lit shader reads "_MainTex" (diffuse texture, white when unset) and "_Color" (tint).
+namespace Shaders {
+// Diffuse texture and colour, directional light, ambient light and shadows.
+inline constexpr const char* LIT = "Quarn/Lit";
+// Lit, with the texture coordinates shifted by "_UvOffset" (x, y): frames of an atlas.
+inline constexpr const char* LIT_UV_OFFSET = "Quarn/LitUvOffset";
+// Lit build-up effect: "_alphaclamp" (0 to 1) is how much of the model has appeared,
+// "_color" tints the model by its alpha (a fading construction glow).
+inline constexpr const char* BUILD_DISSOLVE = "Quarn/BuildDissolve";
+// Texture times colour, no light; opaque.
+inline constexpr const char* UNLIT = "Quarn/Unlit";
+// Texture times colour, no light, alpha-blended: effects.
+inline constexpr const char* UNLIT_TRANSPARENT = "Quarn/UnlitTransparent";
+} // namespace Shaders
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Engine::GlShaderSources {
+
+// Sources without a #version line; the backend puts the platform's line in front
+// ("#version 330 core" on desktop, "#version 300 es" on phones). Written once, in the
+// subset both dialects share.
+
+// Scene vertex shader: per-instance model matrices arrive as attributes 3 to 6.
+extern const char* const SCENE_VERTEX;
+// Scene fragment shader; the built-in shaders differ by the defines LIT, DISSOLVE and TRANSPARENT.
+extern const char* const SCENE_FRAGMENT;
+// Depth-only pass into the shadow map.
+extern const char* const SHADOW_VERTEX;
+extern const char* const SHADOW_FRAGMENT;
+// The UI pass.
+extern const char* const UI_VERTEX;
+extern const char* const UI_FRAGMENT;
+
+} // namespace Engine::GlShaderSources

@@ -1,0 +1,134 @@
+#include "engine/text/Font.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <stb_truetype.h>
+
+namespace Engine {
+
+namespace {
+constexpr int ATLAS_SIZE = 1024;
+constexpr int PADDING = 1;
+} // namespace
+
+struct Font::Info {
+    stbtt_fontinfo font{};
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Can't open font file '{}'", path);
+        return nullptr;
+    }
+    std::shared_ptr<Font> font(new Font());
+    font->m_Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font->m_Info = std::make_unique<Info>();
+    const int offset = stbtt_GetFontOffsetForIndex(font->m_Data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&font->m_Info->font, font->m_Data.data(), offset)) {
+        Log::Error("'{}' is not a TrueType font", path);
+        return nullptr;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font->m_Info->font, &ascent, &descent, &gap);
+    font->m_Ascent = static_cast<float>(ascent);
+    font->m_Descent = static_cast<float>(-descent);
+    font->m_LineGap = static_cast<float>(gap);
+    // Units per em from the scale stb computes for a 1-pixel em.
+    font->m_UnitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&font->m_Info->font, 1.0f);
+    font->m_Atlas = std::make_shared<Texture>(ATLAS_SIZE, ATLAS_SIZE, "FontAtlas");
+    return font;
+}
+
+std::shared_ptr<Font> Font::GetDefault() {
+    static std::shared_ptr<Font> font = Load(std::string(QUARN_FONT_DIR) + "/DejaVuSans.ttf");
+    return font;
+}
+
+float Font::GetAscent(int pixelSize) const {
+    return m_Ascent * pixelSize / m_UnitsPerEm;
+}
+float Font::GetDescent(int pixelSize) const {
+    return m_Descent * pixelSize / m_UnitsPerEm;
+}
+float Font::GetLineHeight(int pixelSize) const {
+    return (m_Ascent + m_Descent + m_LineGap) * pixelSize / m_UnitsPerEm;
+}
+
+void Font::ClearAtlas() {
+    Log::Warning("Font atlas full: clearing it and rasterising glyphs again");
+    m_Glyphs.clear();
+    std::fill(m_Atlas->Pixels().begin(), m_Atlas->Pixels().end(), 0);
+    m_Atlas->MarkChanged();
+    m_ShelfX = m_ShelfY = 1;
+    m_ShelfHeight = 0;
+    ++m_Generation;
+}
+
+bool Font::Place(int w, int h, int& x, int& y) {
+    if (w + 2 * PADDING > ATLAS_SIZE || h + 2 * PADDING > ATLAS_SIZE) {
+        return false;
+    }
+    if (m_ShelfX + w + PADDING > ATLAS_SIZE) {
+        m_ShelfX = 1;
+        m_ShelfY += m_ShelfHeight + PADDING;
+        m_ShelfHeight = 0;
+    }
+    if (m_ShelfY + h + PADDING > ATLAS_SIZE) {
+        ClearAtlas();
+    }
+    x = m_ShelfX;
+    y = m_ShelfY;
+    m_ShelfX += w + PADDING;
+    m_ShelfHeight = std::max(m_ShelfHeight, h);
+    return true;
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    pixelSize = std::max(1, pixelSize);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    if (auto it = m_Glyphs.find(key); it != m_Glyphs.end()) {
+        return it->second;
+    }
+    stbtt_fontinfo* info = &m_Info->font;
+    const float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(pixelSize));
+    const int index = stbtt_FindGlyphIndex(info, static_cast<int>(codepoint));
+    Glyph g;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(info, index, &advance, &bearing);
+    g.advance = static_cast<int>(std::lround(advance * scale));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(info, index, scale, scale, &x0, &y0, &x1, &y1);
+    const int w = x1 - x0, h = y1 - y0;
+    int ax = 0, ay = 0;
+    if (w > 0 && h > 0 && Place(w, h, ax, ay)) {
+        std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
+        stbtt_MakeGlyphBitmap(info, bitmap.data(), w, h, w, scale, scale, index);
+        std::vector<uint8_t>& px = m_Atlas->Pixels();
+        for (int row = 0; row < h; ++row) {
+            for (int col = 0; col < w; ++col) {
+                const unsigned char c = bitmap[static_cast<size_t>(row) * w + col];
+                uint8_t* p = &px[(static_cast<size_t>(ay + row) * ATLAS_SIZE + ax + col) * 4];
+                p[0] = p[1] = p[2] = p[3] = c;
+            }
+        }
+        m_Atlas->MarkChanged();
+        g.hasBitmap = true;
+        // stb's boxes are y down from the baseline; ours are y up.
+        g.boxMin = {static_cast<float>(x0), static_cast<float>(-y1)};
+        g.boxMax = {static_cast<float>(x1), static_cast<float>(-y0)};
+        // Atlas row 0 is the top; uv v = 0 is the bottom of the image.
+        const float s = 1.0f / ATLAS_SIZE;
+        g.uvMin = {ax * s, 1.0f - (ay + h) * s};
+        g.uvMax = {(ax + w) * s, 1.0f - ay * s};
+    }
+    return m_Glyphs.emplace(key, g).first->second;
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+// One rasterised glyph at one pixel size. Boxes are relative to the pen on the baseline,
+// y up, in pixels of that size.
+struct Glyph {
+    int advance = 0; // horizontal advance, rounded to whole pixels
+    Vector2 boxMin{0, 0};
+    Vector2 boxMax{0, 0};
+    Vector2 uvMin{0, 0};
+    Vector2 uvMax{0, 0};
+    bool hasBitmap = false;
+};
+
+// A TrueType font with a glyph atlas that fills on demand. The atlas's red channel (all four
+// channels, in fact) is the glyph's coverage.
+class Font {
+public:
+    // Reads a .ttf file; null with an error logged when it can't.
+    static std::shared_ptr<Font> Load(const std::string& path);
+    // DejaVu Sans from the font folder, loaded once.
+    static std::shared_ptr<Font> GetDefault();
+    ~Font();
+
+    // The glyph of `codepoint` at `pixelSize` (em size in pixels), rasterised on first use.
+    const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
+    // Rounded horizontal advance of a character at `pixelSize`.
+    int GetAdvance(char32_t codepoint, int pixelSize) { return GetGlyph(codepoint, pixelSize).advance; }
+    // Distance from the baseline up to the top of the tallest glyphs.
+    float GetAscent(int pixelSize) const;
+    // Distance from the baseline down to the bottom (positive).
+    float GetDescent(int pixelSize) const;
+    // Baseline-to-baseline distance.
+    float GetLineHeight(int pixelSize) const;
+
+    const TexturePtr& GetAtlas() const { return m_Atlas; }
+    // Bumped when the atlas had to be cleared (every glyph's uvs changed).
+    uint64_t GetAtlasGeneration() const { return m_Generation; }
+
+private:
+    Font() = default;
+    bool Place(int w, int h, int& x, int& y);
+    void ClearAtlas();
+
+    std::vector<unsigned char> m_Data;
+    struct Info;
+    std::unique_ptr<Info> m_Info;
+    float m_Ascent = 0, m_Descent = 0, m_LineGap = 0, m_UnitsPerEm = 1;
+    std::unordered_map<uint64_t, Glyph> m_Glyphs;
+    TexturePtr m_Atlas;
+    int m_ShelfX = 1, m_ShelfY = 1, m_ShelfHeight = 0;
+    uint64_t m_Generation = 1;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+} // namespace Engine

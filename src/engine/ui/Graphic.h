@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiMaterial.h"
+#include "engine/ui/UiMesh.h"
+
+namespace Engine {
+
+class RectTransform;
+
+// Base of everything the UI draws (images, texts). A graphic fills its rectangle with
+// triangles each frame in the UI pass; it is drawn when its object is active, it is enabled
+// and its alpha (own colour times the canvas groups above) is above zero.
+class Graphic : public Component {
+public:
+    bool WantsFrameCalls() const override { return false; }
+
+    const Vector4& GetColor() const { return m_Color; }
+    void SetColor(const Vector4& color) { m_Color = color; }
+    // A colour multiplied in on top of the colour (buttons tint their graphic with it).
+    const Vector4& GetTint() const { return m_Tint; }
+    void SetTint(const Vector4& tint) { m_Tint = tint; }
+    // Whether the pointer can hit this graphic.
+    bool raycastTarget = true;
+    // Shader switches ("_Gray").
+    UiMaterial material;
+
+    // The material used for drawing; derived graphics may adjust it.
+    virtual const UiMaterial& GetMaterialForRendering() const { return material; }
+    // The texture drawn (null: plain white).
+    virtual TexturePtr GetMainTexture() const { return nullptr; }
+    // True when the texture's red channel is coverage (font atlases).
+    virtual bool IsAlphaTexture() const { return false; }
+    // Fills `mesh` (in local rectangle space) with `color` already including alpha and tint.
+    // `pixelsPerUnit` is screen pixels per local unit, for crisp text.
+    virtual void PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) = 0;
+    // True when the local point lies on the graphic (inside its rectangle by default).
+    virtual bool HitTest(const Vector2& localPoint) const;
+
+    RectTransform* GetRectTransform() const;
+
+private:
+    Vector4 m_Color{1, 1, 1, 1};
+    Vector4 m_Tint{1, 1, 1, 1};
+};
+
+} // namespace Engine

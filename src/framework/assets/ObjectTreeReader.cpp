@@ -1,0 +1,280 @@
+#include "framework/assets/ObjectTreeReader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <fmt/format.h>
+#include <initializer_list>
+
+namespace Framework {
+
+namespace {
+
+using Json = ReadContext::Json;
+
+Json Parse(const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+    try {
+        return Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& e) {
+        ctx.Fail(fmt::format("not valid JSON (byte {}): {}", e.byte, e.what()));
+    }
+}
+
+void ExpectObject(const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.Fail(std::string("expected an object, got ") + FieldReader::TypeName(j));
+    }
+}
+
+void CheckMembers(const Json& j, std::initializer_list<const char*> allowed, ReadContext& ctx) {
+    for (const auto& [key, value] : j.items()) {
+        bool known = false;
+        for (const char* a : allowed) {
+            known = known || key == a;
+        }
+        if (!known) {
+            ctx.At(key, [&] { ctx.Fail("unknown member '" + key + "'"); });
+        }
+    }
+}
+
+// "A/B" below `root`; "" is the root itself.
+Engine::GameObject* FindBelow(Engine::GameObject* root, const std::string& path) {
+    if (path.empty()) {
+        return root;
+    }
+    Engine::Transform* t = root->GetTransform()->Find(path);
+    return t ? t->GetGameObject() : nullptr;
+}
+
+std::string FormatError(const std::string& assetName, const AssetFormatError& e) {
+    return fmt::format("{}: {}: {}", assetName, e.GetJsonPath().empty() ? "/" : e.GetJsonPath(), e.what());
+}
+
+} // namespace
+
+ObjectTreeResult ObjectTreeReader::ReadTemplate(const std::string& assetName,
+                                                const std::vector<uint8_t>& bytes) const {
+    ObjectTreeResult result;
+    ReadContext ctx(m_Registry, m_Resource);
+    Engine::GameObject* root = nullptr;
+    try {
+        const Json doc = Parse(bytes, ctx);
+        root = BuildObject(doc, nullptr, ctx);
+        ctx.ResolveDeferred([root](const std::string& path) { return FindBelow(root, path); });
+    } catch (const AssetFormatError& e) {
+        if (root) {
+            Engine::GameObject::DestroyImmediate(root);
+        }
+        result.error = FormatError(assetName, e);
+        return result;
+    }
+    Engine::GameObject::DontDestroyOnLoad(root);
+    result.roots.push_back(root);
+    result.dependencies = ctx.GetDependencies();
+    return result;
+}
+
+ObjectTreeResult ObjectTreeReader::ReadScene(const std::string& assetName, const std::vector<uint8_t>& bytes,
+                                             Engine::Scene& scene) const {
+    ObjectTreeResult result;
+    ReadContext ctx(m_Registry, m_Resource);
+    Engine::Scene* previous = Engine::SceneManager::GetActiveScene();
+    Engine::SceneManager::SetActiveScene(&scene); // new roots go to the active scene
+    std::vector<Engine::GameObject*> roots;
+    std::vector<bool> wantActive;
+    try {
+        const Json doc = Parse(bytes, ctx);
+        ExpectObject(doc, ctx);
+        CheckMembers(doc, {"name", "objects"}, ctx);
+        if (doc.contains("objects")) {
+            ctx.At("objects", [&] {
+                const Json& objects = doc["objects"];
+                if (!objects.is_array()) {
+                    ctx.Fail(std::string("expected an array, got ") + FieldReader::TypeName(objects));
+                }
+                for (size_t i = 0; i < objects.size(); ++i) {
+                    ctx.At(i, [&] {
+                        roots.push_back(BuildObject(objects[i], nullptr, ctx));
+                        bool active = true;
+                        if (objects[i].contains("active")) {
+                            active = objects[i]["active"].get<bool>();
+                        }
+                        wantActive.push_back(active);
+                    });
+                }
+            });
+        }
+        ctx.ResolveDeferred([&scene](const std::string& path) -> Engine::GameObject* {
+            const size_t slash = path.find('/');
+            Engine::GameObject* root = scene.FindRoot(path.substr(0, slash));
+            if (!root || slash == std::string::npos) {
+                return root;
+            }
+            return FindBelow(root, path.substr(slash + 1));
+        });
+    } catch (const AssetFormatError& e) {
+        for (Engine::GameObject* root : roots) {
+            Engine::GameObject::DestroyImmediate(root);
+        }
+        Engine::SceneManager::SetActiveScene(previous);
+        result.error = FormatError(assetName, e);
+        return result;
+    }
+    Engine::SceneManager::SetActiveScene(previous);
+    // Awake runs once every object and reference of the scene is in place.
+    for (size_t i = 0; i < roots.size(); ++i) {
+        roots[i]->SetActive(wantActive[i]);
+    }
+    result.roots = std::move(roots);
+    result.dependencies = ctx.GetDependencies();
+    return result;
+}
+
+Engine::GameObject* ObjectTreeReader::BuildObject(const Json& j, Engine::Transform* parent,
+                                                  ReadContext& ctx) const {
+    ExpectObject(j, ctx);
+    CheckMembers(j, {"name", "active", "layer", "transform", "components", "children"}, ctx);
+    std::string name = "GameObject";
+    bool active = true;
+    int layer = 0;
+    if (j.contains("name")) {
+        ctx.At("name", [&] { FieldReader::Read(j["name"], name, ctx); });
+    }
+    if (j.contains("active")) {
+        ctx.At("active", [&] { FieldReader::Read(j["active"], active, ctx); });
+    }
+    if (j.contains("layer")) {
+        ctx.At("layer", [&] { FieldReader::Read(j["layer"], layer, ctx); });
+    }
+
+    const ComponentRegistry::TypeInfo* transformType = m_Registry.FindType<Engine::Transform>();
+    if (j.contains("transform")) {
+        ctx.At("transform", [&] {
+            ExpectObject(j["transform"], ctx);
+            if (j["transform"].contains("type")) {
+                ctx.At("type", [&] {
+                    std::string typeName;
+                    FieldReader::Read(j["transform"]["type"], typeName, ctx);
+                    transformType = m_Registry.Find(typeName);
+                    if (!transformType || !transformType->isTransform) {
+                        ctx.Fail("unknown transform type '" + typeName + "'");
+                    }
+                });
+            }
+        });
+    }
+    std::unique_ptr<Engine::Transform> transform;
+    if (transformType) {
+        auto made = transformType->create();
+        transform.reset(static_cast<Engine::Transform*>(made.release()));
+    } else {
+        transform = std::make_unique<Engine::Transform>();
+    }
+    Engine::GameObject* object = Engine::GameObject::CreateWithTransform(name, std::move(transform), parent);
+    if (!parent) {
+        // Roots are built inactive: nothing wakes before the whole tree and its references exist.
+        object->SetActive(false);
+    } else {
+        object->SetActive(active);
+    }
+    object->SetLayer(layer);
+    try {
+        if (j.contains("transform")) {
+            ctx.At("transform", [&] { ReadTransform(j["transform"], *object, ctx); });
+        }
+        if (j.contains("components")) {
+            ctx.At("components", [&] {
+                const Json& list = j["components"];
+                if (!list.is_array()) {
+                    ctx.Fail(std::string("expected an array, got ") + FieldReader::TypeName(list));
+                }
+                for (size_t i = 0; i < list.size(); ++i) {
+                    ctx.At(i, [&] { ReadComponent(list[i], *object, ctx); });
+                }
+            });
+        }
+        if (j.contains("children")) {
+            ctx.At("children", [&] {
+                const Json& list = j["children"];
+                if (!list.is_array()) {
+                    ctx.Fail(std::string("expected an array, got ") + FieldReader::TypeName(list));
+                }
+                for (size_t i = 0; i < list.size(); ++i) {
+                    ctx.At(i, [&] { BuildObject(list[i], object->GetTransform(), ctx); });
+                }
+            });
+        }
+    } catch (...) {
+        if (!parent) {
+            Engine::GameObject::DestroyImmediate(object); // children go with their root
+        }
+        throw;
+    }
+    return object;
+}
+
+void ObjectTreeReader::ReadTransform(const Json& j, Engine::GameObject& object, ReadContext& ctx) const {
+    Engine::Transform& transform = *object.GetTransform();
+    const ComponentRegistry::TypeInfo* type = m_Registry.FindByTypeOf(transform);
+    for (const auto& [key, value] : j.items()) {
+        if (key == "type") {
+            continue;
+        }
+        ctx.At(key, [&] {
+            const ComponentRegistry::FieldInfo* field = type ? type->FindField(key) : nullptr;
+            if (!field) {
+                ctx.Fail("unknown transform field '" + key + "'");
+            }
+            field->read(transform, value, ctx);
+        });
+    }
+}
+
+void ObjectTreeReader::ReadComponent(const Json& j, Engine::GameObject& object, ReadContext& ctx) const {
+    ExpectObject(j, ctx);
+    CheckMembers(j, {"type", "enabled", "fields"}, ctx);
+    if (!j.contains("type")) {
+        ctx.Fail("component has no 'type'");
+    }
+    const ComponentRegistry::TypeInfo* type = nullptr;
+    ctx.At("type", [&] {
+        std::string typeName;
+        FieldReader::Read(j["type"], typeName, ctx);
+        type = m_Registry.Find(typeName);
+        if (!type) {
+            ctx.Fail("unknown component type '" + typeName + "'");
+        }
+        if (type->isTransform) {
+            ctx.Fail("'" + typeName + "' is a transform type; name it in the object's \"transform\"");
+        }
+    });
+    Engine::Component* component = object.AddComponentInstance(type->create());
+    if (j.contains("enabled")) {
+        ctx.At("enabled", [&] {
+            bool enabled = true;
+            FieldReader::Read(j["enabled"], enabled, ctx);
+            component->SetEnabled(enabled);
+        });
+    }
+    if (j.contains("fields")) {
+        ctx.At("fields", [&] { ReadFields(*type, j["fields"], *component, ctx); });
+    }
+}
+
+void ObjectTreeReader::ReadFields(const ComponentRegistry::TypeInfo& type, const Json& fields,
+                                  Engine::Component& component, ReadContext& ctx) const {
+    ExpectObject(fields, ctx);
+    for (const auto& [key, value] : fields.items()) {
+        ctx.At(key, [&] {
+            const ComponentRegistry::FieldInfo* field = type.FindField(key);
+            if (!field) {
+                ctx.Fail("'" + type.name + "' has no field '" + key + "'");
+            }
+            field->read(component, value, ctx);
+        });
+    }
+}
+
+} // namespace Framework

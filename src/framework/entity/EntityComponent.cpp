@@ -1,0 +1,203 @@
+#include "framework/entity/EntityComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/resource/TemplateComponent.h"
+
+#include <algorithm>
+
+namespace Framework {
+
+EntityComponent::EntityComponent() = default;
+EntityComponent::~EntityComponent() = default;
+
+bool EntityComponent::AddEntityGroup(const std::string& entityGroupName) {
+    if (entityGroupName.empty() || HasEntityGroup(entityGroupName)) {
+        return false;
+    }
+    Engine::GameObject* group =
+        Engine::GameObject::Create("Entity Group - " + entityGroupName, GetGameObject()->GetTransform());
+    m_Groups[entityGroupName] = group;
+    return true;
+}
+
+void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
+                                 std::function<std::unique_ptr<EntityLogic>()> makeLogic,
+                                 const std::string& entityAssetName, const std::string& entityGroupName,
+                                 int priority, const void* userData) {
+    if (!m_Templates) {
+        Engine::Log::Error("Entity manager is not set up.");
+        return;
+    }
+    if (HasEntity(entityId) || IsLoadingEntity(entityId)) {
+        Engine::Log::Error("Entity id '{}' is already exist.", entityId);
+        return;
+    }
+    if (!HasEntityGroup(entityGroupName)) {
+        Engine::Log::Error("Entity group '{}' is not exist.", entityGroupName);
+        return;
+    }
+    m_Loading.emplace(entityId,
+                      Pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName, userData});
+    Engine::Ref<EntityComponent> self(this);
+    LoadTemplateCallbacks callbacks;
+    callbacks.success = [self, entityId](const std::string&, Engine::GameObject* asset, float, const void*) {
+        if (EntityComponent* me = self.Get()) {
+            me->OnTemplateReady(entityId, asset);
+        }
+    };
+    callbacks.failure = [self, entityId](const std::string& name, const std::string& error, const void*) {
+        if (EntityComponent* me = self.Get()) {
+            me->OnTemplateFailed(entityId, name, error);
+        }
+    };
+    m_Templates->LoadTemplate(entityAssetName, priority, std::move(callbacks));
+}
+
+void EntityComponent::OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error) {
+    if (m_Loading.erase(entityId)) {
+        Engine::Log::Error("Show entity '{}' failure, asset '{}': {}", entityId, assetName, error);
+    }
+}
+
+void EntityComponent::OnTemplateReady(int entityId, Engine::GameObject* asset) {
+    auto it = m_Loading.find(entityId);
+    if (it == m_Loading.end()) {
+        return; // hidden while loading
+    }
+    const Pending pending = std::move(it->second);
+    m_Loading.erase(it);
+
+    auto entity = std::make_unique<Entity>();
+    entity->m_Id = entityId;
+    entity->m_AssetName = pending.assetName;
+    entity->m_GroupName = pending.groupName;
+    Entity* raw = entity.get();
+    m_Shown.push_back(std::move(entity));
+    EntityLogic* logic = TakeInstance(pending, asset, pending.userData);
+    raw->m_Logic = logic;
+    logic->m_Entity = raw;
+    logic->m_Available = true;
+    logic->GetGameObject()->SetActive(true);
+    logic->OnShow(pending.userData);
+}
+
+EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameObject* asset,
+                                           const void* userData) {
+    auto& pool = m_Pools[pending.assetName];
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        if (it->logicType == pending.logicType && it->logic.IsValid()) {
+            EntityLogic* logic = it->logic.Get();
+            pool.erase(it);
+            logic->GetTransform()->SetParent(m_Groups[pending.groupName].Get()->GetTransform(), false);
+            return logic;
+        }
+    }
+    Engine::GameObject* instance =
+        Engine::GameObject::Instantiate(asset, m_Groups[pending.groupName]->GetTransform());
+    instance->SetActive(false);
+    EntityLogic* logic = static_cast<EntityLogic*>(instance->AddComponentInstance(pending.makeLogic()));
+    logic->OnInit(userData);
+    return logic;
+}
+
+void EntityComponent::HideEntity(int entityId, const void* userData) {
+    if (m_Loading.erase(entityId)) {
+        return;
+    }
+    auto it = std::find_if(m_Shown.begin(), m_Shown.end(),
+                           [entityId](const auto& e) { return e->m_Id == entityId; });
+    if (it == m_Shown.end()) {
+        Engine::Log::Error("Can not find entity '{}'.", entityId);
+        return;
+    }
+    std::unique_ptr<Entity> entity = std::move(*it);
+    m_Shown.erase(it);
+    Hide(std::move(entity), false, userData);
+}
+
+void EntityComponent::HideEntity(Entity* entity, const void* userData) {
+    if (!entity) {
+        Engine::Log::Error("Entity is invalid.");
+        return;
+    }
+    HideEntity(entity->GetId(), userData);
+}
+
+void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData) {
+    EntityLogic* logic = entity->m_Logic.Get();
+    if (!logic) {
+        return;
+    }
+    logic->m_Available = false;
+    logic->OnHide(isShutdown, userData);
+    logic->m_Entity = nullptr;
+    if (isShutdown || logic->IsDestroyRequested()) {
+        return;
+    }
+    logic->GetGameObject()->SetActive(false);
+    logic->OnRecycle();
+    m_Pools[entity->m_AssetName].push_back({std::type_index(typeid(*logic)), logic});
+}
+
+void EntityComponent::HideAllLoadingEntities() {
+    m_Loading.clear();
+}
+
+void EntityComponent::HideAllLoadedEntities() {
+    while (!m_Shown.empty()) {
+        HideEntity(m_Shown.back()->m_Id);
+    }
+}
+
+Entity* EntityComponent::FindShown(int entityId) const {
+    for (const auto& e : m_Shown) {
+        if (e->m_Id == entityId) {
+            return e.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Entity*> EntityComponent::GetEntities(const std::string& entityAssetName) const {
+    std::vector<Entity*> out;
+    for (const auto& e : m_Shown) {
+        if (e->m_AssetName == entityAssetName) {
+            out.push_back(e.get());
+        }
+    }
+    return out;
+}
+
+size_t EntityComponent::GetPooledCount(const std::string& entityAssetName) const {
+    auto it = m_Pools.find(entityAssetName);
+    return it == m_Pools.end() ? 0 : it->second.size();
+}
+
+void EntityComponent::Update() {
+    // Ids first: an update may hide its own or other entities, or show new ones.
+    std::vector<int> ids;
+    ids.reserve(m_Shown.size());
+    for (const auto& e : m_Shown) {
+        ids.push_back(e->m_Id);
+    }
+    const float elapse = Engine::Time::GetDeltaTime();
+    const float real = Engine::Time::GetUnscaledDeltaTime();
+    for (int id : ids) {
+        if (Entity* e = FindShown(id); e && e->m_Logic) {
+            e->m_Logic.Get()->OnUpdate(elapse, real);
+        }
+    }
+}
+
+void EntityComponent::OnDestroy() {
+    m_Loading.clear();
+    std::vector<std::unique_ptr<Entity>> shown = std::move(m_Shown);
+    for (auto& e : shown) {
+        Hide(std::move(e), true, nullptr);
+    }
+}
+
+} // namespace Framework

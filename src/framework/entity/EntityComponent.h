@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "framework/entity/EntityLogic.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Framework {
+
+class TemplateComponent;
+
+// The entity manager: entities shown by id from templates, in named groups, with one pool of
+// reusable instances per entity asset. A show loads the template on first use (later frames),
+// then takes an idle instance of the same asset and logic type or clones a new one.
+// The manager updates every shown entity once a frame, in show order.
+class EntityComponent : public Engine::Component {
+public:
+    EntityComponent();
+    ~EntityComponent() override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EntityComponent>(); }
+
+    // The template cache entity assets are read through; it must outlive this component.
+    void Setup(TemplateComponent* templates) { m_Templates = templates; }
+
+    // Adds a group (an object under the manager's object); false when the name is empty or taken.
+    bool AddEntityGroup(const std::string& entityGroupName);
+    bool HasEntityGroup(const std::string& entityGroupName) const {
+        return m_Groups.count(entityGroupName) != 0;
+    }
+    size_t GetEntityGroupCount() const { return m_Groups.size(); }
+
+    // Shows entity `entityId` with logic T made from `entityAssetName` in `entityGroupName`.
+    template <class T>
+    void ShowEntity(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
+                    int priority, const void* userData = nullptr) {
+        static_assert(std::is_base_of_v<EntityLogic, T>);
+        ShowEntity(
+            entityId, std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, entityAssetName,
+            entityGroupName, priority, userData);
+    }
+    // The same with the logic type given at run time.
+    void ShowEntity(int entityId, std::type_index logicType,
+                    std::function<std::unique_ptr<EntityLogic>()> makeLogic,
+                    const std::string& entityAssetName, const std::string& entityGroupName, int priority,
+                    const void* userData);
+
+    // Hides a shown entity (its instance goes back to the pool) or cancels a loading one.
+    void HideEntity(int entityId, const void* userData = nullptr);
+    void HideEntity(Entity* entity, const void* userData = nullptr);
+    void HideAllLoadingEntities();
+    void HideAllLoadedEntities();
+
+    bool HasEntity(int entityId) const { return FindShown(entityId) != nullptr; }
+    bool IsLoadingEntity(int entityId) const { return m_Loading.count(entityId) != 0; }
+    // The shown entity with this id, or null.
+    Entity* GetEntity(int entityId) const { return FindShown(entityId); }
+    // Every shown entity of one asset, in show order.
+    std::vector<Entity*> GetEntities(const std::string& entityAssetName) const;
+    size_t GetEntityCount() const { return m_Shown.size(); }
+    // Idle instances kept for reuse of one asset.
+    size_t GetPooledCount(const std::string& entityAssetName) const;
+
+    // Runs OnUpdate of every shown entity.
+    void Update() override;
+    // Hides everything (isShutdown) as the manager goes away.
+    void OnDestroy() override;
+
+private:
+    struct Pending {
+        std::type_index logicType;
+        std::function<std::unique_ptr<EntityLogic>()> makeLogic;
+        std::string assetName;
+        std::string groupName;
+        const void* userData;
+    };
+    struct Idle {
+        std::type_index logicType;
+        Engine::Ref<EntityLogic> logic;
+    };
+
+    Entity* FindShown(int entityId) const;
+    void OnTemplateReady(int entityId, Engine::GameObject* asset);
+    void OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error);
+    EntityLogic* TakeInstance(const Pending& pending, Engine::GameObject* asset, const void* userData);
+    void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData);
+
+    TemplateComponent* m_Templates = nullptr;
+    std::map<std::string, Engine::Ref<Engine::GameObject>> m_Groups;
+    std::map<int, Pending> m_Loading;
+    std::vector<std::unique_ptr<Entity>> m_Shown;     // in show order
+    std::map<std::string, std::vector<Idle>> m_Pools; // by asset
+};
+
+} // namespace Framework

@@ -1,0 +1,174 @@
+#include "framework/resource/PackageFile.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace Framework {
+
+namespace {
+
+constexpr std::array<char, 4> MAGIC = {'Q', 'P', 'A', 'K'};
+constexpr uint32_t MAX_PATH_LENGTH = 4096;
+
+template <class T> void PutLittle(std::string& out, T value) {
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF));
+    }
+}
+
+template <class T> bool GetLittle(std::istream& in, T& value) {
+    std::array<unsigned char, sizeof(T)> raw{};
+    if (!in.read(reinterpret_cast<char*>(raw.data()), raw.size())) {
+        return false;
+    }
+    uint64_t v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        v |= static_cast<uint64_t>(raw[i]) << (8 * i);
+    }
+    value = static_cast<T>(v);
+    return true;
+}
+
+bool Fail(std::string* error, std::string message) {
+    if (error) {
+        *error = std::move(message);
+    }
+    return false;
+}
+
+} // namespace
+
+bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
+                        std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(assetRoot, ec)) {
+        return Fail(error, fmt::format("Asset folder '{}' does not exist.", assetRoot.string()));
+    }
+    std::vector<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file()) {
+            paths.push_back(fs::relative(it->path(), assetRoot).generic_string());
+        }
+    }
+    if (ec) {
+        return Fail(error,
+                    fmt::format("Can not list asset folder '{}': {}", assetRoot.string(), ec.message()));
+    }
+    std::sort(paths.begin(), paths.end()); // the same folder always gives the same pack
+
+    std::vector<std::string> contents;
+    contents.reserve(paths.size());
+    for (const std::string& p : paths) {
+        std::ifstream in(assetRoot / p, std::ios::binary);
+        if (!in) {
+            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+        }
+        contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    uint64_t headerSize = MAGIC.size() + 4 + 4;
+    for (const std::string& p : paths) {
+        headerSize += 4 + p.size() + 8 + 8;
+    }
+    std::string header(MAGIC.begin(), MAGIC.end());
+    PutLittle<uint32_t>(header, VERSION);
+    PutLittle<uint32_t>(header, static_cast<uint32_t>(paths.size()));
+    uint64_t offset = headerSize;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        PutLittle<uint32_t>(header, static_cast<uint32_t>(paths[i].size()));
+        header += paths[i];
+        PutLittle<uint64_t>(header, offset);
+        PutLittle<uint64_t>(header, contents[i].size());
+        offset += contents[i].size();
+    }
+
+    // Written beside the target and renamed over it, so a failed build never leaves half a pack.
+    const fs::path temp = packPath.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return Fail(error, fmt::format("Can not create pack file '{}'.", temp.string()));
+        }
+        out << header;
+        for (const std::string& c : contents) {
+            out << c;
+        }
+        out.flush();
+        if (!out) {
+            return Fail(error, fmt::format("Can not write pack file '{}'.", temp.string()));
+        }
+    }
+    fs::rename(temp, packPath, ec);
+    if (ec) {
+        return Fail(error, fmt::format("Can not move '{}' to '{}': {}", temp.string(), packPath.string(),
+                                       ec.message()));
+    }
+    return true;
+}
+
+bool PackageFile::Open(const std::filesystem::path& packPath, std::string* error) {
+    m_Entries.clear();
+    m_Stream.close();
+    m_Stream.clear();
+    m_Path = packPath;
+    std::ifstream in(packPath, std::ios::binary);
+    if (!in) {
+        return Fail(error, fmt::format("Can not open resource package '{}'.", packPath.string()));
+    }
+    in.seekg(0, std::ios::end);
+    m_FileSize = static_cast<uint64_t>(in.tellg());
+    in.seekg(0);
+    std::array<char, 4> magic{};
+    uint32_t version = 0;
+    uint32_t count = 0;
+    if (!in.read(magic.data(), magic.size()) || magic != MAGIC || !GetLittle(in, version) ||
+        !GetLittle(in, count)) {
+        return Fail(error, fmt::format("Resource package '{}' is not a pack file.", packPath.string()));
+    }
+    if (version != VERSION) {
+        return Fail(error, fmt::format("Resource package '{}' has version {}, expected {}.",
+                                       packPath.string(), version, VERSION));
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t length = 0;
+        Entry entry;
+        if (!GetLittle(in, length) || length > MAX_PATH_LENGTH) {
+            return Fail(error, fmt::format("Resource package '{}' has a broken index at entry {}.",
+                                           packPath.string(), i));
+        }
+        std::string path(length, '\0');
+        if (!in.read(path.data(), length) || !GetLittle(in, entry.offset) || !GetLittle(in, entry.size) ||
+            entry.offset > m_FileSize || entry.size > m_FileSize - entry.offset) {
+            return Fail(error, fmt::format("Resource package '{}' has a broken index at entry {}.",
+                                           packPath.string(), i));
+        }
+        m_Entries[path] = entry;
+    }
+    m_Stream.open(packPath, std::ios::binary);
+    if (!m_Stream) {
+        m_Entries.clear();
+        return Fail(error, fmt::format("Can not open resource package '{}'.", packPath.string()));
+    }
+    return true;
+}
+
+bool PackageFile::Read(const std::string& relativePath, std::vector<uint8_t>& out, std::string* error) {
+    auto it = m_Entries.find(relativePath);
+    if (it == m_Entries.end()) {
+        return Fail(
+            error, fmt::format("Asset '{}' is not in resource package '{}'.", relativePath, m_Path.string()));
+    }
+    out.resize(it->second.size);
+    m_Stream.clear();
+    m_Stream.seekg(static_cast<std::streamoff>(it->second.offset));
+    if (!m_Stream.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
+        return Fail(error, fmt::format("Can not read asset '{}' from resource package '{}'.", relativePath,
+                                       m_Path.string()));
+    }
+    return true;
+}
+
+} // namespace Framework

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+// The pack file: every asset of the asset folder in one file, made at build time.
+// Layout (little endian): "QPAK", version u32, entry count u32, then per entry the path
+// length u32, the path bytes (relative to the asset root, '/' separators), the offset u64
+// from the start of the file and the size u64; then the asset bytes.
+class PackageFile {
+public:
+    static constexpr uint32_t VERSION = 1;
+
+    // Writes every regular file under `assetRoot` into `packPath`. False with `error` on failure.
+    static bool Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
+                      std::string* error);
+
+    // Opens a pack and reads its index. False with `error` when it is missing or malformed.
+    bool Open(const std::filesystem::path& packPath, std::string* error);
+    bool IsOpen() const { return m_Stream.is_open(); }
+    // True when the pack holds `relativePath`.
+    bool Contains(const std::string& relativePath) const { return m_Entries.count(relativePath) != 0; }
+    // Reads one asset. False with `error` when it is not in the pack or can't be read.
+    bool Read(const std::string& relativePath, std::vector<uint8_t>& out, std::string* error);
+    // How many assets the pack holds.
+    size_t GetEntryCount() const { return m_Entries.size(); }
+
+private:
+    struct Entry {
+        uint64_t offset = 0;
+        uint64_t size = 0;
+    };
+    std::ifstream m_Stream;
+    std::filesystem::path m_Path;
+    uint64_t m_FileSize = 0;
+    std::map<std::string, Entry> m_Entries;
+};
+
+} // namespace Framework

@@ -1,0 +1,67 @@
+#include "kernel/pool/ScenePool.h"
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace Kernel {
+
+ScenePool::ScenePool(const ObjectRef& prototype)
+    : Prototype(prototype), OnAlloc(&ScenePool::SetActive), OnDelloc(&ScenePool::SetInactive) {
+    if (!prototype.IsValid()) {
+        throw std::invalid_argument("prototype");
+    }
+    Name = prototype->GetName();
+}
+
+ScenePool::ScenePool(const ObjectRef& prototype, int reserve, ObjectAction onClone, ObjectAction onAlloc,
+                     ObjectAction onDelloc)
+    : Prototype(prototype), OnClone(std::move(onClone)), OnAlloc(std::move(onAlloc)),
+      OnDelloc(std::move(onDelloc)) {
+    if (Engine::GameObject* object = prototype.Get()) {
+        Name = object->GetName();
+    }
+    Preserve(reserve);
+}
+
+Engine::GameObject* ScenePool::Alloc() {
+    Engine::GameObject* obj = ScenePoolBase::Alloc();
+    if (obj && OnAlloc) {
+        OnAlloc(obj);
+    }
+    return obj;
+}
+
+void ScenePool::Dealloc(const ObjectRef& obj) {
+    if (Engine::GameObject* object = obj.Get(); object && OnDelloc) {
+        OnDelloc(object);
+    }
+    ScenePoolBase::Dealloc(obj);
+}
+
+Engine::GameObject* ScenePool::Clone() {
+    Engine::GameObject* prototype = Prototype.Get();
+    if (!prototype) {
+        Engine::Log::Error("Clone failed :" + Name);
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::GameObject::Instantiate(prototype);
+    if (copy && OnClone) {
+        OnClone(copy);
+    }
+    return copy;
+}
+
+void ScenePool::Destroy(Engine::GameObject* obj) {
+    Engine::GameObject::Destroy(obj);
+}
+
+void ScenePool::SetActive(Engine::GameObject* obj) {
+    obj->SetActive(true);
+}
+
+void ScenePool::SetInactive(Engine::GameObject* obj) {
+    obj->SetActive(false);
+}
+
+} // namespace Kernel

@@ -1,0 +1,214 @@
+#include "kernel/storage/LocalStorage.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "kernel/storage/EncryptionUtils.h"
+#include "kernel/storage/StorageSettings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Kernel {
+
+namespace {
+
+constexpr size_t KEY_LENGTH = 32;
+
+// Writes all of `text` to `fd`.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+void LocalStorage::LocalStorageDataProxy::Init(LocalStorage* owner) {
+    m_Data = owner->SaveVariables();
+}
+
+void LocalStorage::LocalStorageDataProxy::AddChangeListener() {
+    for (auto& [name, variable] : m_Data) {
+        variable->ChangeDispatcher().AddListener(
+            Event::CHANGE, EventCallback::Bind(this, &LocalStorageDataProxy::OnValueChange));
+    }
+}
+
+ISaveVariable* LocalStorage::LocalStorageDataProxy::Find(const std::string& name) const {
+    for (const auto& [n, variable] : m_Data) {
+        if (n == name) {
+            return variable;
+        }
+    }
+    return nullptr;
+}
+
+void LocalStorage::LocalStorageDataProxy::OnValueChange(Event* e) {
+    if (e && e->Target()) {
+        Dirty = true;
+    }
+}
+
+LocalStorage::LocalStorage(std::string fileName) : fileName(std::move(fileName)) {}
+
+std::string LocalStorage::FilePath() const {
+    return fmt::format("{0}/{1}.data", StorageSettings::DataFolder(), fileName);
+}
+
+void LocalStorage::Init() {
+    dataProxy.Init(this);
+    ReadLocalData();
+    dataProxy.AddChangeListener();
+    OnInit();
+}
+
+std::string LocalStorage::GenerateKey() {
+    std::string key;
+    key.reserve(KEY_LENGTH);
+    for (size_t i = 0; i < KEY_LENGTH; ++i) {
+        key += KEYS[Engine::Random::Range(0, 62)];
+    }
+    return key;
+}
+
+void LocalStorage::ReadLocalData() {
+    const std::string path = FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        encryptKey = GenerateKey();
+        Engine::Log::Warning(fileName + "读取的文件不存在,使用默认值");
+        return;
+    }
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            throw std::runtime_error("cannot open " + path);
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        std::string text = buffer.str();
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+            text.erase(0, 3);
+        }
+        if (text.size() < KEY_LENGTH) {
+            throw std::runtime_error(
+                fmt::format("the file holds {} characters, fewer than the 32 of a key", text.size()));
+        }
+        encryptKey = text.substr(0, KEY_LENGTH);
+        const std::string plain = EncryptionUtils::Decrypt(text.substr(KEY_LENGTH), encryptKey);
+        Engine::Log::Info(fileName + " Read Result:" + plain);
+        const auto json = nlohmann::ordered_json::parse(plain);
+        if (!json.is_object()) {
+            throw std::runtime_error("the save is not a JSON object");
+        }
+        for (const auto& [name, value] : json.items()) {
+            if (ISaveVariable* variable = dataProxy.Find(name)) {
+                variable->Decode(value);
+            }
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Exception:") + e.what());
+        KeepBadFile(path);
+        encryptKey = GenerateKey();
+        dataProxy.Dirty = true;
+    }
+}
+
+// The next write replaces an unreadable save; keep one copy of it for whoever wants to look.
+void LocalStorage::KeepBadFile(const std::string& path) const {
+    std::error_code ec;
+    std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        Engine::Log::Warning("Cannot keep a copy of the unreadable save " + path + ": " + ec.message());
+    }
+}
+
+std::string LocalStorage::BuildJson() const {
+    std::string json = "{";
+    bool first = true;
+    for (const auto& [name, variable] : dataProxy.Data()) {
+        if (!first) {
+            json += ',';
+        }
+        first = false;
+        json += '"' + name + "\":" + variable->Encode();
+    }
+    return json + "}";
+}
+
+void LocalStorage::Update(float) {
+    if (!dataProxy.Dirty) {
+        return;
+    }
+    std::string error;
+    bool ok = false;
+    try {
+        const std::string text =
+            encryptKey.substr(0, KEY_LENGTH) + EncryptionUtils::Encrypt(BuildJson(), encryptKey);
+        ok = WriteFile(text, &error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (!ok) {
+        // Stay dirty and try again next frame; say so once, not every frame.
+        if (!m_WriteFailing) {
+            Engine::Log::Warning(fmt::format("Cannot write {}: {}", FilePath(), error));
+        }
+        m_WriteFailing = true;
+        return;
+    }
+    m_WriteFailing = false;
+    ++m_WriteCount;
+    dataProxy.Dirty = false;
+}
+
+// A new save goes to a temporary file in the same folder which is flushed to the disk and
+// then renamed over the old one, so a crash mid-write leaves either the old or the new save.
+bool LocalStorage::WriteFile(const std::string& text, std::string* error) const {
+    const std::string path = FilePath();
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        *error = std::strerror(savedErrno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        *error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace Kernel

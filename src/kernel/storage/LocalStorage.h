@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kernel/events/Event.h"
+#include "kernel/save/ISaveVariable.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kernel {
+
+// Base of every saved data set. A subclass lists its save variables; Init fills them from one
+// encrypted file and listens to their changes, and Update rewrites the whole file once after
+// any number of changes. File: <data folder>/<fileName>.data, the 32-character key in the
+// clear followed by the Base64 AES cipher text of a compact JSON object of the variables.
+class LocalStorage {
+public:
+    // The (name, variable) pairs of a storage, in declaration order.
+    using Registration = std::vector<std::pair<std::string, ISaveVariable*>>;
+
+    // The variables found on a storage, by name in insertion order, and whether memory holds
+    // changes the file does not have.
+    class LocalStorageDataProxy {
+    public:
+        // Takes the owner's variables.
+        void Init(LocalStorage* owner);
+        // Listens to "event_change" on every variable.
+        void AddChangeListener();
+        // The variables in file order.
+        const Registration& Data() const { return m_Data; }
+        // The variable called `name`, or null.
+        ISaveVariable* Find(const std::string& name) const;
+
+        bool Dirty = false; // memory holds changes that are not in the file yet
+
+    private:
+        void OnValueChange(Event* e);
+        Registration m_Data;
+    };
+
+    // The key alphabet: the 62 ASCII letters and digits.
+    static constexpr const char* KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+    // A storage for <fileName>.data; reads nothing yet.
+    explicit LocalStorage(std::string fileName);
+    virtual ~LocalStorage() = default;
+    LocalStorage(const LocalStorage&) = delete;
+    LocalStorage& operator=(const LocalStorage&) = delete;
+
+    // Registers the variables, reads the file, starts listening, then runs OnInit.
+    void Init();
+    // For changes the variables cannot see (a record changed in place).
+    void MarkDirty() { dataProxy.Dirty = true; }
+    // Writes the file when something changed; a failed write stays dirty and is retried.
+    void Update(float delta);
+    // Writes now when dirty; for the game going to the background or quitting.
+    void Flush() { Update(0.0f); }
+
+    // The file's base name.
+    const std::string& FileName() const { return fileName; }
+    // Where the file lives: <data folder>/<fileName>.data.
+    std::string FilePath() const;
+    // True when changes wait for the next Update.
+    bool IsDirty() const { return dataProxy.Dirty; }
+    // The key of this storage's file.
+    const std::string& EncryptKey() const { return encryptKey; }
+    // The JSON text that the next write encrypts.
+    std::string BuildJson() const;
+    // How many times the file was written (tests and benchmarks).
+    int WriteCount() const { return m_WriteCount; }
+
+protected:
+    // The (name, variable) pairs of the subclass, in declaration order.
+    virtual Registration SaveVariables() = 0;
+    // After the file was read and listening started; changes made here are saved.
+    virtual void OnInit() {}
+
+private:
+    void ReadLocalData();
+    void KeepBadFile(const std::string& path) const;
+    bool WriteFile(const std::string& text, std::string* error) const;
+    static std::string GenerateKey();
+    void FirstSet() { encryptKey = GenerateKey(); }
+
+    std::string fileName;
+    std::string encryptKey;
+    LocalStorageDataProxy dataProxy;
+    int m_WriteCount = 0;
+    bool m_WriteFailing = false;
+};
+
+} // namespace Kernel

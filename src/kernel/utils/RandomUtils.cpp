@@ -1,0 +1,34 @@
+#include "kernel/utils/RandomUtils.h"
+
+#include "engine/core/Random.h"
+
+namespace Kernel {
+
+namespace {
+
+template <class W> int Pick(std::span<const W> weights) {
+    float sum = 0;
+    for (W w : weights) {
+        sum += static_cast<float>(w);
+    }
+    float r = Engine::Random::Value() * sum;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        const float w = static_cast<float>(weights[i]);
+        if (r < w) {
+            return static_cast<int>(i);
+        }
+        r -= w;
+    }
+    return -1;
+}
+
+} // namespace
+
+int RandomUtils::WeightRandom(std::span<const float> weights) {
+    return Pick(weights);
+}
+int RandomUtils::WeightRandom(std::span<const int> weights) {
+    return Pick(weights);
+}
+
+} // namespace Kernel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "map/layout/ScriptableWorld.h"
+
+#include <map>
+#include <string>
+
+namespace Framework {
+class ResourceComponent;
+}
+
+namespace Quarn {
+
+// Holds the layout of every playable world for the whole run. Layouts are requested once at
+// boot and arrive asynchronously through the resource manager.
+class WorldDataManager {
+public:
+    // The one manager of the process.
+    static WorldDataManager& Instance();
+
+    // Asset name of world `id`'s layout: "Assets/Game/WorldData/World{id}.asset".
+    static std::string GetWorldAssetName(int id);
+
+    // Requests the layouts of worlds 1 to `openWorld`, in ascending order, from `resource`.
+    void LoadAllWorld(Framework::ResourceComponent& resource, int openWorld);
+    // True when every requested layout has arrived (also when none was requested).
+    bool LoadComplete() const;
+    // The layout of world `id`; null, with an error logged, when it is not loaded.
+    const ScriptableWorld* GetWorldData(int id) const;
+    // Forgets every layout and request (tests, and a reboot of the game).
+    void Reset();
+
+    // Success handler of every layout load: reads the stored form and keeps it.
+    void OnLoadSuccess(const std::string& assetName, const std::string& text);
+    // Failure handler of every layout load.
+    void OnLoadFailure(const std::string& assetName, const std::string& errorMessage);
+
+private:
+    std::map<std::string, bool> m_LoadedFlag;
+    std::map<std::string, ScriptableWorld> data;
+};
+
+} // namespace Quarn

@@ -1,0 +1,180 @@
+#include "RenderTestSupport.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shaders.h"
+
+using namespace Engine;
+
+namespace {
+
+class RendererTest : public QuarnTest::RenderTest {
+protected:
+    GameObject* MakeCube(const std::string& name, int layer, const MaterialPtr& material) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->AddComponent<MeshFilter>(cube);
+        go->AddComponent<MeshRenderer>(material);
+        return go;
+    }
+    MeshPtr cube = Primitives::Box();
+    MaterialPtr lit = MakeMaterial(Shaders::LIT, {1, 0, 0, 1}, nullptr, "Red");
+};
+
+TEST_F(RendererTest, InstancedDrawsAreCappedAt1023PerCall) {
+    MakeCamera();
+    const std::vector<Matrix4> matrices(1024, Matrix4(1.0f));
+    Graphics::DrawMeshInstanced(cube, 0, lit, matrices, 1023);
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+    EXPECT_EQ(Recorded().GetDraws()[0].instanceCount, 1023);
+
+    // 1024 instances take two calls: a full one and one of a single instance.
+    Graphics::DrawMeshInstanced(cube, 0, lit, matrices.data(), 1023);
+    Graphics::DrawMeshInstanced(cube, 0, lit, matrices.data() + 1023, 1);
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 2u);
+    EXPECT_EQ(Recorded().GetDraws()[0].instanceCount, 1023);
+    EXPECT_EQ(Recorded().GetDraws()[1].instanceCount, 1);
+
+    // Asking for 1024 in one call is an error, not a crash, and draws nothing.
+    Graphics::DrawMeshInstanced(cube, 0, lit, matrices, 1024);
+    Step();
+    EXPECT_TRUE(Recorded().GetDraws().empty());
+    EXPECT_TRUE(log.ContainsPart("1024 instances asked for, at most 1023"));
+}
+
+TEST_F(RendererTest, BadInstancedCallsAreRefused) {
+    MakeCamera();
+    const std::vector<Matrix4> matrices(4, Matrix4(1.0f));
+    Graphics::DrawMeshInstanced(nullptr, 0, lit, matrices, 4);
+    Graphics::DrawMeshInstanced(cube, 1, lit, matrices, 4);
+    Graphics::DrawMeshInstanced(cube, 0, lit, matrices, 5);
+    Step();
+    EXPECT_TRUE(Recorded().GetDraws().empty());
+    EXPECT_TRUE(log.ContainsPart("no mesh"));
+    EXPECT_TRUE(log.ContainsPart("has no sub-mesh 1"));
+    EXPECT_TRUE(log.ContainsPart("only 4 matrices"));
+}
+
+TEST_F(RendererTest, InstancedDrawsLastOneFrameAndKeepTheirSettings) {
+    MakeCamera();
+    MaterialPropertyBlock block;
+    block.SetVector("_UvOffset", {0.25f, 0.5f, 0, 0});
+    Matrix4 m(1.0f);
+    m[3] = Vector4(7, 0, 3, 1);
+    Graphics::DrawMeshInstanced(cube, 0, lit, &m, 1, &block, false, true, 0);
+    block.Clear(); // the draw took a copy
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+    const DrawRecord& r = Recorded().GetDraws()[0];
+    EXPECT_FALSE(r.castShadows);
+    EXPECT_TRUE(r.receiveShadows);
+    EXPECT_EQ(r.block.GetVector("_UvOffset"), Vector4(0.25f, 0.5f, 0, 0));
+    EXPECT_EQ(r.firstPosition, Vector3(7, 0, 3));
+    Step();
+    EXPECT_TRUE(Recorded().GetDraws().empty());
+}
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderWhatTheirMaskSees) {
+    Camera* ui = MakeCamera({}, 10);
+    ui->cullingMask = LayerMask::Bit(LayerMask::UI);
+    Camera* world = MakeCamera({}, 0);
+    world->cullingMask =
+        LayerMask::EVERYTHING & ~LayerMask::Bit(LayerMask::UI) & ~LayerMask::Bit(LayerMask::UI_MODEL);
+    Camera* model = MakeCamera({}, -5);
+    model->cullingMask = LayerMask::Bit(LayerMask::UI_MODEL);
+    model->SetTargetTexture(std::make_shared<Texture>(128, 128, "model"));
+
+    MakeCube("ground", LayerMask::DEFAULT, lit);
+    MakeCube("label", LayerMask::UI, lit);
+    MakeCube("preview", LayerMask::UI_MODEL, lit);
+    GameObject* hidden = MakeCube("hidden", LayerMask::DEFAULT, lit);
+    hidden->SetActive(false);
+    const Matrix4 m(1.0f);
+    Graphics::DrawMeshInstanced(cube, 0, lit, &m, 1, nullptr, true, true, LayerMask::UI);
+    Step();
+
+    ASSERT_EQ(Recorded().GetViews().size(), 3u);
+    EXPECT_EQ(Recorded().GetViews()[0].target, model->targetTexture.get());
+    std::vector<std::pair<int, int>> seen; // (view, layer)
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        seen.emplace_back(r.viewIndex, r.layer);
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {0, LayerMask::UI_MODEL}, {1, LayerMask::DEFAULT}, {2, LayerMask::UI}, {2, LayerMask::UI}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
+    MakeCamera();
+    auto rock = std::make_shared<Material>(Shaders::LIT_UV_OFFSET, "Rock");
+    MeshRenderer* a = MakeCube("a", 0, rock)->GetComponent<MeshRenderer>();
+    MeshRenderer* b = MakeCube("b", 0, rock)->GetComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetVector("_UvOffset", {0.75f, 0.25f, 0, 0});
+    a->SetPropertyBlock(block);
+    block.SetVector("_UvOffset", {0, 0, 0, 0}); // the renderer keeps its own copy
+    Step();
+
+    EXPECT_FALSE(rock->HasProperty("_UvOffset"));
+    ASSERT_EQ(Recorded().GetDraws().size(), 2u);
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        EXPECT_EQ(r.material, rock.get()); // still one shared material
+    }
+    MaterialPropertyBlock readBack;
+    a->GetPropertyBlock(readBack);
+    EXPECT_EQ(readBack.GetVector("_UvOffset"), Vector4(0.75f, 0.25f, 0, 0));
+    b->GetPropertyBlock(readBack);
+    EXPECT_TRUE(readBack.IsEmpty());
+}
+
+TEST_F(RendererTest, OwnMaterialCopyKeepsTheNameAsPrefix) {
+    auto building = std::make_shared<Material>(Shaders::BUILD_DISSOLVE, "Building");
+    building->SetColor("_color", {0.3f, 0.8f, 1, 1});
+    GameObject* go = MakeCube("house", 0, building);
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    MaterialPtr own = renderer->GetMaterial();
+    EXPECT_NE(own, building);
+    EXPECT_EQ(renderer->GetMaterial(), own); // made once
+    EXPECT_TRUE(own->NameStartsWith(building->GetName()));
+    own->SetFloat("_alphaclamp", 0.4f);
+    EXPECT_FALSE(building->HasProperty("_alphaclamp"));
+    // A clone shares the copy until it asks for one of its own.
+    auto* cloneRenderer = GameObject::Instantiate(go)->GetComponent<MeshRenderer>();
+    EXPECT_EQ(cloneRenderer->GetSharedMaterial(), own);
+    EXPECT_NE(cloneRenderer->GetMaterial(), own);
+}
+
+TEST_F(RendererTest, NothingIsDrawnWhileDrawingIsOff) {
+    MakeCamera();
+    MakeCube("a", 0, lit);
+    renderer->SetDrawingEnabled(false);
+    const Matrix4 m(1.0f);
+    Graphics::DrawMesh(cube, m, lit);
+    Step(3);
+    EXPECT_EQ(Recorded().GetFrameCount(), 0);
+    renderer->SetDrawingEnabled(true);
+    Step();
+    EXPECT_EQ(Recorded().GetFrameCount(), 1);
+    EXPECT_EQ(Recorded().GetDraws().size(), 1u); // the queued draw was dropped with its frame
+}
+
+TEST_F(RendererTest, TransparentDrawsComeLastBackToFront) {
+    MakeCamera({0, 0, 0});
+    auto glass = std::make_shared<Material>(Shaders::UNLIT_TRANSPARENT, "Glass");
+    EXPECT_TRUE(glass->IsTransparent());
+    MakeCube("near", 0, glass)->GetTransform()->SetPosition({0, 0, 2});
+    MakeCube("far", 0, glass)->GetTransform()->SetPosition({0, 0, 9});
+    MakeCube("solid", 0, lit)->GetTransform()->SetPosition({0, 0, 20});
+    Step();
+    std::vector<float> order;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        order.push_back(r.firstPosition.z);
+    }
+    EXPECT_EQ(order, (std::vector<float>{20, 9, 2}));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "framework/assets/ComponentRegistry.h"
+#include "framework/assets/EngineComponents.h"
+#include "framework/assets/ObjectTreeReader.h"
+#include "framework/resource/ResourceComponent.h"
+
+#include <string>
+#include <vector>
+
+using namespace Framework;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 2 };
+
+// A component with one field of every kind the reader supports.
+class Digger : public Engine::ComponentT<Digger> {
+public:
+    float speed = 1;
+    int power = 0;
+    bool loud = false;
+    std::string title;
+    Mood mood = Mood::Calm;
+    Engine::Vector3 offset{0, 0, 0};
+    std::vector<std::vector<int>> drops;
+    Engine::Ref<Engine::GameObject> target;
+    Engine::Ref<Digger> buddy;
+    std::shared_ptr<Engine::Texture> icon;
+    bool awakeSawTarget = false;
+
+    void Awake() override { awakeSawTarget = target.IsValid(); }
+    void RemapReferences(const Engine::ObjectRemap& map) override {
+        map.Apply(target);
+        map.Apply(buddy);
+    }
+};
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+class ObjectTreeReaderTest : public QuarnTest::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        RegisterEngineComponents(registry);
+        registry.Register<Digger>("Digger")
+            .Field("speed", &Digger::speed)
+            .Field("power", &Digger::power)
+            .Field("loud", &Digger::loud)
+            .Field("title", &Digger::title)
+            .Field("mood", &Digger::mood)
+            .Field("offset", &Digger::offset)
+            .Field("drops", &Digger::drops)
+            .Field("target", &Digger::target)
+            .Field("buddy", &Digger::buddy)
+            .Field("icon", &Digger::icon);
+        Engine::SceneManager::CreateScene("Boot");
+    }
+
+    ObjectTreeResult Template(const std::string& json, ResourceComponent* resource = nullptr) {
+        return ObjectTreeReader(registry, resource).ReadTemplate("Assets/Game/Test.prefab", Bytes(json));
+    }
+
+    ComponentRegistry registry;
+};
+
+TEST_F(ObjectTreeReaderTest, BuildsAnInactiveTemplateWithFieldsAndInTreeReferences) {
+    const auto result = Template(R"({
+        "name": "Hole", "layer": 3,
+        "transform": { "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2] },
+        "components": [ { "type": "Digger", "fields": {
+            "speed": 2.5, "power": 7, "loud": true, "title": "金", "mood": 2, "offset": [0, 1, 0],
+            "drops": [[1, 10], [2, 5]], "target": "Body/Arm", "buddy": "Body" } } ],
+        "children": [ { "name": "Body", "active": false,
+            "components": [ { "type": "Digger", "fields": { "target": "" } } ],
+            "children": [ { "name": "Arm" } ] } ]
+    })");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    Engine::GameObject* root = result.roots.at(0);
+    EXPECT_FALSE(root->IsActiveSelf()) << "templates are kept inactive for cloning";
+    EXPECT_EQ(root->GetLayer(), 3);
+    EXPECT_EQ(root->GetTransform()->GetLocalPosition(), Engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(root->GetTransform()->GetLocalEulerAngles().y, 90, 1e-3);
+    auto* digger = root->GetComponent<Digger>();
+    ASSERT_NE(digger, nullptr);
+    EXPECT_FLOAT_EQ(digger->speed, 2.5f);
+    EXPECT_EQ(digger->power, 7);
+    EXPECT_TRUE(digger->loud);
+    EXPECT_EQ(digger->title, "金");
+    EXPECT_EQ(digger->mood, Mood::Angry);
+    EXPECT_EQ(digger->drops, (std::vector<std::vector<int>>{{1, 10}, {2, 5}}));
+    Engine::GameObject* body = root->GetChild(0);
+    EXPECT_EQ(digger->target.Get(), body->GetChild(0));
+    EXPECT_EQ(digger->buddy.Get(), body->GetComponent<Digger>());
+    EXPECT_FALSE(body->IsActiveSelf());
+
+    // A clone's references point into the clone, and it wakes with them in place.
+    Engine::GameObject* clone = Engine::GameObject::Instantiate(root);
+    clone->SetActive(true);
+    auto* cloned = clone->GetComponent<Digger>();
+    EXPECT_EQ(cloned->target.Get(), clone->GetChild(0)->GetChild(0));
+    EXPECT_TRUE(cloned->awakeSawTarget);
+}
+
+TEST_F(ObjectTreeReaderTest, ErrorsNameTheFileThePlaceAndTheFault) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"children": [{}, {}, {"components": [{"type": "Digger", "fields": {"speed": "fast"}}]}]})",
+         "Assets/Game/Test.prefab: /children/2/components/0/fields/speed: expected a number, got a string"},
+        {R"({"components": [{"type": "Digger", "fields": {"sped": 1}}]})",
+         "Assets/Game/Test.prefab: /components/0/fields/sped: 'Digger' has no field 'sped'"},
+        {R"({"components": [{"type": "Shovel"}]})",
+         "Assets/Game/Test.prefab: /components/0/type: unknown component type 'Shovel'"},
+        {R"({"components": [{"fields": {}}]})",
+         "Assets/Game/Test.prefab: /components/0: component has no 'type'"},
+        {R"({"components": [{"type": "Digger", "fields": {"target": "Nowhere"}}]})",
+         "Assets/Game/Test.prefab: /components/0/fields/target: no object at path 'Nowhere'"},
+        {R"({"components": [{"type": "Digger", "fields": {"buddy": "Arm"}}], "children": [{"name": "Arm"}]})",
+         "Assets/Game/Test.prefab: /components/0/fields/buddy: object at path 'Arm' has no component of the "
+         "referenced type"},
+        {R"({"components": [{"type": "Digger", "fields": {"power": 3000000000}}]})",
+         "Assets/Game/Test.prefab: /components/0/fields/power: integer 3000000000 is out of range"},
+        {R"({"transform": {"position": [1, 2]}})",
+         "Assets/Game/Test.prefab: /transform/position: expected an array of 3 numbers, got 2 values"},
+        {R"({"colour": 1})", "Assets/Game/Test.prefab: /colour: unknown member 'colour'"},
+        {R"({"name": )", nullptr},
+        {R"({"components": [{"type": "Digger", "fields": {"icon": "Assets/Game/None.png"}}]})",
+         "Assets/Game/Test.prefab: /components/0/fields/icon: asset 'Assets/Game/None.png' can't be read "
+         "without a "
+         "resource manager"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = Engine::ObjectTable::LiveCount();
+        const auto result = Template(c.json);
+        EXPECT_FALSE(result.Ok()) << c.json;
+        EXPECT_TRUE(result.roots.empty());
+        if (c.expected) {
+            EXPECT_EQ(result.error, c.expected);
+        } else {
+            EXPECT_TRUE(result.error.starts_with("Assets/Game/Test.prefab: /")) << result.error;
+        }
+        EXPECT_EQ(Engine::ObjectTable::LiveCount(), before)
+            << "a failed read leaves nothing behind: " << c.json;
+    }
+}
+
+TEST_F(ObjectTreeReaderTest, SceneRootsWakeAfterTheWholeSceneIsBuiltAndAssetsAreDependencies) {
+    QuarnTest::TempFolder assets;
+    std::vector<uint8_t> png;
+    {
+        // A 1x1 PNG written by the engine's own encoder would need the render layer; a literal does.
+        const unsigned char pixel[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                                       0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                       0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+                                       0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
+                                       0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
+                                       0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+        assets.Write("Game/Icon.png", std::string(reinterpret_cast<const char*>(pixel), sizeof(pixel)));
+    }
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    Engine::Scene* scene = Engine::SceneManager::CreateScene("Game");
+    const auto result = ObjectTreeReader(registry, resource)
+                            .ReadScene("Assets/Game/Scenes/Game.scene", Bytes(R"({"name": "Game", "objects": [
+        {"name": "Camera", "components": [{"type": "Digger", "fields": {"target": "Man/Body", "icon": "Assets/Game/Icon.png"}}]},
+        {"name": "Man", "children": [{"name": "Body"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "Digger", "fields": {"icon": "Assets/Game/Icon.png"}}]}
+    ]})"),
+                                       *scene);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_EQ(scene->GetRootCount(), 3u);
+    auto* camera = scene->FindRoot("Camera")->GetComponent<Digger>();
+    EXPECT_TRUE(camera->awakeSawTarget) << "references are resolved before anything wakes";
+    ASSERT_NE(camera->icon, nullptr);
+    EXPECT_EQ(camera->icon->GetWidth(), 1);
+    EXPECT_EQ(camera->icon, scene->FindRoot("Hidden")->GetComponent<Digger>()->icon)
+        << "one asset, read once";
+    EXPECT_FALSE(scene->FindRoot("Hidden")->IsActiveSelf());
+    EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Icon.png"});
+}
+
+} // namespace
