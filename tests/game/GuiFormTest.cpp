@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "kernel/save/SaveVariableInt.h"
 #include "ui/GuiForm.h"
 #include "ui/Loading.h"

@@ -77,6 +77,11 @@ void InputJoystick::OnTriggerDown(Engine::PointerEventData& data) {
 }
 
 void InputJoystick::OnInputStart(const Engine::Vector2& point) {
+    if (const Engine::RectTransform* area = Trigger.Get()) {
+        // The area may have been laid out again since Start (screen size, safe area).
+        screenWidth = area->GetSize().x;
+        screenHeight = area->GetSize().y;
+    }
     curJoystickOrigin = {point.x, point.y, 0};
     startInputTime = Engine::Time::GetUnscaledTime();
     isReadyToTap = true;
