@@ -38,9 +38,9 @@ protected:
         Step(); // the group helpers wake
     }
     void TearDown() override {
-        UserData::ResetInstance();
         Engine::Screen::SetSimulatedInsets(0, 0, 0, 0);
-        FormsTest::TearDown();
+        FormsTest::TearDown(); // the form lets go of the user data's variables first
+        UserData::ResetInstance();
     }
     StartForm* Open() {
         Game::UI::Init();
