@@ -2,6 +2,7 @@
 
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
+#include "game/GameplayComponents.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
@@ -13,6 +14,7 @@ namespace Game {
 void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     GlobalSetting::Register(registry);
     BootDefined::Register(registry);
+    Quarn::GameplayComponents::Register(registry);
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);

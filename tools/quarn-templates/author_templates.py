@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's templates (entities and scene objects), their shared materials, the
-worker's animator controller and the hole quad. Run from anywhere; it writes into assets/.
+"""Writes the game's entity templates and the scene templates of the buildings, holes, the
+chest and the worker, with their materials, the worker's animator controller and the hole
+quad (the digger and the decorations are authored by hand). Run from anywhere; it writes into assets/.
 Templates are data: change this script and run it again rather than editing the outputs."""
 
 import json
@@ -11,7 +12,7 @@ A = "Assets/Game/"
 MODELS = A + "Models/"
 MAT = A + "Materials/"
 
-PALETTE = MAT + "Palette.mat"
+PALETTE = MAT + "Palette.mat"  # the shared model material (written with the digger)
 
 
 def write(rel, doc):
@@ -77,7 +78,6 @@ def material(name, shader, color, texture=None, queue=2000, extra=None):
 
 
 def materials():
-    material("Palette", "Quarn/Lit", [1, 1, 1, 1], "Palette.png")
     # Building-up look of a finished model while it is paid for.
     material("Building", "Quarn/BuildDissolve", [1, 1, 1, 1], "Palette.png",
              extra={"_alphaclamp": 0.0, "_color": [0.55, 0.85, 1.0, 1.0]})
@@ -188,11 +188,6 @@ def entities():
 
 
 # ---------------------------------------------------------------- scene templates
-
-def decorations():
-    for name in ("Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"):
-        write("SceneTemplate/%s.prefab" % name, obj(name, children=[model("Model", name)]))
-
 
 def treasure_box():
     hinge = [0, 0.5, 0.35]
@@ -347,7 +342,7 @@ def character(name):
         soil.append(model("Soil_%02d" % i, "Soil", "Soil_%02d" % i, active=False))
     roots = [nodes[p["name"]] for p in parts if not p["parent"]]
     return obj(name, components=[
-        {"type": "Animator", "fields": {"controller": A + "Characters/%s.controller" % name}}], children=roots)
+        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name}}], children=roots)
 
 
 def clip(name, length, curves, events=None, loop=True):
@@ -376,7 +371,7 @@ def worker_controller(name):
         ("ArmL", "localEuler", [(0, [0, 0, 0]), (0.3, [-90, 0, 0]), (0.45, [30, 0, 0]), (0.8, [0, 0, 0])]),
         ("Body", "localEuler", [(0, [0, 0, 0]), (0.3, [-10, 0, 0]), (0.45, [20, 0, 0]), (0.8, [0, 0, 0])])],
         events=[(0.45, "DigSmoke"), (0.78, "DigComplete")])
-    write("Characters/%s.controller" % name, {
+    write("Animators/%s.controller" % name, {
         "parameters": [{"name": "Vertical", "defaultValue": 0}, {"name": "DigValue", "defaultValue": 0},
                        {"name": "UpLayerSpeed", "defaultValue": 1}],
         "clips": [idle, run, dig],
@@ -397,7 +392,6 @@ def main():
     materials()
     hole_quad()
     entities()
-    decorations()
     treasure_box()
     hole("HoleSmall", 1, 1.5)
     hole("HoleBig", 1, 2.5)

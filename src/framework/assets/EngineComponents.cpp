@@ -1,6 +1,5 @@
 #include "framework/assets/EngineComponents.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -21,7 +20,6 @@
 #include "framework/assets/MaterialAsset.h"
 #include "framework/assets/TextAsset.h"
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_map>
 
@@ -132,16 +130,6 @@ void RegisterAssetTypes(ComponentRegistry& registry) {
         }
         return nullptr;
     });
-    registry.RegisterAssetType<Engine::AnimatorController>(
-        [](const std::string& name, const std::vector<uint8_t>& bytes,
-           ReadContext& ctx) -> std::shared_ptr<Engine::AnimatorController> {
-            try {
-                return std::make_shared<Engine::AnimatorController>(
-                    nlohmann::json::parse(bytes.begin(), bytes.end()).get<Engine::AnimatorController>());
-            } catch (const nlohmann::json::exception& e) {
-                ctx.Fail("animator controller '" + name + "': " + e.what());
-            }
-        });
     registry.RegisterAssetType<Engine::Material>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
             return MaterialAsset::Read(name, bytes, ctx);
@@ -161,12 +149,6 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
             [](MeshRenderer& r, const std::vector<Engine::MaterialPtr>& m) { r.SetSharedMaterials(m); })
         .Field("castShadows", &MeshRenderer::castShadows)
         .Field("receiveShadows", &MeshRenderer::receiveShadows);
-    using Engine::Animator;
-    registry.Register<Animator>("Animator")
-        .Property<std::shared_ptr<Engine::AnimatorController>>(
-            "controller",
-            [](Animator& a, const std::shared_ptr<Engine::AnimatorController>& c) { a.SetController(c); })
-        .Field("speed", &Animator::speed);
     using Engine::TextMesh;
     registry.Register<TextMesh>("TextMesh")
         .Property<std::string>("text", [](TextMesh& t, const std::string& s) { t.SetText(s); })
