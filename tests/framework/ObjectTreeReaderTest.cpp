@@ -189,4 +189,41 @@ TEST_F(ObjectTreeReaderTest, SceneRootsWakeAfterTheWholeSceneIsBuiltAndAssetsAre
     EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Icon.png"});
 }
 
+TEST_F(ObjectTreeReaderTest, PlacedTemplatesAreCopiedMovedAndRenamedWithTheirOwnReferences) {
+    QuarnTest::TempFolder assets;
+    assets.Write("Game/Characters/Man.prefab", R"({"name": "Digger", "components": [
+        {"type": "Digger", "fields": {"target": "Body", "speed": 3}}],
+        "children": [{"name": "Body"}]})");
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    Engine::Scene* scene = Engine::SceneManager::CreateScene("Game");
+    const auto result = ObjectTreeReader(registry, resource)
+                            .ReadScene("Assets/Game/Scenes/Game.scene", Bytes(R"({"objects": [
+        {"template": "Assets/Game/Characters/Man.prefab", "name": "Man", "transform": {"position": [5, 0, 10]}},
+        {"name": "Camera", "components": [{"type": "Digger", "fields": {"target": "Man/Body"}}]}
+    ]})"),
+                                       *scene);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    Engine::GameObject* man = scene->FindRoot("Man");
+    ASSERT_NE(man, nullptr);
+    EXPECT_TRUE(man->IsActiveInHierarchy());
+    EXPECT_EQ(man->GetTransform()->GetLocalPosition(), Engine::Vector3(5, 0, 10));
+    auto* digger = man->GetComponent<Digger>();
+    ASSERT_NE(digger, nullptr);
+    EXPECT_EQ(digger->speed, 3);
+    EXPECT_EQ(digger->target.Get(), man->GetTransform()->Find("Body")->GetGameObject());
+    EXPECT_EQ(scene->FindRoot("Camera")->GetComponent<Digger>()->target.Get(), digger->target.Get())
+        << "scene paths reach into a placed template";
+    EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Characters/Man.prefab"});
+
+    const auto missing =
+        ObjectTreeReader(registry, resource)
+            .ReadScene("Assets/Game/Scenes/Bad.scene",
+                       Bytes(R"({"objects": [{"template": "Assets/Game/Nope.prefab"}]})"), *scene);
+    EXPECT_NE(missing.error.find("Assets/Game/Scenes/Bad.scene: /objects/0/template: template "
+                                 "'Assets/Game/Nope.prefab'"),
+              std::string::npos)
+        << missing.error;
+}
+
 } // namespace

@@ -51,4 +51,10 @@ const ComponentRegistry::AssetLoader* ComponentRegistry::FindAssetLoader(std::ty
     return it == m_AssetLoaders.end() ? nullptr : &it->second;
 }
 
+std::shared_ptr<void> ComponentRegistry::FindBuiltinAsset(std::type_index type,
+                                                          const std::string& name) const {
+    auto it = m_Builtins.find(type);
+    return it == m_Builtins.end() ? nullptr : it->second(name);
+}
+
 } // namespace Framework

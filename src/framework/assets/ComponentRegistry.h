@@ -47,8 +47,9 @@ public:
     template <class T> class TypeBuilder {
     public:
         explicit TypeBuilder(TypeInfo& info) : m_Info(&info) {}
-        // A field stored in a public member.
-        template <class V> TypeBuilder& Field(const std::string& name, V T::*member) {
+        // A field stored in a public member (of T or one of its bases).
+        template <class V, class Owner> TypeBuilder& Field(const std::string& name, V Owner::*member) {
+            static_assert(std::is_base_of_v<Owner, T>);
             m_Info->fields.push_back({name, [member](Engine::Component& c, const Json& j, ReadContext& ctx) {
                                           FieldReader::Read(j, static_cast<T&>(c).*member, ctx);
                                       }});
@@ -106,12 +107,24 @@ public:
     }
     const AssetLoader* FindAssetLoader(std::type_index type) const;
 
+    // Registers assets of type A that are made in code (built-in meshes such as "Builtin/Box");
+    // `make` returns null for names it does not know, which are then read as files.
+    template <class A>
+    void RegisterBuiltinAssets(std::function<std::shared_ptr<A>(const std::string&)> make) {
+        m_Builtins[std::type_index(typeid(A))] = [make](const std::string& n) -> std::shared_ptr<void> {
+            return make(n);
+        };
+    }
+    // The built-in asset of that type and name, or null.
+    std::shared_ptr<void> FindBuiltinAsset(std::type_index type, const std::string& name) const;
+
 private:
     TypeInfo& Add(const std::string& name, std::type_index type, bool isTransform);
     const TypeInfo* FindByType(std::type_index type) const;
 
     std::map<std::string, std::unique_ptr<TypeInfo>> m_Types;
     std::map<std::type_index, AssetLoader> m_AssetLoaders;
+    std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m_Builtins;
 };
 
 } // namespace Framework

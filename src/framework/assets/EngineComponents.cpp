@@ -1,44 +1,189 @@
 #include "framework/assets/EngineComponents.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ObjLoader.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "framework/assets/ComponentRegistry.h"
+#include "framework/assets/MaterialAsset.h"
 #include "framework/assets/TextAsset.h"
+
+#include <string_view>
 
 namespace Framework {
 
 namespace {
 
-void RegisterTransform(ComponentRegistry& registry) {
+using Engine::Vector2;
+using Engine::Vector3;
+using Engine::Vector4;
+
+void RegisterTransforms(ComponentRegistry& registry) {
     using Engine::Transform;
-    using Engine::Vector3;
     registry.Register<Transform>("Transform")
         .Property<Vector3>("position", [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); })
         .Property<Engine::Quaternion>(
             "rotation", [](Transform& t, const Engine::Quaternion& q) { t.SetLocalRotation(q); })
         .Property<Vector3>("scale", [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+    using Engine::RectTransform;
+    registry.Register<RectTransform>("RectTransform")
+        .Inherit(*registry.Find("Transform"))
+        .Property<Vector2>("anchorMin", [](RectTransform& t, const Vector2& v) { t.SetAnchorMin(v); })
+        .Property<Vector2>("anchorMax", [](RectTransform& t, const Vector2& v) { t.SetAnchorMax(v); })
+        .Property<Vector2>("pivot", [](RectTransform& t, const Vector2& v) { t.SetPivot(v); })
+        .Property<Vector2>("anchoredPosition",
+                           [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); })
+        .Property<Vector2>("sizeDelta", [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
 }
 
-void RegisterTextures(ComponentRegistry& registry) {
+void RegisterAssetTypes(ComponentRegistry& registry) {
     registry.RegisterAssetType<Engine::Texture>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
             return Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name);
         });
-}
-
-void RegisterTextAssets(ComponentRegistry& registry) {
+    registry.RegisterAssetType<Engine::Sprite>([](const std::string& name, const std::vector<uint8_t>& bytes,
+                                                  ReadContext&) {
+        auto sprite =
+            Engine::Sprite::FromTexture(Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name));
+        if (sprite) {
+            sprite->name = name;
+        }
+        return sprite;
+    });
     registry.RegisterAssetType<TextAsset>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
             return std::make_shared<TextAsset>(TextAsset{name, std::string(bytes.begin(), bytes.end())});
         });
+    registry.RegisterAssetType<Engine::Mesh>(
+        [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) -> Engine::MeshPtr {
+            Engine::ObjLoadResult result = Engine::ObjLoader::Parse(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
+            if (!result.mesh) {
+                ctx.Fail("mesh '" + name + "': " + result.error);
+            }
+            return result.mesh;
+        });
+    registry.RegisterBuiltinAssets<Engine::Mesh>([](const std::string& name) -> Engine::MeshPtr {
+        if (name == "Builtin/Box") {
+            return Engine::Primitives::Box();
+        }
+        if (name == "Builtin/Quad") {
+            return Engine::Primitives::Quad();
+        }
+        if (name == "Builtin/Cylinder") {
+            return Engine::Primitives::Cylinder();
+        }
+        if (name == "Builtin/Cone") {
+            return Engine::Primitives::Cone();
+        }
+        if (name == "Builtin/Sphere") {
+            return Engine::Primitives::Sphere();
+        }
+        if (name == "Builtin/Capsule") {
+            return Engine::Primitives::Capsule();
+        }
+        return nullptr;
+    });
+    registry.RegisterAssetType<Engine::Material>(
+        [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+            return MaterialAsset::Read(name, bytes, ctx);
+        });
+}
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    using Engine::MeshRenderer;
+    registry.Register<Engine::MeshFilter>("MeshFilter")
+        .Property<Engine::MeshPtr>("mesh",
+                                   [](Engine::MeshFilter& f, const Engine::MeshPtr& m) { f.SetMesh(m); });
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Property<Engine::MaterialPtr>(
+            "material", [](MeshRenderer& r, const Engine::MaterialPtr& m) { r.SetSharedMaterial(m); })
+        .Property<std::vector<Engine::MaterialPtr>>(
+            "materials",
+            [](MeshRenderer& r, const std::vector<Engine::MaterialPtr>& m) { r.SetSharedMaterials(m); })
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows);
+    using Engine::Camera;
+    registry.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("depth", &Camera::depth);
+    using Engine::DirectionalLight;
+    registry.Register<DirectionalLight>("DirectionalLight")
+        .Field("color", &DirectionalLight::color)
+        .Field("intensity", &DirectionalLight::intensity)
+        .Field("ambientColor", &DirectionalLight::ambientColor)
+        .Field("shadows", &DirectionalLight::shadows)
+        .Field("shadowStrength", &DirectionalLight::shadowStrength)
+        .Field("shadowDistance", &DirectionalLight::shadowDistance);
+}
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+    using Engine::Canvas;
+    registry.Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("constantScaleFactor", &Canvas::constantScaleFactor);
+    using Engine::CanvasGroup;
+    registry.Register<CanvasGroup>("CanvasGroup")
+        .Property<float>("alpha", [](CanvasGroup& g, const float& a) { g.SetAlpha(a); })
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    using Engine::Image;
+    registry.Register<Image>("Image")
+        .Property<Vector4>("color", [](Image& i, const Vector4& c) { i.SetColor(c); })
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Property<Engine::SpritePtr>("sprite", [](Image& i, const Engine::SpritePtr& s) { i.SetSprite(s); })
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Property<float>("fillAmount", [](Image& i, const float& f) { i.SetFillAmount(f); });
+    using Engine::Text;
+    registry.Register<Text>("Text")
+        .Property<Vector4>("color", [](Text& t, const Vector4& c) { t.SetColor(c); })
+        .Field("raycastTarget", &Text::raycastTarget)
+        .Property<std::string>("text", [](Text& t, const std::string& s) { t.SetText(s); })
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("lineSpacing", &Text::lineSpacing);
+    using Engine::Button;
+    registry.Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("targetGraphic", &Button::targetGraphic)
+        .Field("normalColor", &Button::normalColor)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
 }
 
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    RegisterTransform(registry);
-    RegisterTextures(registry);
-    RegisterTextAssets(registry);
+    RegisterTransforms(registry);
+    RegisterAssetTypes(registry);
+    RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 } // namespace Framework

@@ -96,6 +96,10 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
     if (auto kept = ctx.FindAsset(type, name)) {
         return kept;
     }
+    if (auto builtin = ctx.GetRegistry().FindBuiltinAsset(type, name)) {
+        ctx.KeepAsset(type, name, builtin);
+        return builtin;
+    }
     const auto* loader = ctx.GetRegistry().FindAssetLoader(type);
     if (!loader) {
         ctx.Fail("no loader is registered for this kind of asset");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "framework/resource/ResourceComponent.h"
 
 #include <fmt/format.h>
 #include <initializer_list>
@@ -135,6 +136,9 @@ ObjectTreeResult ObjectTreeReader::ReadScene(const std::string& assetName, const
 Engine::GameObject* ObjectTreeReader::BuildObject(const Json& j, Engine::Transform* parent,
                                                   ReadContext& ctx) const {
     ExpectObject(j, ctx);
+    if (j.contains("template")) {
+        return PlaceTemplate(j, parent, ctx);
+    }
     CheckMembers(j, {"name", "active", "layer", "transform", "components", "children"}, ctx);
     std::string name = "GameObject";
     bool active = true;
@@ -210,6 +214,71 @@ Engine::GameObject* ObjectTreeReader::BuildObject(const Json& j, Engine::Transfo
         if (!parent) {
             Engine::GameObject::DestroyImmediate(object); // children go with their root
         }
+        throw;
+    }
+    return object;
+}
+
+Engine::GameObject* ObjectTreeReader::PlaceTemplate(const Json& j, Engine::Transform* parent,
+                                                    ReadContext& ctx) const {
+    CheckMembers(j, {"template", "name", "active", "layer", "transform"}, ctx);
+    std::string assetName;
+    Engine::GameObject* source = nullptr;
+    ctx.At("template", [&] {
+        FieldReader::Read(j["template"], assetName, ctx);
+        if (!m_Resource) {
+            ctx.Fail("template '" + assetName + "' can't be read without a resource manager");
+        }
+        std::string error;
+        Framework::AssetBytes bytes = m_Resource->ReadAssetBytes(assetName, &error);
+        if (!bytes) {
+            ctx.Fail("template '" + assetName + "': " + error);
+        }
+        ObjectTreeResult inner = ReadTemplate(assetName, *bytes);
+        if (!inner.Ok()) {
+            ctx.Fail("template '" + assetName + "': " + inner.error);
+        }
+        source = inner.roots.front();
+        for (const std::string& dependency : inner.dependencies) {
+            ctx.AddDependency(dependency);
+        }
+        ctx.AddDependency(assetName);
+    });
+    // A copy of the template's tree, its own references already pointing inside it.
+    Engine::GameObject* object = Engine::GameObject::Instantiate(source, parent);
+    Engine::GameObject::DestroyImmediate(source);
+    try {
+        bool active = true;
+        if (j.contains("name")) {
+            ctx.At("name", [&] {
+                std::string name;
+                FieldReader::Read(j["name"], name, ctx);
+                object->SetName(std::move(name));
+            });
+        }
+        if (j.contains("active")) {
+            ctx.At("active", [&] { FieldReader::Read(j["active"], active, ctx); });
+        }
+        if (j.contains("layer")) {
+            ctx.At("layer", [&] {
+                int layer = 0;
+                FieldReader::Read(j["layer"], layer, ctx);
+                object->SetLayerRecursively(layer);
+            });
+        }
+        if (j.contains("transform")) {
+            ctx.At("transform", [&] {
+                ExpectObject(j["transform"], ctx);
+                if (j["transform"].contains("type")) {
+                    ctx.Fail("a placed template keeps the transform type of its template");
+                }
+                ReadTransform(j["transform"], *object, ctx);
+            });
+        }
+        // Roots stay inactive until the whole tree exists, as for any other root.
+        object->SetActive(parent ? active : false);
+    } catch (...) {
+        Engine::GameObject::DestroyImmediate(object);
         throw;
     }
     return object;

@@ -30,7 +30,9 @@ struct ObjectTreeResult {
 //     "transform": { "type": "Transform", "position": [0,0,0], "rotation": [0,90,0], "scale": [1,1,1] },
 //     "components": [ { "type": "MeshRenderer", "enabled": true, "fields": { "mesh": "Assets/..." } } ],
 //     "children": [ ... ] }
-// and a scene is { "name": "Game", "objects": [ ... ] }. Every member is optional except a
+// and a scene is { "name": "Game", "objects": [ ... ] }. An object may instead place a copy
+// of another template: { "template": "Assets/Game/Characters/Man.prefab", "name": "Man",
+// "transform": { "position": [0, 0, 0] } }. Every member is optional except a
 // component's "type"; unknown members are errors, so a misspelt field never goes unnoticed.
 // References to other objects are paths below the template root ("" is the root itself), or
 // in a scene paths that start with a root's name ("Man/Body").
@@ -51,6 +53,9 @@ public:
 
 private:
     Engine::GameObject* BuildObject(const Json& j, Engine::Transform* parent, ReadContext& ctx) const;
+    // { "template": "Assets/Game/....prefab", "name", "active", "layer", "transform" }: a copy of
+    // another template placed here, renamed and moved as given.
+    Engine::GameObject* PlaceTemplate(const Json& j, Engine::Transform* parent, ReadContext& ctx) const;
     void ReadTransform(const Json& j, Engine::GameObject& object, ReadContext& ctx) const;
     void ReadComponent(const Json& j, Engine::GameObject& object, ReadContext& ctx) const;
     void ReadFields(const ComponentRegistry::TypeInfo& type, const Json& fields, Engine::Component& component,

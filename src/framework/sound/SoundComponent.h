@@ -10,7 +10,8 @@
 namespace Framework {
 
 // The sound manager: sound groups with their mutes and volumes, and the sounds playing in
-// them. Until the engine has an audio device, playing is silent bookkeeping: a sound gets a
+// them. Mutes and volumes go to the audio mixer's groups of the same names. Playing is still
+// silent bookkeeping (sound assets are not wired yet): a sound gets a
 // serial id and counts as playing until it is stopped.
 class SoundComponent : public Engine::Component {
 public:

@@ -14,9 +14,17 @@ AStarMap::AStarMap(int32_t cols, int32_t rows) : numCols(std::max(cols, 0)), num
 }
 
 void AStarMap::CalculateLinks(int type) {
+    // The block values are gathered into one byte per cell first: the neighbour tests then
+    // read a small dense array instead of striding across whole nodes.
+    m_BlockedScratch.resize(m_Nodes.size());
+    for (std::size_t k = 0; k < m_Nodes.size(); ++k) {
+        m_BlockedScratch[k] = m_Nodes[k].Block > 0 ? 1 : 0;
+    }
+    m_UseScratch = true;
     for (AStarNode& node : m_Nodes) {
         InitNodeLink(node, type);
     }
+    m_UseScratch = false;
 }
 
 void AStarMap::InitNodeLink(AStarNode& node, int type) {

@@ -53,10 +53,15 @@ private:
     std::size_t Slot(int32_t x, int32_t y) const {
         return static_cast<std::size_t>(x) * static_cast<std::size_t>(numRows) + static_cast<std::size_t>(y);
     }
-    bool Blocked(int32_t x, int32_t y) const { return m_Nodes[Slot(x, y)].Block > 0; }
+    bool Blocked(int32_t x, int32_t y) const {
+        return m_UseScratch ? m_BlockedScratch[Slot(x, y)] != 0 : m_Nodes[Slot(x, y)].Block > 0;
+    }
 
     // One flat block, column-major, so [column][row] is column * rows + row.
     std::vector<AStarNode> m_Nodes;
+    // Block flags gathered for one CalculateLinks pass.
+    std::vector<uint8_t> m_BlockedScratch;
+    bool m_UseScratch = false;
 };
 
 } // namespace Kernel

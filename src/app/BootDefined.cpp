@@ -1,0 +1,37 @@
+#include "app/BootDefined.h"
+
+#include "framework/assets/ComponentRegistry.h"
+
+namespace Game {
+
+BootDefined::~BootDefined() {
+    if (s_Instance == this) {
+        s_Instance = nullptr;
+    }
+}
+
+void BootDefined::Register(Framework::ComponentRegistry& registry) {
+    using B = BootDefined;
+    registry.Register<B>("BootDefined")
+        .Field("FloorMesh0", &B::FloorMesh0)
+        .Field("FloorMesh1", &B::FloorMesh1)
+        .Field("FloorMesh2", &B::FloorMesh2)
+        .Field("FloorMesh3", &B::FloorMesh3)
+        .Field("FloorMesh4", &B::FloorMesh4)
+        .Field("FloorMesh5", &B::FloorMesh5)
+        .Field("FloorMesh6", &B::FloorMesh6)
+        .Field("FloorMesh7", &B::FloorMesh7)
+        .Field("FloorMaterial1", &B::FloorMaterial1)
+        .Field("FloorMaterial2", &B::FloorMaterial2)
+        .Field("FloorMaterial3", &B::FloorMaterial3);
+}
+
+Quarn::FloorAssets BootDefined::GetFloorAssets() const {
+    Quarn::FloorAssets assets;
+    assets.FloorMesh = {FloorMesh0, FloorMesh1, FloorMesh2, FloorMesh3,
+                        FloorMesh4, FloorMesh5, FloorMesh6, FloorMesh7};
+    assets.FloorMaterial = {FloorMaterial1, FloorMaterial2, FloorMaterial3};
+    return assets;
+}
+
+} // namespace Game

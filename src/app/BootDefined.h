@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "map/render/QuarnMap.h"
+
+namespace Framework {
+class ComponentRegistry;
+}
+
+namespace Game {
+
+// The game scene's designer-set assets: the eight floor tile meshes and the three floor
+// materials the map draws with. Instance is the component of the loaded game scene.
+class BootDefined : public Engine::ComponentT<BootDefined> {
+public:
+    Engine::MeshPtr FloorMesh0, FloorMesh1, FloorMesh2, FloorMesh3, FloorMesh4, FloorMesh5, FloorMesh6,
+        FloorMesh7;
+    Engine::MaterialPtr FloorMaterial1, FloorMaterial2, FloorMaterial3;
+
+    BootDefined() = default;
+    BootDefined(const BootDefined& other) = default;
+    ~BootDefined() override;
+
+    // The component of the loaded game scene, or null before it woke.
+    static BootDefined* Instance() { return s_Instance; }
+    // Declares the fields for scene files.
+    static void Register(Framework::ComponentRegistry& registry);
+
+    // The meshes and materials in the form the map holder takes them.
+    Quarn::FloorAssets GetFloorAssets() const;
+
+    void Awake() override { s_Instance = this; }
+    bool WantsFrameCalls() const override { return false; }
+
+private:
+    static inline BootDefined* s_Instance = nullptr;
+};
+
+} // namespace Game

@@ -1,0 +1,217 @@
+#include "map/layout/LayoutCheck.h"
+
+#include "map/QuarnUtils.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+
+namespace Quarn {
+
+namespace {
+
+constexpr float LATTICE = 5.0f;
+constexpr float HALF_BORDER = 3.25f;
+constexpr float SLACK = 0.001f;
+
+bool OnLattice(float v) {
+    return std::fabs(v / LATTICE - std::round(v / LATTICE)) < 1e-4f;
+}
+
+class Checker {
+public:
+    Checker(const ScriptableWorld& world, const LayoutCatalogue& catalogue) : w(world), c(catalogue) {}
+
+    std::vector<LayoutProblem> Run() {
+        CheckBounds();
+        CheckPlatforms();
+        CheckHoles();
+        CheckBuilds();
+        CheckDecorations();
+        CheckTreasures();
+        return problems;
+    }
+
+private:
+    template <class... A> void Add(const std::string& record, fmt::format_string<A...> f, A&&... a) {
+        problems.push_back({record, fmt::format(f, std::forward<A>(a)...)});
+    }
+
+    void CheckBounds() {
+        if (!(w.BoundMin.x <= w.BoundMax.x && w.BoundMin.z <= w.BoundMax.z)) {
+            Add("world", "BoundMin ({}, {}) is not below BoundMax ({}, {})", w.BoundMin.x, w.BoundMin.z,
+                w.BoundMax.x, w.BoundMax.z);
+        }
+        if (w.Platforms.empty()) {
+            Add("world", "no platforms");
+        }
+    }
+
+    bool Inside(float x0, float z0, float x1, float z1) const {
+        return x0 >= w.BoundMin.x - SLACK && z0 >= w.BoundMin.z - SLACK && x1 <= w.BoundMax.x + SLACK &&
+               z1 <= w.BoundMax.z + SLACK;
+    }
+
+    bool OnPlatform(const Engine::Vector3& pos) const {
+        return platformIndices.count(QuarnUtils::GetBuildIndex(pos).Index) != 0;
+    }
+
+    void CheckPlatforms() {
+        for (std::size_t i = 0; i < w.Platforms.size(); ++i) {
+            const ScriptablePlatform& p = w.Platforms[i];
+            const std::string record = fmt::format("Platforms[{}]", i);
+            if (!OnLattice(p.Pos.x) || !OnLattice(p.Pos.z)) {
+                Add(record, "Pos ({}, {}) is off the 5-unit lattice", p.Pos.x, p.Pos.z);
+            }
+            if (c.platformIds.count(p.ConfigId) == 0) {
+                Add(record, "ConfigId {} is not a row of the Platform table", p.ConfigId);
+            }
+            const auto road = static_cast<int32_t>(p.RoadType);
+            if (road < 0 || road > 15) {
+                Add(record, "RoadType {} is not a road pattern (0 to 15)", road);
+            }
+            const int32_t index = QuarnUtils::GetPlatformIndex(p.Pos).Index;
+            auto [it, fresh] = platformIndices.emplace(index, i);
+            if (!fresh) {
+                Add(record, "same platform index {} as Platforms[{}]", index, it->second);
+            }
+            if (!Inside(p.Pos.x - HALF_BORDER, p.Pos.z - HALF_BORDER, p.Pos.x + HALF_BORDER,
+                        p.Pos.z + HALF_BORDER)) {
+                Add(record, "its square reaches outside the world bounds");
+            }
+        }
+    }
+
+    void CheckHoles() {
+        for (std::size_t i = 0; i < w.Holes.size(); ++i) {
+            const ScriptableHole& h = w.Holes[i];
+            const std::string record = fmt::format("Holes[{}]", i);
+            if (c.holeIds.count(h.ConfigId) == 0) {
+                Add(record, "ConfigId {} is not a row of the Hole table", h.ConfigId);
+            }
+            if (!OnPlatform(h.Pos)) {
+                Add(record, "Pos ({}, {}) stands on no platform", h.Pos.x, h.Pos.z);
+            }
+        }
+    }
+
+    void CheckBoxes(const std::string& record, const char* field,
+                    const std::vector<ScriptableBoundInfo>& boxes, bool mustBeInside) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const ScriptableBoundInfo& b = boxes[k];
+            if (b.Min.x > b.Max.x || b.Min.z > b.Max.z) {
+                Add(record, "{}[{}] has Min above Max", field, k);
+            } else if (mustBeInside && !Inside(b.Min.x, b.Min.z, b.Max.x, b.Max.z)) {
+                Add(record, "{}[{}] reaches outside the world bounds", field, k);
+            }
+        }
+    }
+
+    void CheckBuilds() {
+        for (std::size_t i = 0; i < w.Builds.size(); ++i) {
+            const ScriptableBuild& b = w.Builds[i];
+            const std::string record = fmt::format("Builds[{}]", i);
+            if (c.buildIds.count(b.ConfigId) == 0) {
+                Add(record, "ConfigId {} is not a row of the Build table", b.ConfigId);
+            }
+            if (c.templates.count(b.Template) == 0) {
+                Add(record, "Template \"{}\" is not a scene template", b.Template);
+            }
+            const bool deck = b.Type == BuildType::BRIDGE || b.Type == BuildType::DOCK;
+            if (b.Base.empty()) {
+                Add(record, "Base is empty: the foundation needs an area");
+            } else {
+                const ScriptableBoundInfo& first = b.Base.front();
+                const Engine::Vector3 centre = (first.Min + first.Max) * 0.5f;
+                if (!OnPlatform(centre)) {
+                    Add(record, "its foundation ({}, {}) stands on no platform", centre.x, centre.z);
+                }
+            }
+            if (!deck && b.Final.empty()) {
+                Add(record, "Final is empty: the finished building must block its area");
+            }
+            if (deck && b.Walkable.empty()) {
+                Add(record, "Walkable is empty: a bridge or wharf must add ground");
+            }
+            if (deck && b.Terrain.empty()) {
+                Add(record, "Terrain is empty: a bridge or wharf needs its walking surface");
+            }
+            CheckBoxes(record, "Base", b.Base, true);
+            CheckBoxes(record, "Final", b.Final, true);
+            CheckBoxes(record, "Walkable", b.Walkable, true);
+            CheckBoxes(record, "Terrain", b.Terrain, false);
+        }
+    }
+
+    void CheckDecorations() {
+        for (std::size_t i = 0; i < w.Decorations.size(); ++i) {
+            const ScriptableDecoration& d = w.Decorations[i];
+            const std::string record = fmt::format("Decorations[{}]", i);
+            if (c.templates.count(d.Template) == 0) {
+                Add(record, "Template \"{}\" is not a scene template", d.Template);
+            }
+            if (!OnPlatform(d.Pos)) {
+                Add(record, "Pos ({}, {}) stands on no platform", d.Pos.x, d.Pos.z);
+            }
+            CheckBoxes(record, "Bound", {ScriptableBoundInfo{d.BoundMin, d.BoundMax}}, true);
+        }
+    }
+
+    void CheckTreasures() {
+        for (std::size_t i = 0; i < w.Treasures.size(); ++i) {
+            const ScriptableTreasure& t = w.Treasures[i];
+            const std::string record = fmt::format("Treasures[{}]", i);
+            if (c.dropIds.count(t.DropId) == 0) {
+                Add(record, "DropId {} is not a row of the Drop table", t.DropId);
+            }
+            if (!OnPlatform(t.Pos)) {
+                Add(record, "Pos ({}, {}) stands on no platform", t.Pos.x, t.Pos.z);
+            }
+            CheckBoxes(record, "Bound", {ScriptableBoundInfo{t.BoundMin, t.BoundMax}}, true);
+        }
+    }
+
+    const ScriptableWorld& w;
+    const LayoutCatalogue& c;
+    std::map<int32_t, std::size_t> platformIndices;
+    std::vector<LayoutProblem> problems;
+};
+
+int CountType(const ScriptableWorld& w, BuildType type) {
+    int n = 0;
+    for (const ScriptableBuild& b : w.Builds) {
+        n += b.Type == type;
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<LayoutProblem> LayoutCheck::Check(const ScriptableWorld& world,
+                                              const LayoutCatalogue& catalogue) {
+    return Checker(world, catalogue).Run();
+}
+
+std::vector<LayoutProblem> LayoutCheck::CheckBoats(const std::vector<const ScriptableWorld*>& worlds) {
+    std::vector<LayoutProblem> problems;
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const bool exits = CountType(*worlds[i], BuildType::BOAT_EXIT) > 0;
+        const bool enters = CountType(*worlds[i], BuildType::BOAT_ENTER) > 0;
+        const std::string record = fmt::format("world {}", n);
+        if (exits && (i + 1 >= worlds.size() || CountType(*worlds[i + 1], BuildType::BOAT_ENTER) == 0)) {
+            problems.push_back(
+                {record,
+                 fmt::format("a BOAT_EXIT pier leads to world {}, which has no BOAT_ENTER pier", n + 1)});
+        }
+        if (enters && (i == 0 || CountType(*worlds[i - 1], BuildType::BOAT_EXIT) == 0)) {
+            problems.push_back(
+                {record,
+                 fmt::format("a BOAT_ENTER pier comes from world {}, which has no BOAT_EXIT pier", n - 1)});
+        }
+    }
+    return problems;
+}
+
+} // namespace Quarn

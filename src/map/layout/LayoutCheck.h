@@ -1,0 +1,38 @@
+#pragma once
+
+#include "map/layout/ScriptableWorld.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Quarn {
+
+// What a layout is checked against: the ids of the data tables and the template names.
+struct LayoutCatalogue {
+    std::set<int> platformIds;       // rows of the "Platform" table
+    std::set<int> buildIds;          // rows of the "Build" table
+    std::set<int> holeIds;           // rows of the "Hole" table
+    std::set<int> dropIds;           // rows of the "Drop" table
+    std::set<std::string> templates; // scene template (pool) names
+};
+
+// One fault of a layout, with the record it is in ("Builds[3]", "Platforms[12]", "world").
+struct LayoutProblem {
+    std::string record; // where
+    std::string what;   // what is wrong
+};
+
+// Validates authored world layouts before they ship.
+class LayoutCheck {
+public:
+    // Problems of one layout on its own: unknown ids and templates, duplicate platform
+    // indices, platforms off the 5-unit lattice, empty bound lists a building needs, boxes
+    // outside the world bounds, objects on no platform.
+    static std::vector<LayoutProblem> Check(const ScriptableWorld& world, const LayoutCatalogue& catalogue);
+    // Problems between worlds: a boat pier leaving world n needs a pier arriving in world
+    // n + 1, and back. `worlds[i]` is world i + 1.
+    static std::vector<LayoutProblem> CheckBoats(const std::vector<const ScriptableWorld*>& worlds);
+};
+
+} // namespace Quarn

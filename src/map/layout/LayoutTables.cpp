@@ -1,0 +1,98 @@
+#include "map/layout/LayoutTables.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+namespace Quarn {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) {
+        out.push_back(cell);
+    }
+    return out;
+}
+
+// Calls `row(columns)` for every data row of one table; column 1 is the id.
+bool ReadTable(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& row,
+               std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = fmt::format("{}: cannot be read", path);
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const std::vector<std::string> columns = Split(line);
+        bool ok = columns.size() >= 2;
+        if (ok) {
+            try {
+                std::size_t used = 0;
+                (void)std::stoi(columns[1], &used);
+                ok = used == columns[1].size() && row(columns);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            error = fmt::format("{}:{}: not a table row", path, number);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& error) {
+    auto ids = [](std::set<int>& set) {
+        return [&set](const std::vector<std::string>& c) { return set.insert(std::stoi(c[1])), true; };
+    };
+    t.catalogue.templates = SceneTemplates();
+    return ReadTable(
+               dir + "/Platform.txt",
+               [&](const std::vector<std::string>& c) {
+                   const int id = std::stoi(c[1]);
+                   t.catalogue.platformIds.insert(id);
+                   t.platformPrice[id] = c.size() > 4 ? std::stoi(c[4]) : 0;
+                   return true;
+               },
+               error) &&
+           ReadTable(dir + "/Build.txt", ids(t.catalogue.buildIds), error) &&
+           ReadTable(dir + "/Drop.txt", ids(t.catalogue.dropIds), error) &&
+           ReadTable(
+               dir + "/Hole.txt",
+               [&](const std::vector<std::string>& c) {
+                   const int id = std::stoi(c[1]);
+                   t.catalogue.holeIds.insert(id);
+                   t.holeRes[id] = c.size() > 3 ? c[3] : std::string();
+                   return true;
+               },
+               error);
+}
+
+const std::set<std::string>& SceneTemplates() {
+    static const std::set<std::string> names = {
+        "Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "Level_up", "AutoQuarry",
+        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage",  "Tree",     "Tree_02",
+        "Tree_03",      "Bush",      "Bush_02", "Rock_01",    "Ai"};
+    return names;
+}
+
+} // namespace Quarn

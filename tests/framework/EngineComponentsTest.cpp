@@ -1,0 +1,78 @@
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/ComponentRegistry.h"
+#include "framework/assets/EngineComponents.h"
+#include "framework/assets/ObjectTreeReader.h"
+#include "framework/resource/ResourceComponent.h"
+
+using namespace Framework;
+
+namespace {
+
+class EngineComponentsTest : public QuarnTest::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        RegisterEngineComponents(registry);
+        resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+        resource->SetAssetRoot(assets.Path());
+        assets.Write(
+            "Game/Materials/Sand.mat",
+            R"({"shader": "Lit", "renderQueue": 2450, "properties": {"_Color": [1, 0.5, 0, 1], "_Glossiness": 0.25}})");
+        assets.Write("Game/Materials/Bad.mat", R"({"shader": "Lit", "properties": {"_Color": [1, 0.5]}})");
+    }
+    ObjectTreeResult Read(const std::string& json) {
+        return ObjectTreeReader(registry, resource)
+            .ReadTemplate("Assets/Game/T.prefab", std::vector<uint8_t>(json.begin(), json.end()));
+    }
+    QuarnTest::TempFolder assets;
+    ComponentRegistry registry;
+    ResourceComponent* resource = nullptr;
+};
+
+TEST_F(EngineComponentsTest, RenderAndUiComponentsReadTheirFields) {
+    const auto result = Read(R"({"name": "Pile", "components": [
+        {"type": "MeshFilter", "fields": {"mesh": "Builtin/Box"}},
+        {"type": "MeshRenderer", "fields": {"material": "Assets/Game/Materials/Sand.mat", "castShadows": false}}],
+      "children": [{"name": "Label", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                     "sizeDelta": [0, 0], "position": [0, 0, 0]},
+        "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.7], "raycastTarget": false}},
+                       {"type": "Text", "fields": {"text": "金币", "fontSize": 32}}]}]})");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    Engine::GameObject* root = result.roots[0];
+    ASSERT_NE(root->GetComponent<Engine::MeshFilter>()->GetMesh(), nullptr);
+    auto* renderer = root->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(renderer->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(renderer->GetSharedMaterial()->GetShaderName(), "Lit");
+    EXPECT_EQ(renderer->GetSharedMaterial()->GetRenderQueue(), 2450);
+    EXPECT_FLOAT_EQ(renderer->GetSharedMaterial()->GetFloat("_Glossiness"), 0.25f);
+    EXPECT_FALSE(renderer->castShadows);
+    EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Materials/Sand.mat"});
+    Engine::GameObject* label = root->GetChild(0);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(label->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->GetAnchorMax(), Engine::Vector2(1, 1));
+    EXPECT_FALSE(label->GetComponent<Engine::Image>()->raycastTarget);
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->fontSize, 32);
+}
+
+TEST_F(EngineComponentsTest, MaterialFaultsNameBothFiles) {
+    const auto result = Read(
+        R"({"components": [{"type": "MeshRenderer", "fields": {"material": "Assets/Game/Materials/Bad.mat"}}]})");
+    EXPECT_EQ(result.error,
+              "Assets/Game/T.prefab: /components/0/fields/material: material "
+              "Assets/Game/Materials/Bad.mat: /properties/_Color: expected an array of 4 numbers, got 2 "
+              "values");
+    const auto unknownMesh =
+        Read(R"({"components": [{"type": "MeshFilter", "fields": {"mesh": "Builtin/Teapot"}}]})");
+    EXPECT_NE(unknownMesh.error.find("/components/0/fields/mesh: "), std::string::npos) << unknownMesh.error;
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "map/layout/LayoutCheck.h"
+#include "map/layout/LayoutTables.h"
+#include "map/layout/ScriptableWorldJson.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace Quarn;
+using Engine::Vector3;
+
+namespace {
+
+std::string Source(const std::string& relative) {
+    return std::string(QUARN_SOURCE_DIR) + "/" + relative;
+}
+
+ScriptableWorld LoadShipped(int n) {
+    const std::string path = Source("assets/Game/WorldData/World" + std::to_string(n) + ".asset");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptableWorld world;
+    std::string error;
+    EXPECT_TRUE(ScriptableWorldJson::Parse(text.str(), path, world, error)) << error;
+    return world;
+}
+
+bool Mentions(const std::vector<LayoutProblem>& problems, const std::string& record,
+              const std::string& part) {
+    for (const LayoutProblem& p : problems) {
+        if (p.record == record && p.what.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(LayoutCheckTest, ShippedLayoutsPassAndStoreTheBoundsTheyWouldCompute) {
+    LayoutTables tables;
+    std::string error;
+    ASSERT_TRUE(LoadLayoutTables(Source("assets/Game/DataTables"), tables, error)) << error;
+    const ScriptableWorld w1 = LoadShipped(1);
+    const ScriptableWorld w2 = LoadShipped(2);
+    for (const ScriptableWorld* w : {&w1, &w2}) {
+        for (const LayoutProblem& p : LayoutCheck::Check(*w, tables.catalogue)) {
+            ADD_FAILURE() << p.record << ": " << p.what;
+        }
+        ScriptableWorld recomputed = *w;
+        recomputed.OnReadComplete();
+        EXPECT_EQ(recomputed.BoundMin, w->BoundMin);
+        EXPECT_EQ(recomputed.BoundMax, w->BoundMax);
+    }
+    EXPECT_TRUE(LayoutCheck::CheckBoats({&w1, &w2}).empty());
+    EXPECT_GE(w1.Platforms.size(), 40u);
+    EXPECT_GE(w2.Platforms.size(), 30u);
+    std::set<int> types;
+    for (const ScriptableBuild& b : w1.Builds) {
+        types.insert(static_cast<int>(b.Type));
+    }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 5, 6, 7})); // every kind but the arrival pier
+}
+
+TEST(LayoutCheckTest, ReportsEachFaultWithItsRecord) {
+    LayoutCatalogue c;
+    c.platformIds = {1};
+    c.buildIds = {1};
+    c.holeIds = {1};
+    c.dropIds = {1};
+    c.templates = {"Shop", "Tree"};
+    ScriptableWorld w;
+    w.Platforms.push_back({Vector3(0, 0, 0), 1, RoadType::ALL});
+    w.Platforms.push_back({Vector3(0.2f, 0, 0.1f), 2, RoadType::ALL}); // same index, off lattice, bad id
+    ScriptableBuild bridge;
+    bridge.Type = BuildType::BRIDGE;
+    bridge.ConfigId = 1;
+    bridge.Template = "Bridge";
+    bridge.Base.push_back({Vector3(-1, 0, -1), Vector3(1, 0, 1)});
+    bridge.Final.push_back({Vector3(0, 0, 0), Vector3(40, 0, 1)});
+    w.Builds.push_back(bridge);
+    w.Holes.push_back({Vector3(30, 0, 30), Vector3(1), 7});
+    w.Decorations.push_back(
+        {Vector3(1, 0, 1), Vector3(1), Vector3(0.5f, 0, 0.5f), Vector3(1.5f, 0, 1.5f), "Bush"});
+    w.Treasures.push_back(
+        {Vector3(-1, 0, -1), Vector3(1), Vector3(-1.5f, 0, -1.5f), Vector3(-0.5f, 0, -0.5f), 3});
+    w.OnReadComplete();
+    w.BoundMax.x = 3.25f; // the bridge's final box now reaches outside
+    const std::vector<LayoutProblem> p = LayoutCheck::Check(w, c);
+    EXPECT_TRUE(Mentions(p, "Platforms[1]", "same platform index 0 as Platforms[0]"));
+    EXPECT_TRUE(Mentions(p, "Platforms[1]", "off the 5-unit lattice"));
+    EXPECT_TRUE(Mentions(p, "Platforms[1]", "ConfigId 2"));
+    EXPECT_TRUE(Mentions(p, "Builds[0]", "Template \"Bridge\""));
+    EXPECT_TRUE(Mentions(p, "Builds[0]", "Walkable is empty"));
+    EXPECT_TRUE(Mentions(p, "Builds[0]", "Terrain is empty"));
+    EXPECT_TRUE(Mentions(p, "Builds[0]", "Final[0] reaches outside the world bounds"));
+    EXPECT_TRUE(Mentions(p, "Holes[0]", "ConfigId 7"));
+    EXPECT_TRUE(Mentions(p, "Holes[0]", "stands on no platform"));
+    EXPECT_TRUE(Mentions(p, "Decorations[0]", "Template \"Bush\""));
+    EXPECT_TRUE(Mentions(p, "Treasures[0]", "DropId 3"));
+    EXPECT_TRUE(Mentions(p, "Platforms[1]", "square reaches outside the world bounds"));
+    EXPECT_EQ(p.size(), 12u); // and nothing else
+
+    ScriptableWorld lonely;
+    ScriptableBuild pier;
+    pier.Type = BuildType::BOAT_EXIT;
+    lonely.Builds.push_back(pier);
+    ScriptableWorld next;
+    const auto boats = LayoutCheck::CheckBoats({&lonely, &next});
+    ASSERT_EQ(boats.size(), 1u);
+    EXPECT_EQ(boats[0].record, "world 1");
+}
