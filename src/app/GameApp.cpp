@@ -52,7 +52,7 @@ void GameApp::CapResolution() {
 void GameApp::Start() {
     QuarnContext* context = QuarnContext::Instance();
     context->Init();
-    Quarn::GameBaseController* controller = context->GameController;
+    Quarn::GameBaseController* controller = context->GameController();
     UserData::Instance();
     controller->PrepareLevel(0);
     CapResolution();

@@ -10,6 +10,7 @@
 #include "app/ProcedureSplash.h"
 #include "app/QuarnContext.h"
 #include "app/StateDump.h"
+#include "data/user/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -121,7 +122,7 @@ bool QuarnApp::IsWorldRunning() const {
     if (!procedures || !procedures->IsCurrent<ProcedureMain>() || !QuarnContext::HasInstance()) {
         return false;
     }
-    const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController;
+    const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
     return controller && controller->IsStarted();
 }
 
@@ -137,7 +138,7 @@ bool QuarnApp::OnFrame(float delta) {
     }
     if (!m_WorldStartTime && IsWorldRunning()) {
         m_WorldStartTime = m_Time;
-        Engine::Log::Info("World {} is running", QuarnContext::Instance()->GameController->GetWorldId());
+        Engine::Log::Info("World {} is running", UserData::Instance().World.Value());
         if (m_HasScript) {
             m_Script.SetStickResolver([] { return StickGeometryOfStartForm(); });
             m_Script.Start();
