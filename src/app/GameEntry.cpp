@@ -3,6 +3,9 @@
 #include "app/BuiltinDataComponent.h"
 #include "engine/core/GameObject.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "ui/UIComponents.h"
+#include "ui/UIRoot.h"
 
 namespace Game {
 
@@ -10,6 +13,12 @@ void GameEntry::InitCustomComponents() {
     BuiltinData = GetGameObject()->GetOrAddComponent<BuiltinDataComponent>();
     if (!BuiltinData->m_BuildInfoTextAsset && !BuiltinData->m_DefaultDictionaryTextAsset && Resource) {
         BuiltinData->LoadTextAssets(*Resource);
+    }
+    if (Components) {
+        UIComponents::Register(*Components);
+    }
+    if (UI && UI->GetUIGroupCount() == 0) {
+        UIRoot::Build(*UI);
     }
 }
 

@@ -1,0 +1,131 @@
+#include "ui/StartForm.h"
+
+#include "data/lookups/ExpDataExtension.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRemap.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameServices.h"
+#include "game/characters/InputJoystick.h"
+#include "kernel/events/IEventDispatcher.h"
+#include "ui/MoneyLabelDecorate.h"
+#include "ui/UI.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+
+namespace {
+
+Kernel::EventCallback ShowListener(StartForm* form) {
+    return Kernel::EventCallback::Bind(form, &StartForm::OnJoystickShow);
+}
+
+Kernel::EventCallback HideListener(StartForm* form) {
+    return Kernel::EventCallback::Bind(form, &StartForm::OnJoystickHide);
+}
+
+} // namespace
+
+StartForm::StartForm() = default;
+
+StartForm::StartForm(const StartForm& other)
+    : Engine::ComponentT<StartForm, UIStartForm>(other), Joystick(other.Joystick) {}
+
+StartForm::~StartForm() = default;
+
+void StartForm::RemapReferences(const Engine::ObjectRemap& remap) {
+    UIStartForm::RemapReferences(remap);
+    remap.Apply(Joystick);
+}
+
+void StartForm::OnInit(const void* userData) {
+    maskAlpha = -1;
+    UIStartForm::OnInit(userData);
+    UserData& user = UserData::Instance();
+    AddToDestroy(AutoRun(user.Exp, Kernel::EventCallback::Bind(this, &StartForm::OnExpChange)));
+    AddToDestroy(AutoRun(user.World, Kernel::EventCallback::Bind(this, &StartForm::OnWorldChange)));
+    goldDecorate = std::make_unique<MoneyLabelDecorate>(GoldLabel.Get(), &user.Gold);
+    sandDecorate = std::make_unique<MoneyLabelDecorate>(SandLabel.Get(), &user.Sand);
+    OnExpChange(nullptr);
+    OnWorldChange(nullptr);
+    Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
+    dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
+    dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
+    m_Subscribed = true;
+    // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
+    if (Engine::GameObject* top = GoTopGroup.Get()) {
+        Engine::Transform* transform = top->GetTransform();
+        Engine::Vector3 position = transform->GetLocalPosition();
+        position.y -= UI::GetTopInset();
+        transform->SetLocalPosition(position);
+    }
+}
+
+void StartForm::OnDestroy() {
+    UIStartForm::OnDestroy();
+    if (m_Subscribed) {
+        Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
+        dispatcher.RemoveListener(JOYSTICK_SHOW, ShowListener(this));
+        dispatcher.RemoveListener(JOYSTICK_HIDE, HideListener(this));
+        m_Subscribed = false;
+    }
+    if (goldDecorate) {
+        goldDecorate->Destroy();
+    }
+    if (sandDecorate) {
+        sandDecorate->Destroy();
+    }
+}
+
+void StartForm::OnExpChange(Kernel::Event* e) {
+    (void)e;
+    const int32_t exp = UserData::Instance().Exp.Value();
+    const int32_t level = ExpDataExtension::GetLevel(exp);
+    if (Engine::Text* label = LevelLabel.Get()) {
+        label->SetText(std::to_string(level));
+    }
+    int32_t shown = 0;
+    int32_t span = 0;
+    float fill = 1;
+    if (level < ExpDataExtension::GetMaxLevel()) {
+        const int32_t start = ExpDataExtension::GetLevelExp(level);
+        span = ExpDataExtension::GetLevelExp(level + 1) - start;
+        shown = exp - start;
+        fill = span > 0 ? static_cast<float>(shown) / static_cast<float>(span) : 1.0f;
+    } else {
+        span = ExpDataExtension::GetLevelExp(level) - ExpDataExtension::GetLevelExp(level - 1);
+        shown = span;
+    }
+    if (Engine::Image* bar = ImgExpProgressBar.Get()) {
+        bar->SetFillAmount(fill);
+    }
+    if (Engine::Text* label = ExpLabel.Get()) {
+        label->SetText(fmt::format("{0}/{1}", shown, span));
+    }
+}
+
+void StartForm::OnWorldChange(Kernel::Event* e) {
+    (void)e;
+    if (Engine::Text* label = WorldLabel.Get()) {
+        label->SetText("WORLD " + std::to_string(UserData::Instance().World.Value()));
+    }
+}
+
+void StartForm::OnJoystickShow(Kernel::Event* e) {
+    (void)e;
+    if (Quarn::InputJoystick* joystick = Joystick.Get()) {
+        joystick->ActiveJoystick(true);
+    }
+}
+
+void StartForm::OnJoystickHide(Kernel::Event* e) {
+    (void)e;
+    if (Quarn::InputJoystick* joystick = Joystick.Get()) {
+        joystick->ActiveJoystick(false);
+    }
+}
+
+} // namespace Game

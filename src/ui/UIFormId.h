@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game {
+
+// Form numbers: each is the id of a row of the "UIForm" data table.
+enum class UIFormId : uint8_t {
+    StartForm = 1,   // top bar and joystick, opened by the main procedure
+    AlertForm = 2,   // the boat question
+    Upgrade = 3,     // the upgrade shop
+    TreasureGot = 4, // a treasure found
+    WinForm = 102,   // not opened by anything yet
+};
+
+} // namespace Game

@@ -1,0 +1,349 @@
+#include "ArtImage.h"
+
+#include <cmath>
+
+// UI sprites: bold shapes with a dark outline and a top-lit gradient, readable on a phone.
+namespace QuarnArt {
+namespace {
+
+constexpr float PI = 3.14159265f;
+constexpr uint32_t OUTLINE = 0x3B2A4A;
+constexpr float LINE = 4.0f;
+
+// Vertical gradient from `top` to `bottom` between the heights y0 and y1.
+auto Gradient(uint32_t top, uint32_t bottom, float y0, float y1, float alpha = 1.0f) {
+    return [=](glm::vec2 p) {
+        return glm::mix(Hex(top, alpha), Hex(bottom, alpha), std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f));
+    };
+}
+
+// Paints `shape` with an outline of `line` pixels round it and a gradient inside.
+template <class Shape>
+void Outlined(Canvas& c, Shape&& shape, uint32_t top, uint32_t bottom, float y0, float y1,
+              float line = LINE) {
+    c.FillColour([&](glm::vec2 p) { return shape(p) - line; }, Hex(OUTLINE));
+    c.Fill(shape, Gradient(top, bottom, y0, y1));
+}
+
+// A soft white gloss over the upper part of a shape.
+template <class Shape> void Gloss(Canvas& c, Shape&& shape, float yLimit, float alpha = 0.3f) {
+    c.FillColour([&](glm::vec2 p) { return std::max(shape(p) + 5.0f, p.y - yLimit); }, Hex(0xFFFFFF, alpha));
+}
+
+ArtImage Sliced(const std::string& name, const Canvas& c, int border, const std::string& what) {
+    ArtImage image = MakeImage("UI/Sprites/" + name + ".png", c, what);
+    image.border = {border, border, border, border};
+    return image;
+}
+
+ArtImage Icon(const std::string& name, const Canvas& c, const std::string& what) {
+    return MakeImage("UI/Sprites/" + name + ".png", c, what);
+}
+
+ArtImage Button(const std::string& name, uint32_t top, uint32_t bottom, uint32_t lip) {
+    Canvas c(256, 128);
+    auto body = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 60}, {120, 50}, 34); };
+    auto base = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 68}, {120, 50}, 34); };
+    c.FillColour([&](glm::vec2 p) { return base(p) - LINE; }, Hex(OUTLINE));
+    c.FillColour(base, Hex(lip));
+    c.Fill(body, Gradient(top, bottom, 12, 108));
+    Gloss(c, body, 52, 0.28f);
+    return Sliced(name, c, 48, "Rounded button background, 9-slice");
+}
+
+ArtImage Coin() {
+    Canvas c(128, 128);
+    auto disc = [](glm::vec2 p) { return Sdf::Circle(p, {64, 64}, 54); };
+    Outlined(c, disc, 0xFFE680, 0xE09F1F, 10, 118);
+    c.FillColour([](glm::vec2 p) { return Sdf::Ring(p, {64, 64}, 36, 42); }, Hex(0xC98310));
+    c.FillColour(
+        [](glm::vec2 p) {
+            return Sdf::Polygon(p, Sdf::StarPoints({64, 66}, 24, 10));
+        },
+        Hex(0xFFF3B0));
+    Gloss(c, disc, 40, 0.25f);
+    return Icon("Gold", c, "Gold coin icon");
+}
+
+ArtImage SandIcon() {
+    Canvas c(128, 128);
+    auto pile = [](glm::vec2 p) {
+        const glm::vec2 q = (p - glm::vec2(64, 104)) / glm::vec2(56, 70);
+        return std::max(glm::length(q) - 1.0f, p.y - 104.0f) * 50.0f;
+    };
+    Outlined(c, pile, 0xF7E4B5, 0xC99A4B, 34, 104);
+    for (int i = 0; i < 9; ++i) {
+        const glm::vec2 at(40.0f + 48.0f * Hash2(i, 0, 4), 62.0f + 34.0f * Hash2(i, 1, 4));
+        c.FillColour([&](glm::vec2 p) { return std::max(Sdf::Circle(p, at, 4), pile(p)); },
+                     Hex(0xB07F3A, 0.8f));
+    }
+    Gloss(c, pile, 60, 0.3f);
+    return Icon("Sand", c, "Sand pile icon");
+}
+
+ArtImage Star() {
+    Canvas c(128, 128);
+    const auto points = Sdf::StarPoints({64, 68}, 58, 26);
+    auto star = [&](glm::vec2 p) { return Sdf::Polygon(p, points) + 2.0f; };
+    Outlined(c, star, 0xFFE066, 0xF77F00, 14, 118);
+    Gloss(c, star, 56, 0.3f);
+    return Icon("LevelStar", c, "Level star");
+}
+
+ArtImage BarFrame() {
+    Canvas c(256, 64);
+    auto frame = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 32}, {122, 26}, 26); };
+    c.FillColour([&](glm::vec2 p) { return frame(p) - LINE; }, Hex(OUTLINE));
+    c.FillColour(frame, Hex(0x2B2D42, 0.85f));
+    c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {128, 34}, {114, 18}, 18); }, Hex(0x1A1B2A, 0.9f));
+    return Sliced("ExpBarFrame", c, 28, "Experience bar frame (dark track), 9-slice");
+}
+
+ArtImage BarFill() {
+    Canvas c(256, 64);
+    auto fill = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 34}, {114, 18}, 18); };
+    c.Fill(fill, Gradient(0xB5E61D, 0x4CAF50, 16, 52));
+    Gloss(c, fill, 30, 0.35f);
+    return Sliced("ExpBarFill", c, 28, "Experience bar fill (green), 9-slice; sits inside the frame");
+}
+
+ArtImage TopBar() {
+    Canvas c(256, 128);
+    auto panel = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 64}, {122, 58}, 36); };
+    c.FillColour([&](glm::vec2 p) { return panel(p) - LINE; }, Hex(0xFFFFFF, 0.9f));
+    c.Fill(panel, Gradient(0x3A4A8C, 0x24305E, 6, 122, 0.82f));
+    return Sliced("TopBar", c, 42, "Top-bar panel: rounded translucent blue with a white edge, 9-slice");
+}
+
+ArtImage Window() {
+    Canvas c(256, 256);
+    auto panel = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 128}, {120, 120}, 40); };
+    c.FillColour([&](glm::vec2 p) { return panel(p) - 6.0f; }, Hex(OUTLINE));
+    c.FillColour(panel, Hex(0xC99A4B));
+    c.Fill(
+        [](glm::vec2 p) {
+            return Sdf::RoundBox(p, {128, 126}, {110, 110}, 32);
+        },
+        Gradient(0xFFF8E6, 0xF7E4B5, 16, 240));
+    return Sliced("Panel", c, 64, "Window background: cream with a sand-brown frame, 9-slice");
+}
+
+ArtImage Close() {
+    Canvas c(128, 128);
+    auto disc = [](glm::vec2 p) { return Sdf::Circle(p, {64, 64}, 52); };
+    Outlined(c, disc, 0xFF6B6B, 0xC92A3A, 12, 116);
+    auto cross = [](glm::vec2 p) {
+        return std::min(Sdf::Segment(p, {44, 44}, {84, 84}, 9), Sdf::Segment(p, {84, 44}, {44, 84}, 9));
+    };
+    c.FillColour(cross, Hex(0xFFFFFF));
+    Gloss(c, disc, 40, 0.2f);
+    return Icon("Close", c, "Close button: red disc with a white cross");
+}
+
+ArtImage JoystickBase() {
+    Canvas c(256, 256);
+    c.FillColour([](glm::vec2 p) { return Sdf::Circle(p, {128, 128}, 124); }, Hex(0xFFFFFF, 0.22f));
+    c.FillColour([](glm::vec2 p) { return Sdf::Ring(p, {128, 128}, 112, 124); }, Hex(0xFFFFFF, 0.75f));
+    c.FillColour([](glm::vec2 p) { return Sdf::Ring(p, {128, 128}, 60, 64); }, Hex(0xFFFFFF, 0.3f));
+    return Icon("JoystickBase", c, "Joystick base: translucent disc with a bright ring");
+}
+
+ArtImage JoystickKnob() {
+    Canvas c(128, 128);
+    auto knob = [](glm::vec2 p) { return Sdf::Circle(p, {64, 64}, 56); };
+    c.FillColour([](glm::vec2 p) { return Sdf::Circle(p, {64, 68}, 58); }, Hex(0x000000, 0.2f));
+    c.Fill(knob, Gradient(0xFFFFFF, 0xC9D6E8, 8, 120));
+    c.FillColour([](glm::vec2 p) { return Sdf::Ring(p, {64, 64}, 30, 34); }, Hex(0x9FB3CC, 0.6f));
+    return Icon("JoystickKnob", c, "Joystick knob: white shaded disc");
+}
+
+ArtImage JoystickArrow() {
+    Canvas c(64, 64);
+    const std::vector<glm::vec2> tri = {{32, 6}, {58, 46}, {32, 36}, {6, 46}};
+    c.FillColour([&](glm::vec2 p) { return Sdf::Polygon(p, tri); }, Hex(0xFFFFFF, 0.9f));
+    return Icon("JoystickArrow", c, "Joystick direction arrow, pointing up (rotate to the drag direction)");
+}
+
+// Round badge behind the upgrade icons.
+void Badge(Canvas& c, uint32_t top, uint32_t bottom) {
+    auto disc = [](glm::vec2 p) { return Sdf::Circle(p, {64, 64}, 56); };
+    Outlined(c, disc, top, bottom, 8, 120);
+}
+
+ArtImage Upgrade(int type) {
+    Canvas c(128, 128);
+    const uint32_t badges[9][2] = {{0x7CC4FF, 0x3A86FF}, {0xFF9AA2, 0xE63946}, {0x9BE7A5, 0x2A9D8F},
+                                   {0xFFC48C, 0xF77F00}, {0xE7D3A8, 0xC99A4B}, {0xD0B3F5, 0x9B5DE5},
+                                   {0xA8E27C, 0x3E8E41}, {0x8ED6FC, 0x1D83C4}, {0xFFE680, 0xE09F1F}};
+    Badge(c, badges[type - 1][0], badges[type - 1][1]);
+    const glm::vec4 white = Hex(0xFFFFFF), ink = Hex(OUTLINE);
+    auto two = [&](auto&& shape, glm::vec4 colour) {
+        c.FillColour([&](glm::vec2 p) { return shape(p) - 3.0f; }, ink);
+        c.FillColour(shape, colour);
+    };
+    switch (type) {
+    case 1: // dig power: a shovel
+        two([](glm::vec2 p) { return Sdf::Segment(p, {86, 30}, {56, 74}, 5); }, Hex(0xA9713F));
+        two([](glm::vec2 p) { return Sdf::Segment(p, {80, 26}, {94, 36}, 5); }, Hex(0xA9713F));
+        two(
+            [](glm::vec2 p) {
+                return Sdf::RoundBox(glm::vec2(p.x * 0.8f + p.y * 0.6f, -p.x * 0.6f + p.y * 0.8f),
+                                     glm::vec2(44 * 0.8f + 92 * 0.6f, -44 * 0.6f + 92 * 0.8f), {14, 20}, 8);
+            },
+            Hex(0xDCE3EC));
+        break;
+    case 2: // pickup radius: a magnet
+        two([](glm::vec2 p) { return std::max(Sdf::Ring(p, {64, 60}, 16, 34), p.y - 60.0f); }, Hex(0xE63946));
+        two([](glm::vec2 p) { return Sdf::RoundBox(p, {39, 78}, {9, 18}, 2); }, Hex(0xE63946));
+        two([](glm::vec2 p) { return Sdf::RoundBox(p, {89, 78}, {9, 18}, 2); }, Hex(0xE63946));
+        c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {39, 92}, {9, 6}, 1); }, Hex(0xDCE3EC));
+        c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {89, 92}, {9, 6}, 1); }, Hex(0xDCE3EC));
+        break;
+    case 3: // worker speed: double chevron with speed lines
+        for (float x : {50.0f, 74.0f}) {
+            two(
+                [x](glm::vec2 p) {
+                    return std::min(Sdf::Segment(p, {x - 10, 40}, {x + 10, 64}, 7),
+                                    Sdf::Segment(p, {x + 10, 64}, {x - 10, 88}, 7));
+                },
+                white);
+        }
+        break;
+    case 4: // worker power: a hammer
+        two([](glm::vec2 p) { return Sdf::Segment(p, {50, 94}, {74, 48}, 6); }, Hex(0xA9713F));
+        two([](glm::vec2 p) { return Sdf::RoundBox(p, {76, 42}, {24, 12}, 4); }, Hex(0x9AA3AE));
+        break;
+    case 5: // worker bag: a sack with a plus
+        two([](glm::vec2 p) { return Sdf::Circle(p, {60, 74}, 28); }, Hex(0xD4B483));
+        two([](glm::vec2 p) { return Sdf::RoundBox(p, {60, 42}, {10, 6}, 3); }, Hex(0xC2A878));
+        two(
+            [](glm::vec2 p) {
+                return std::min(Sdf::RoundBox(p, {92, 44}, {12, 4}, 2),
+                                Sdf::RoundBox(p, {92, 44}, {4, 12}, 2));
+            },
+            white);
+        break;
+    case 6: // storage capacity: a warehouse
+        two(
+            [](glm::vec2 p) {
+                return Sdf::Polygon(p, {{28, 58}, {64, 30}, {100, 58}, {100, 96}, {28, 96}});
+            },
+            Hex(0xF7E4B5));
+        two(
+            [](glm::vec2 p) {
+                return Sdf::Polygon(p, {{22, 60}, {64, 26}, {106, 60}, {100, 66}, {64, 38}, {28, 66}});
+            },
+            Hex(0xA4262E));
+        c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {64, 82}, {14, 14}, 2); }, Hex(0xA9713F));
+        break;
+    case 7: // worker count: two workers
+        for (float x : {48.0f, 80.0f}) {
+            two([x](glm::vec2 p) { return Sdf::Circle(p, {x, 48}, 12); }, Hex(0xFFCBA4));
+            two(
+                [x](glm::vec2 p) {
+                    return std::max(Sdf::RoundBox(p, {x, 88}, {18, 24}, 14), p.y - 96.0f);
+                },
+                Hex(0xFF8C42));
+            two(
+                [x](glm::vec2 p) {
+                    return std::max(Sdf::Circle(p, {x, 44}, 13), p.y - 42.0f);
+                },
+                Hex(0x1FA37A));
+        }
+        break;
+    case 8: // generator speed: a stopwatch
+        two([](glm::vec2 p) { return Sdf::Circle(p, {64, 70}, 30); }, white);
+        two([](glm::vec2 p) { return Sdf::RoundBox(p, {64, 34}, {8, 5}, 2); }, white);
+        c.FillColour(
+            [](glm::vec2 p) {
+                return std::min(Sdf::Segment(p, {64, 70}, {64, 50}, 3),
+                                Sdf::Segment(p, {64, 70}, {78, 76}, 3));
+            },
+            ink);
+        break;
+    default: // generator capacity: a hopper full of sand
+        two(
+            [](glm::vec2 p) {
+                return Sdf::Polygon(p, {{30, 52}, {98, 52}, {74, 92}, {54, 92}});
+            },
+            Hex(0x9AA3AE));
+        two([](glm::vec2 p) { return std::max(Sdf::Circle(p, {64, 58}, 28), p.y - 50.0f); }, Hex(0xECC874));
+        break;
+    }
+    return Icon("Upgrade_" + std::to_string(type), c,
+                "Upgrade icon for upgrade type " + std::to_string(type));
+}
+
+ArtImage CupIcon() {
+    Canvas c(128, 128);
+    auto bowl = [](glm::vec2 p) { return std::max(Sdf::Circle(p, {64, 34}, 38), 20.0f - p.y); };
+    auto handles = [](glm::vec2 p) {
+        return std::min(Sdf::Ring(p, {28, 44}, 8, 14), Sdf::Ring(p, {100, 44}, 8, 14));
+    };
+    auto stem = [](glm::vec2 p) {
+        return std::min(Sdf::RoundBox(p, {64, 80}, {7, 12}, 2), Sdf::RoundBox(p, {64, 104}, {28, 10}, 4));
+    };
+    auto cup = [&](glm::vec2 p) { return std::min({bowl(p), handles(p), stem(p)}); };
+    Outlined(c, cup, 0xFFE680, 0xE09F1F, 20, 114);
+    Gloss(c, bowl, 40, 0.3f);
+    return Icon("Cup", c, "Treasure icon: golden cup");
+}
+
+ArtImage CrownIcon() {
+    Canvas c(128, 128);
+    const std::vector<glm::vec2> crown = {{18, 96}, {14, 40},  {40, 64}, {64, 28},
+                                          {88, 64}, {114, 40}, {110, 96}};
+    auto shape = [&](glm::vec2 p) { return Sdf::Polygon(p, crown); };
+    Outlined(c, shape, 0xFFE680, 0xE09F1F, 28, 96);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at(36.0f + 28.0f * static_cast<float>(i), 82.0f);
+        c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 7); }, Hex(i == 1 ? 0x3A86FF : 0xE63946));
+    }
+    for (glm::vec2 tip : {glm::vec2(14, 40), glm::vec2(64, 28), glm::vec2(114, 40)}) {
+        c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, tip, 8) - LINE; }, Hex(OUTLINE));
+        c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, tip, 8); }, Hex(0xFFF3B0));
+    }
+    return Icon("Crown", c, "Treasure icon: golden crown");
+}
+
+ArtImage BoatIcon() {
+    Canvas c(128, 128);
+    auto hull = [](glm::vec2 p) { return Sdf::Polygon(p, {{12, 78}, {116, 78}, {96, 104}, {30, 104}}); };
+    auto sail = [](glm::vec2 p) { return Sdf::Polygon(p, {{66, 16}, {66, 70}, {104, 70}}); };
+    auto sail2 = [](glm::vec2 p) { return Sdf::Polygon(p, {{60, 28}, {60, 70}, {30, 70}}); };
+    Outlined(c, sail, 0xFFFFFF, 0xDCE3EC, 16, 70);
+    Outlined(c, sail2, 0xFFFFFF, 0xDCE3EC, 16, 70);
+    c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {63, 48}, {3, 32}, 1); }, Hex(0x6F4A2A));
+    Outlined(c, hull, 0xFF6B6B, 0xC92A3A, 78, 104);
+    c.FillColour([&](glm::vec2 p) { return std::max(hull(p) + 6.0f, std::abs(p.y - 86.0f) - 3.0f); },
+                 Hex(0xFFFFFF));
+    return Icon("Boat", c, "Boat icon");
+}
+
+} // namespace
+
+std::vector<ArtImage> BuildSprites() {
+    std::vector<ArtImage> sprites = {Coin(),
+                                     SandIcon(),
+                                     Star(),
+                                     BarFrame(),
+                                     BarFill(),
+                                     TopBar(),
+                                     JoystickBase(),
+                                     JoystickKnob(),
+                                     JoystickArrow(),
+                                     Button("ButtonGreen", 0x8EE06B, 0x4CAF50, 0x2E7D32),
+                                     Button("ButtonYellow", 0xFFE066, 0xFFB703, 0xD98E04),
+                                     Button("ButtonGrey", 0xDDE1E6, 0xA7AFB9, 0x7D8591),
+                                     Window(),
+                                     Close()};
+    for (int type = 1; type <= 9; ++type) {
+        sprites.push_back(Upgrade(type));
+    }
+    sprites.push_back(CupIcon());
+    sprites.push_back(CrownIcon());
+    sprites.push_back(BoatIcon());
+    return sprites;
+}
+
+} // namespace QuarnArt

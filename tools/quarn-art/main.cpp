@@ -1,0 +1,160 @@
+// quarn-art: writes the game's models, textures and UI sprites from code.
+//   quarn-art [--out DIR]      writes everything under DIR (default: the repository's assets/Game)
+//   quarn-art preview OUT.png  renders every model into a contact sheet
+//   quarn-art images OUT.png   lays every texture and sprite out on a checker board
+#include "ArtImage.h"
+#include "ArtModel.h"
+#include "Preview.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace QuarnArt;
+namespace fs = std::filesystem;
+
+std::vector<ArtModel> AllModels() {
+    std::vector<ArtModel> models;
+    for (auto&& list : {BuildCharacters(), BuildBuildings(), BuildProps()}) {
+        models.insert(models.end(), list.begin(), list.end());
+    }
+    return models;
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::string GroupList(const ArtMesh& mesh) {
+    std::string names;
+    for (const ArtGroup& group : mesh.groups) {
+        names += (names.empty() ? "" : ", ") + fmt::format("`{}`", group.name);
+    }
+    return names;
+}
+
+std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtImage>& images);
+
+int WriteAll(const fs::path& root) {
+    const std::vector<ArtModel> models = AllModels();
+    std::vector<ArtImage> images = BuildTextures();
+    for (ArtImage& sprite : BuildSprites()) {
+        images.push_back(std::move(sprite));
+    }
+    fs::create_directories(root / "Models");
+    fs::create_directories(root / "Textures");
+    fs::create_directories(root / "UI/Sprites");
+    for (const ArtModel& model : models) {
+        if (!WriteText(root / "Models" / (model.mesh.name + ".obj"), ToObj(model.mesh))) {
+            std::fprintf(stderr, "quarn-art: can't write %s.obj under %s\n", model.mesh.name.c_str(),
+                         root.c_str());
+            return 1;
+        }
+        if (!model.parts.is_null()) {
+            WriteText(root / "Models" / (model.mesh.name + ".parts.json"), model.parts.dump(2) + "\n");
+        }
+    }
+    nlohmann::ordered_json borders = nlohmann::ordered_json::object();
+    for (const ArtImage& image : images) {
+        if (!WritePng((root / image.file).string(), image.width, image.height, image.rgba)) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", (root / image.file).c_str());
+            return 1;
+        }
+        if (!image.border.is_null()) {
+            borders[fs::path(image.file).stem().string()] = image.border;
+        }
+    }
+    nlohmann::ordered_json sidecar;
+    sidecar["comment"] = "9-slice borders in pixels: left, bottom, right, top";
+    sidecar["borders"] = borders;
+    WriteText(root / "UI/Sprites/Sprites.json", sidecar.dump(2) + "\n");
+    WriteText(root / "ART.md", ArtGuide(models, images));
+    std::printf("quarn-art: %zu models and %zu images under %s\n", models.size(), images.size(),
+                root.c_str());
+    return 0;
+}
+
+std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtImage>& images) {
+    std::string md =
+        "# Quarn art content\n\n"
+        "Everything here is written by `build/quarn-art` (source in tools/quarn-art/); change the "
+        "code and run it again rather than editing the files. `build/quarn-art preview sheet.png` "
+        "renders every model into a contact sheet.\n\n";
+    md +=
+        "## Conventions\n\n"
+        "- Models are Wavefront OBJ: y up, x east, z north (forward); 1 unit = 1 metre. Faces are "
+        "triangles wound so that (v2 - v1) x (v3 - v1) points outward, along the given normals. Each `g` "
+        "is one submesh; the `o` line names the model.\n"
+        "- Every face's uv points at the centre of one swatch of Textures/Palette.png (v = 0 at the "
+        "bottom of the image), so one material with that texture draws a whole model.\n"
+        "- Buildings sit on their footprint centred on the origin, ground at y = 0.\n"
+        "- Moving parts (`*.parts.json`): groups are authored in model space at rest; `pivot` is the "
+        "joint in model space, `parent` the part it hangs from (\"\" for the model root), `group` false "
+        "for marker nodes without geometry.\n"
+        "- Hole atlases are 4 x 4 cells, cell k at column k % 4 and row k / 4 counted from the top; with "
+        "a quad whose uvs span [0, 0.25] x [0, 0.25] cell k is selected by _UvOffset = "
+        "(0.25 (k % 4), 0.75 - 0.25 (k / 4)). Cell 0 is closed, cell 15 fully dug; outside the hole "
+        "the atlas is transparent.\n"
+        "- UI sprite 9-slice borders are in UI/Sprites/Sprites.json (left, bottom, right, top, pixels).\n\n";
+    md += "## Models (Models/)\n\n| file | triangles | what | groups |\n|---|---|---|---|\n";
+    for (const ArtModel& model : models) {
+        md += fmt::format("| {}.obj{} | {} | {} | {} |\n", model.mesh.name,
+                          model.parts.is_null() ? "" : fmt::format(" + {}.parts.json", model.mesh.name),
+                          model.mesh.TriangleCount(), model.description, GroupList(model.mesh));
+    }
+    md += "\n## Textures and sprites\n\n| file | size | what |\n|---|---|---|\n";
+    for (const ArtImage& image : images) {
+        md += fmt::format("| {} | {}x{} | {} |\n", image.file, image.width, image.height, image.description);
+    }
+    md +=
+        "\n## Palette swatches (Textures/Palette.png)\n\nSwatch i sits at column i % 16, row i / 16 from the "
+        "top; its uv centre is ((i % 16 + 0.5) / 16, 1 - (i / 16 + 0.5) / 16). Rows 3 to 15 are ramps: "
+        "column = hue in 16 steps from red, row 3 lightest to row 15 darkest.\n\n"
+        "| index | name | colour |\n|---|---|---|\n";
+    for (int i = 0; i < NAMED_COUNT; ++i) {
+        const Rgba c = SwatchColour(i);
+        md += fmt::format("| {} | {} | #{:02X}{:02X}{:02X} |\n", i, SwatchName(i), c.r, c.g, c.b);
+    }
+    return md;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "preview") {
+        if (!WriteContactSheet(AllModels(), args[1])) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", args[1].c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "images") {
+        std::vector<ArtImage> images = BuildTextures();
+        for (ArtImage& sprite : BuildSprites()) {
+            images.push_back(std::move(sprite));
+        }
+        if (!WriteImageSheet(images, args[1])) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", args[1].c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (args.empty()) {
+        return WriteAll(fs::path(QUARN_SOURCE_DIR) / "assets/Game");
+    }
+    if (args.size() == 2 && args[0] == "--out") {
+        return WriteAll(fs::path(args[1]));
+    }
+    std::fprintf(stderr,
+                 "usage: quarn-art [--out DIR] | quarn-art preview OUT.png | quarn-art images OUT.png\n");
+    return 2;
+}
