@@ -35,7 +35,7 @@ template <class Height> void Rail(MeshBuilder& b, float z, float x0, float x1, i
             const float xn = x0 + (x1 - x0) * static_cast<float>(i + 1) / static_cast<float>(posts - 1);
             const float ya = h(x) + 0.88f, yb = h(xn) + 0.88f;
             const float len = std::hypot(xn - x, yb - ya);
-            b.Colour(WOOD);
+            b.Colour(RED);
             TiltedBox(b, {(x + xn) * 0.5f, (ya + yb) * 0.5f, z}, {len + 0.06f, 0.09f, 0.1f}, {0, 0, 1},
                       std::atan2(yb - ya, xn - x) * 180.0f / PI, 0.02f);
             TiltedBox(b, {(x + xn) * 0.5f, (ya + yb) * 0.5f - 0.4f, z}, {len, 0.06f, 0.06f}, {0, 0, 1},

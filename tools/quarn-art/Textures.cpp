@@ -36,6 +36,18 @@ struct HoleLook {
     bool blades; // grass blades (family 1) or fallen leaves (family 2)
 };
 
+// How far dug each rock cell shows. The hole views step through the bottom two rows: family 1
+// goes 8, 9, 10, 11 and family 2 goes 13, 14, 15, 11 while digging, and both end on cell 12
+// (uv offset 0, 0) when the hole is dug out; the top rows carry an early progression of their own.
+constexpr float ROCK_STAGE[16] = {0.0f, 0.07f, 0.13f, 0.2f, 0.27f, 0.33f, 0.4f, 0.47f,
+                                  0.2f, 0.4f,  0.6f,  0.8f, 1.0f,  0.2f,  0.4f, 0.6f};
+
+// The leaf cover opens along each row: the views use row 0 (family 1) or row 1 (family 2),
+// closed in the first column and open in the last, which they keep once the hole is dug out.
+float LeafStage(int k) {
+    return static_cast<float>(k % 4) / 3.0f;
+}
+
 constexpr HoleLook ROCKY{0xECC874, 0xC99A4B, 0x2E1F17, 0x9AA3AE, 0x6B7380, {0x6CC05A, 0x3E8E41, 0xA8E27C},
                          true};
 constexpr HoleLook CLAY{0xD9895B, 0xA85A3A, 0x2A1A22, 0xE6C9A8, 0xB98B6A, {0xF4A259, 0xE76F51, 0xFFD166},
@@ -44,7 +56,7 @@ constexpr HoleLook CLAY{0xD9895B, 0xA85A3A, 0x2A1A22, 0xE6C9A8, 0xB98B6A, {0xF4A
 // Draws cell `k` of the rock layer: a pit that widens and darkens with the stage, a sandy
 // rim and stones round it; stage 0 is flat ground with a small crack.
 void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
-    const float t = static_cast<float>(k) / 15.0f;
+    const float t = ROCK_STAGE[k];
     const glm::vec2 o(static_cast<float>((k % 4) * CELL), static_cast<float>((k / 4) * CELL));
     const glm::vec2 m = o + glm::vec2(CELL * 0.5f);
     const float outer = CELL * 0.47f;
@@ -92,7 +104,7 @@ void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
 // Draws cell `k` of the leaf layer: a full cover of grass blades or leaves at stage 0 that
 // opens from the middle outwards; at stage 15 only a few tufts stay on the rim.
 void LeafCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
-    const float t = static_cast<float>(k) / 15.0f;
+    const float t = LeafStage(k);
     const glm::vec2 o(static_cast<float>((k % 4) * CELL), static_cast<float>((k / 4) * CELL));
     const glm::vec2 m = o + glm::vec2(CELL * 0.5f);
     const float outer = CELL * 0.46f;

@@ -1,6 +1,6 @@
 // quarn-art: writes the game's models, textures and UI sprites from code.
 //   quarn-art [--out DIR]      writes everything under DIR (default: the repository's assets/Game)
-//   quarn-art preview OUT.png  renders every model into a contact sheet
+//   quarn-art preview OUT.png [MODEL...]  renders every model (or the named ones) into a contact sheet
 //   quarn-art images OUT.png   lays every texture and sprite out on a checker board
 #include "ArtImage.h"
 #include "ArtModel.h"
@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,22 +89,30 @@ std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtI
         "Everything here is written by `build/quarn-art` (source in tools/quarn-art/); change the "
         "code and run it again rather than editing the files. `build/quarn-art preview sheet.png` "
         "renders every model into a contact sheet.\n\n";
-    md +=
-        "## Conventions\n\n"
-        "- Models are Wavefront OBJ: y up, x east, z north (forward); 1 unit = 1 metre. Faces are "
-        "triangles wound so that (v2 - v1) x (v3 - v1) points outward, along the given normals. Each `g` "
-        "is one submesh; the `o` line names the model.\n"
-        "- Every face's uv points at the centre of one swatch of Textures/Palette.png (v = 0 at the "
-        "bottom of the image), so one material with that texture draws a whole model.\n"
-        "- Buildings sit on their footprint centred on the origin, ground at y = 0.\n"
-        "- Moving parts (`*.parts.json`): groups are authored in model space at rest; `pivot` is the "
-        "joint in model space, `parent` the part it hangs from (\"\" for the model root), `group` false "
-        "for marker nodes without geometry.\n"
-        "- Hole atlases are 4 x 4 cells, cell k at column k % 4 and row k / 4 counted from the top; with "
-        "a quad whose uvs span [0, 0.25] x [0, 0.25] cell k is selected by _UvOffset = "
-        "(0.25 (k % 4), 0.75 - 0.25 (k / 4)). Cell 0 is closed, cell 15 fully dug; outside the hole "
-        "the atlas is transparent.\n"
-        "- UI sprite 9-slice borders are in UI/Sprites/Sprites.json (left, bottom, right, top, pixels).\n\n";
+    md += "## Conventions\n\n"
+          "- Models are Wavefront OBJ: y up, x east, z north (forward); 1 unit = 1 metre. Faces are "
+          "triangles wound so that (v2 - v1) x (v3 - v1) points outward, along the given normals. Each `g` "
+          "is one submesh; the `o` line names the model.\n"
+          "- Every face's uv points at the centre of one swatch of Textures/Palette.png (v = 0 at the "
+          "bottom of the image), so one material with that texture draws a whole model.\n"
+          "- Buildings sit on their footprint centred on the origin, ground at y = 0.\n"
+          "- Moving parts (`*.parts.json`): groups are authored in model space at rest; `pivot` is the "
+          "joint in model space, `parent` the part it hangs from (\"\" for the model root), `group` false "
+          "for marker nodes without geometry.\n"
+          "- Hole atlases are 4 x 4 cells, cell k at column k % 4 and row k / 4 counted from the top; with "
+          "a quad whose uvs span [0, 0.25] x [0, 0.25] cell k is selected by _UvOffset = "
+          "(0.25 (k % 4), 0.75 - 0.25 (k / 4)). Outside the hole the atlases are transparent. The cells are "
+          "drawn for the two hole views' frame tables: the leaf cover opens along each row (column 0 "
+          "closed, column 3 open; family 1 steps through row 0, family 2 through row 1), and the rock "
+          "layer's pit deepens through cells 8, 9, 10, 11 (family 1) or 13, 14, 15, 11 (family 2) to the "
+          "dug-out cell 12 at offset (0, 0); rows 0 and 1 of the rock atlases hold earlier stages that "
+          "the views do not use.\n"
+          "- UI sprite 9-slice borders are in UI/Sprites/Sprites.json (left, bottom, right, top, pixels).\n"
+          "- Materials: every model draws with one lit material whose _MainTex is Textures/Palette.png; a "
+          "`Shovel` group takes a second material for the gold or silver shovel (the same palette "
+          "texture with a gold or silver _Color tint). Hole layers want the uv-offset shader with the "
+          "atlas as _MainTex and alpha blending; particles and the light ray an unlit transparent one.\n"
+          "- Buildings face south (-z), towards the game camera; characters face north (+z).\n\n";
     md += "## Models (Models/)\n\n| file | triangles | what | groups |\n|---|---|---|---|\n";
     for (const ArtModel& model : models) {
         md += fmt::format("| {}.obj{} | {} | {} | {} |\n", model.mesh.name,
@@ -130,8 +139,15 @@ std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtI
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "preview") {
-        if (!WriteContactSheet(AllModels(), args[1])) {
+    if (args.size() >= 2 && args[0] == "preview") {
+        // Optional model names after the file narrow the sheet down to those models.
+        std::vector<ArtModel> models = AllModels();
+        if (args.size() > 2) {
+            std::erase_if(models, [&](const ArtModel& m) {
+                return std::find(args.begin() + 2, args.end(), m.mesh.name) == args.end();
+            });
+        }
+        if (!WriteContactSheet(models, args[1])) {
             std::fprintf(stderr, "quarn-art: can't write %s\n", args[1].c_str());
             return 1;
         }
@@ -154,7 +170,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "--out") {
         return WriteAll(fs::path(args[1]));
     }
-    std::fprintf(stderr,
-                 "usage: quarn-art [--out DIR] | quarn-art preview OUT.png | quarn-art images OUT.png\n");
+    std::fprintf(
+        stderr,
+        "usage: quarn-art [--out DIR] | quarn-art preview OUT.png [MODEL...] | quarn-art images OUT.png\n");
     return 2;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quarn {
+
+// Base of the per-object scripts of a world (buildings, holes, decorations, treasures): the
+// scene object it drives and the pool that object came from. The controller owns the scripts;
+// the scene owns the objects.
+class MapObjectScript {
+public:
+    virtual ~MapObjectScript() = default;
+    // Destroys the scene object and forgets it (the world is being unloaded).
+    virtual void Destroy();
+    // The scene object, or null once destroyed.
+    Engine::GameObject* GetGameObject() const { return go.Get(); }
+
+    std::string PoolName; // scene pool the object was cloned from; empty for unpooled kinds
+
+protected:
+    Engine::Ref<Engine::GameObject> go; // the driven scene object
+};
+
+} // namespace Quarn

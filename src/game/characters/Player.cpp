@@ -1,0 +1,127 @@
+#include "game/characters/Player.h"
+
+#include "app/QuarnContext.h"
+#include "data/lookups/UpgradeExtension.h"
+#include "data/lookups/UpgradeType.h"
+#include "data/rows/DRUpgrade.h"
+#include "data/settings/GlobalSetting.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/characters/ChangeShovelComponent.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/events/Event.h"
+#include "kernel/utils/TransformExtension.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quarn {
+
+Player::~Player() {
+    StopListening();
+}
+
+void Player::Start() {
+    BaseCharacter::Start();
+    const Game::GlobalSettingValues& setting = Game::GlobalSetting::Current();
+    CharacterType = Quarn::CharacterType::PLAYER;
+    DigDistanceSqr = setting.DigDistanceSqr;
+    moveSpeed = setting.MoveSpeed;
+    Engine::Transform* soil = Kernel::TransformExtension::FindTree(GetTransform(), "Dummy_Soil");
+    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
+        Engine::Transform* pile = soil ? soil->Find(fmt::format("Soil_{:02}", i + 1)) : nullptr;
+        sandView[i] = pile ? pile->GetGameObject() : nullptr;
+    }
+    Game::UserData& user = Game::UserData::Instance();
+    user.Sand.AddListener(Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &Player::OnSandChange));
+    listening = true;
+    OnSandChange(nullptr);
+    ReadUpgrade(Game::UpgradeType::ATK);
+    ReadUpgrade(Game::UpgradeType::SUCK_DISTANCE);
+    changeShovelComponent = GetComponent<ChangeShovelComponent>();
+    Game::QuarnContext::Instance()->Dispatcher()->AddListener(
+        QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Player::UpdateHandle));
+}
+
+void Player::OnDestroy() {
+    StopListening();
+}
+
+void Player::StopListening() {
+    if (!listening) {
+        return;
+    }
+    listening = false;
+    Game::UserData::Instance().Sand.RemoveListener(Kernel::Event::CHANGE,
+                                                   Kernel::EventCallback::Bind(this, &Player::OnSandChange));
+    if (Game::QuarnContext::HasInstance()) {
+        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
+            d->RemoveListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Player::UpdateHandle));
+        }
+    }
+}
+
+void Player::UpdateLogic(float delta) {
+    BaseCharacter::UpdateLogic(delta);
+    UpdateDig();
+}
+
+void Player::ChangeShovel(int32_t itemId) {
+    if (ChangeShovelComponent* shovel = changeShovelComponent.Get()) {
+        shovel->Change(itemId);
+    }
+}
+
+void Player::AddSand(int32_t value) {
+    float now = Engine::Time::GetTime();
+    if (now - prevAddSandTime < SAND_TEXT_MERGE_TIME) {
+        value += showSandCount;
+    }
+    showSandCount = value;
+    ShowHud(fmt::format("+{}", showSandCount));
+    prevAddSandTime = now;
+}
+
+void Player::OnSandChange(Kernel::Event* /*e*/) {
+    int32_t sand = Game::UserData::Instance().Sand.Value();
+    int n = static_cast<int>(std::ceil(static_cast<float>(sand) * 0.1f));
+    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
+        if (Engine::GameObject* pile = sandView[i].Get()) {
+            pile->SetActive(i < n);
+        }
+    }
+}
+
+void Player::UpdateHandle(Kernel::Event* e) {
+    if (!e) {
+        return;
+    }
+    const int32_t* type = std::any_cast<int32_t>(&e->Data());
+    if (type) {
+        ReadUpgrade(*type);
+    }
+}
+
+void Player::ReadUpgrade(int32_t type) {
+    if (type != Game::UpgradeType::ATK && type != Game::UpgradeType::SUCK_DISTANCE) {
+        return;
+    }
+    const Game::DRUpgrade* row =
+        Game::UpgradeExtension::GetItem(type, Game::UserData::Instance().GetUpgradeLevel(type));
+    if (!row) {
+        return;
+    }
+    if (type == Game::UpgradeType::ATK) {
+        Atk = row->Value();
+    } else {
+        SuckDistanceSqr = row->Value() * row->Value();
+    }
+}
+
+Engine::GameObject* Player::GetSandView(int i) const {
+    return i >= 0 && i < SAND_VIEW_COUNT ? sandView[i].Get() : nullptr;
+}
+
+} // namespace Quarn

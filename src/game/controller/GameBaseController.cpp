@@ -1,0 +1,274 @@
+#include "game/controller/GameBaseController.h"
+
+#include "app/QuarnContext.h"
+#include "data/user/UserData.h"
+#include "engine/core/Transform.h"
+#include "game/buildings/BuildScript.h"
+#include "game/buildings/DecorationScript.h"
+#include "game/buildings/PlatformScript.h"
+#include "game/buildings/TreasureScript.h"
+#include "game/characters/Player.h"
+#include "game/holes/HoleScript.h"
+#include "kernel/events/Event.h"
+#include "kernel/utils/FloatExtension.h"
+
+namespace Quarn {
+
+GameBaseController::GameBaseController()
+    : cameraController(std::make_unique<CameraController>()), mapData(std::make_unique<MapData>()) {
+    SetStatus(QuarnGameStatus::NONE);
+}
+
+GameBaseController::~GameBaseController() {
+    Unsubscribe();
+}
+
+void GameBaseController::Init() {
+    gameEvents = Game::QuarnContext::Instance()->Dispatcher();
+    if (!gameEvents) {
+        return;
+    }
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_START,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_MOVE,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
+    gameEvents->AddListener(QuarnEvent::JOYSTICK_END,
+                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
+}
+
+void GameBaseController::Unsubscribe() {
+    if (gameEvents) {
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_START,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_MOVE,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
+        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_END,
+                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
+        gameEvents = nullptr;
+    }
+    if (levelListened) {
+        Game::UserData::Instance().Level.RemoveListener(
+            Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+        levelListened = false;
+    }
+}
+
+QuarnMap* GameBaseController::Map() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->QuarnMap() : nullptr;
+}
+
+void GameBaseController::Update(float delta) {
+    if (QuarnMap* map = Map()) {
+        map->UpdateRender();
+    }
+    if (pause) {
+        return;
+    }
+    switch (GameStatus) {
+    case QuarnGameStatus::START:
+        UpdateRunning(delta);
+        break;
+    case QuarnGameStatus::BOAT:
+    case QuarnGameStatus::BOAT_RUN:
+        UpdateBoat(delta);
+        break;
+    case QuarnGameStatus::FOCUS_TO_BUILD:
+    case QuarnGameStatus::FOCUS_TO_PLAYER:
+    case QuarnGameStatus::FOCUS_TO_POINT:
+        UpdateFocus(delta);
+        break;
+    case QuarnGameStatus::FOCUS_TO_BUILD_COMPLETE:
+        UpdateFocusHold(delta);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameBaseController::UpdateRunning(float delta) {
+    if (Player* p = player.Get()) {
+        p->UpdateLogic(delta);
+    }
+    for (BaseCharacter* worker : ai) {
+        worker->UpdateLogic(delta);
+    }
+    UpdateShovel(delta);
+    // Index walks: a step may append to the lists (a building opening spawns things).
+    for (size_t i = 0; i < platformScripts.size(); ++i) {
+        platformScripts[i]->UpdateLogic(delta);
+    }
+    for (size_t i = 0; i < buildScripts.size(); ++i) {
+        buildScripts[i]->UpdateLogic(delta);
+    }
+    UpdateHoles(delta);
+    for (size_t i = 0; i < treasureScripts.size(); ++i) {
+        treasureScripts[i]->UpdateLogic(delta);
+    }
+    if (CurrentWorldData) {
+        CurrentWorldData->Update(delta);
+    }
+}
+
+void GameBaseController::UpdateShovel(float delta) {
+    if (shovelId <= 0) {
+        return;
+    }
+    shovelLeftTime -= delta;
+    if (shovelLeftTime <= 0) {
+        shovelId = 0;
+        if (Player* p = player.Get()) {
+            p->ChangeShovel(0);
+        }
+    }
+}
+
+void GameBaseController::UpdateHoles(float delta) {
+    for (size_t i = 0; i < holeScripts.size(); ++i) {
+        HoleScript& hole = *holeScripts[i];
+        if (hole.hp > 0) {
+            continue;
+        }
+        hole.rebornTime -= delta;
+        if (hole.rebornTime <= 0) {
+            hole.Reborn();
+        }
+        if (hole.closeTime > 0) {
+            hole.closeTime -= delta;
+            if (hole.closeTime <= 0) {
+                hole.CloseView();
+            }
+        }
+    }
+}
+
+// The boat ride and the camera tours arrive with the boats and the level-up sequence.
+void GameBaseController::UpdateBoat(float /*delta*/) {}
+
+void GameBaseController::UpdateFocus(float /*delta*/) {}
+
+void GameBaseController::UpdateFocusHold(float /*delta*/) {}
+
+void GameBaseController::LateUpdate(float delta) {
+    Player* p = player.Get();
+    if (!p) {
+        return;
+    }
+    switch (GameStatus) {
+    case QuarnGameStatus::FOCUS_TO_BUILD:
+    case QuarnGameStatus::FOCUS_TO_BUILD_COMPLETE:
+    case QuarnGameStatus::FOCUS_TO_PLAYER:
+    case QuarnGameStatus::FOCUS_TO_POINT:
+        cameraController->Update(delta, focusPos);
+        break;
+    case QuarnGameStatus::BOAT_RUN:
+        break;
+    default:
+        cameraController->Update(delta, p->CacheTransform()->GetPosition());
+        break;
+    }
+}
+
+void GameBaseController::PrepareLevel(int32_t /*levelId*/) {
+    SetStatus(QuarnGameStatus::NONE);
+}
+
+void GameBaseController::Start() {
+    SetStatus(QuarnGameStatus::START);
+}
+
+void GameBaseController::ShowJoystick() {
+    if (Game::QuarnContext::HasInstance()) {
+        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
+            d->DispatchEvent(QuarnEvent::JOYSTICK_SHOW);
+        }
+    }
+}
+
+void GameBaseController::HideJoystick() {
+    if (Game::QuarnContext::HasInstance()) {
+        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
+            d->DispatchEvent(QuarnEvent::JOYSTICK_HIDE);
+        }
+    }
+}
+
+void GameBaseController::OnJoystickStart(Kernel::Event* /*e*/) {
+    if (Player* p = player.Get()) {
+        p->Run();
+    }
+}
+
+void GameBaseController::OnJoystickMove(Kernel::Event* e) {
+    Player* p = player.Get();
+    const Engine::Vector3* v = e ? std::any_cast<Engine::Vector3>(&e->Data()) : nullptr;
+    if (!p || !v) {
+        return;
+    }
+    if (Kernel::FloatExtension::IsZero(v->x) && Kernel::FloatExtension::IsZero(v->y) &&
+        Kernel::FloatExtension::IsZero(v->z)) {
+        return;
+    }
+    // The stick's up axis is the world's forward.
+    p->Turn({v->x, 0.0f, v->y});
+}
+
+void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
+    if (Player* p = player.Get()) {
+        p->Idle();
+    }
+}
+
+// Level-up tours of newly unlocked buildings come with the unlock sequence.
+void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {}
+
+Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
+    return mapData->Walk(start, end);
+}
+
+bool GameBaseController::FindPath(const Engine::Vector3& start, const Engine::Vector3& end,
+                                  std::vector<Engine::Vector3>& points) {
+    return mapData->FindPath(start, end, points);
+}
+
+// TODO(holes): true when a hole passes HoleScript's contact test with the character's
+// forward and DigDistanceSqr (the silver shovel widens the player's reach).
+bool GameBaseController::CanDigHole(BaseCharacter* /*character*/) {
+    return false;
+}
+
+// TODO(holes): strike every hole in reach with the character's Atk.
+void GameBaseController::Dig(BaseCharacter* /*character*/) {}
+
+Player* GameBaseController::GetPlayer() const {
+    return player.Get();
+}
+
+void GameBaseController::SetPlayer(Player* value) {
+    player = value;
+}
+
+void GameBaseController::StartShovel(int32_t itemId, float duration) {
+    shovelId = itemId;
+    shovelLeftTime = duration;
+    if (Player* p = player.Get()) {
+        p->ChangeShovel(itemId);
+    }
+}
+
+std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType type) {
+    // Each kind gets its own script as its behaviour is written.
+    switch (type) {
+    case BuildType::TRADE:
+    case BuildType::BRIDGE:
+    case BuildType::DOCK:
+    case BuildType::BOAT_EXIT:
+    case BuildType::BOAT_ENTER:
+    case BuildType::STORAGE:
+    case BuildType::UPGRADE:
+    case BuildType::SAND_AUTO_GENERATOR:
+    default:
+        return std::make_unique<BuildScript>();
+    }
+}
+
+} // namespace Quarn

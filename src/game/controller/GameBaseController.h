@@ -1,0 +1,189 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/controller/CameraController.h"
+#include "game/controller/ModeBaseController.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/counter/Counter.h"
+#include "map/MapData.h"
+#include "map/layout/BuildType.h"
+#include "map/render/QuarnMap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Scene;
+}
+namespace Kernel {
+class Event;
+}
+namespace Game {
+class DRWorld;
+class WorldData;
+} // namespace Game
+namespace Framework {
+class DataTableComponent;
+}
+
+namespace Quarn {
+
+class BaseCharacter;
+class Player;
+class PlatformScript;
+class BuildScript;
+class HoleScript;
+class DecorationScript;
+class TreasureScript;
+class QuarnMap;
+struct ScriptableWorld;
+
+// The one game controller: owns the loaded world's scripts, the grid model and the camera
+// follow, runs the status machine once per frame and answers the characters' world queries.
+// The context creates it and calls Update and LateUpdate every frame.
+class GameBaseController : public ModeBaseController {
+public:
+    // Status NONE, empty world.
+    GameBaseController();
+    ~GameBaseController() override;
+    GameBaseController(const GameBaseController&) = delete;
+    GameBaseController& operator=(const GameBaseController&) = delete;
+
+    // Subscribes the joystick events on the context's dispatcher.
+    void Init();
+    // Advances what the current status allows; the floor is drawn in every status.
+    void Update(float delta) override;
+    // Moves the camera after everything else of the frame.
+    void LateUpdate(float delta);
+    // Status NONE; `levelId` is not used.
+    void PrepareLevel(int32_t levelId);
+    // Status START.
+    void Start();
+    // True while the status is START.
+    bool IsStarted() const { return GameStatus == QuarnGameStatus::START; }
+    // Tells the start form to show the joystick.
+    void ShowJoystick();
+    // Tells the start form to hide the joystick.
+    void HideJoystick();
+
+    // The game scene has loaded: attaches the player to "Man" and builds the current world.
+    void OnSceneLoaded(Engine::Scene* scene);
+    // Tears down the current world and builds the one the user data names; `worldId` is not
+    // consulted, `fromWorld` is the world the player comes from.
+    void LoadWorld(int32_t worldId, int32_t fromWorld);
+    // Builds the world the user data names (the end of LoadWorld).
+    void OnWorldLoaded();
+
+    // One movement step of a character, answered by the grid model.
+    Engine::Vector3 Walk(const Engine::Vector3& start, const Engine::Vector3& end) const;
+    // A path between two points; false when there is none.
+    bool FindPath(const Engine::Vector3& start, const Engine::Vector3& end,
+                  std::vector<Engine::Vector3>& points);
+    // True when a hole lies within the character's reach in front of it.
+    bool CanDigHole(BaseCharacter* character);
+    // One dig stroke of a character on every hole in reach.
+    void Dig(BaseCharacter* character);
+
+    // The player character, or null before the scene has loaded (or once it is destroyed).
+    Player* GetPlayer() const;
+    // Attaches the player character (the scene-loaded step does this).
+    void SetPlayer(Player* player);
+    // The grid model of the loaded world.
+    MapData& GetMapData() { return *mapData; }
+    // The camera follow.
+    CameraController& GetCameraController() { return *cameraController; }
+    // Saved data of the loaded world; null before the first build.
+    Game::WorldData* GetCurrentWorldData() const { return CurrentWorldData; }
+    // Sets the saved data of the loaded world.
+    void SetCurrentWorldData(Game::WorldData* data) { CurrentWorldData = data; }
+    // Data row of the loaded world; null before the first build.
+    const Game::DRWorld* GetWorldConfig() const { return WorldConfig; }
+    // Sets the data row of the loaded world.
+    void SetWorldConfig(const Game::DRWorld* config) { WorldConfig = config; }
+    // Starts a special shovel (101 gold, 102 silver) for `duration` seconds.
+    void StartShovel(int32_t itemId, float duration);
+    // The special shovel in use: 0 none, 101 gold, 102 silver.
+    int32_t GetShovelId() const { return shovelId; }
+    // Seconds left with the special shovel.
+    float GetShovelLeftTime() const { return shovelLeftTime; }
+    // Workers, in creation order (not owned: their scene objects own them).
+    std::vector<BaseCharacter*>& GetAi() { return ai; }
+    // The world's scripts, in layout order.
+    const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
+    const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
+    const std::vector<std::unique_ptr<HoleScript>>& GetHoleScripts() const { return holeScripts; }
+    const std::vector<std::unique_ptr<DecorationScript>>& GetDecorationScripts() const {
+        return decorationScripts;
+    }
+    const std::vector<std::unique_ptr<TreasureScript>>& GetTreasureScripts() const { return treasureScripts; }
+    // The world the player arrived from.
+    int32_t GetFromWorld() const { return fromWorld; }
+    // The point the camera looks at during a focus sequence.
+    const Engine::Vector3& GetFocusPos() const { return focusPos; }
+
+    // Where the world build reads its table rows; null (the default) means the framework's.
+    void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
+    // Meshes and materials of the floor; missing ones are replaced by plain tiles.
+    void SetFloorAssets(const FloorAssets& assets) { floorAssets = assets; }
+    // Plain floor tiles and materials, for scenes that bring none.
+    static FloorAssets DefaultFloorAssets();
+
+    // The script kind of a building type; every type gets a plain BuildScript until the kind
+    // behaviours exist.
+    static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
+
+private:
+    void UpdateRunning(float delta);
+    void UpdateShovel(float delta);
+    void UpdateHoles(float delta);
+    void UpdateBoat(float delta);
+    void UpdateFocus(float delta);
+    void UpdateFocusHold(float delta);
+    void OnJoystickStart(Kernel::Event* e);
+    void OnJoystickMove(Kernel::Event* e);
+    void OnJoystickEnd(Kernel::Event* e);
+    void OnLevelUp(Kernel::Event* e);
+    void DestroyWorld();
+    void BuildPlatforms(const ScriptableWorld& layout);
+    void BuildBuilds(const ScriptableWorld& layout);
+    void BuildHoles(const ScriptableWorld& layout);
+    void BuildDecorations(const ScriptableWorld& layout);
+    void BuildTreasures(const ScriptableWorld& layout);
+    void InitScripts();
+    void PlaceArrival(int32_t worldId, const ScriptableWorld& layout);
+    static QuarnMap* Map();
+    void Unsubscribe();
+
+    Engine::Ref<Player> player;                                       // the digger
+    std::vector<BaseCharacter*> ai;                                   // workers, in creation order
+    std::vector<std::unique_ptr<PlatformScript>> platformScripts;     // layout order
+    std::vector<std::unique_ptr<BuildScript>> buildScripts;           // layout order
+    std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
+    std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
+    std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
+    std::vector<BuildScript*> unlockBuilds;                           // still to show after a level-up
+    Kernel::Counter focusCounter{1};                                  // one-second hold at a building
+    std::unique_ptr<CameraController> cameraController;               // camera follow
+    std::unique_ptr<MapData> mapData;                                 // grid model of the world
+    BuildScript* exitBoat = nullptr;                                  // last BOAT_EXIT of the build
+    BuildScript* enterBoat = nullptr;                                 // last BOAT_ENTER of the build
+    int32_t fromWorld = 0;                                            // world the player came from
+    int32_t toWorld = 0;                                              // destination of a boat ride
+    float driveTime = 0;                                              // remaining boat ride, seconds
+    Engine::Vector3 focusPos{0.0f};                                   // camera focus point
+    Engine::Vector3 focusTargetPos{0.0f};                             // target of a point focus
+    Engine::Vector3 cameraFocusDirection{0.0f};                       // unit direction of the travel
+    float cameraFocusSpeed = 0;                                       // focus travel speed
+    int32_t shovelId = 0;                                             // 0 none, 101 gold, 102 silver
+    float shovelLeftTime = 0;                                         // seconds left with it
+    Game::WorldData* CurrentWorldData = nullptr;                      // owned by the user data
+    const Game::DRWorld* WorldConfig = nullptr;                       // owned by the data tables
+    const Framework::DataTableComponent* dataTables = nullptr;        // row source of the build
+    FloorAssets floorAssets;                                          // floor meshes and materials
+    Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
+    bool levelListened = false;                                       // OnLevelUp is subscribed
+};
+
+} // namespace Quarn

@@ -1,0 +1,342 @@
+// The world build of the game controller: tearing down one world and building the next.
+#include "app/BootDefined.h"
+#include "app/QuarnContext.h"
+#include "data/rows/DRBuild.h"
+#include "data/rows/DRHole.h"
+#include "data/rows/DRPlatform.h"
+#include "data/rows/DRWorld.h"
+#include "data/tables/DataTableComponentExtension.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shaders.h"
+#include "framework/GameEntry.h"
+#include "game/buildings/BuildScript.h"
+#include "game/buildings/BuildViewDefined.h"
+#include "game/buildings/DecorationScript.h"
+#include "game/buildings/PlatformScript.h"
+#include "game/buildings/TreasureScript.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "game/holes/HoleScript.h"
+#include "kernel/events/Event.h"
+#include "kernel/pool/ScenePoolManager.h"
+#include "kernel/utils/TransformExtension.h"
+#include "map/layout/ScriptableWorld.h"
+#include "map/layout/WorldDataManager.h"
+#include "map/records/DecorationData.h"
+#include "map/records/TreasureData.h"
+#include "map/render/MapUtils.h"
+
+#include <stdexcept>
+
+namespace Quarn {
+
+namespace {
+
+constexpr const char* PLAYER_OBJECT = "Man";
+constexpr const char* TREASURE_POOL = "Treasure_box";
+
+// Thrown inside the build when content is missing; the build stops where it is.
+struct BuildStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Engine::GameObject* AllocFromPool(const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(name);
+    if (!obj) {
+        throw BuildStopped(fmt::format("no scene pool '{0}' to build the world from", name));
+    }
+    obj->GetTransform()->SetParent(parent, false);
+    return obj;
+}
+
+template <class T> const T* Row(const Framework::DataTableComponent* tables, int id) {
+    if (!tables) {
+        tables = Framework::GameEntry::DataTable;
+    }
+    if (!tables) {
+        throw BuildStopped("the data tables are not loaded");
+    }
+    return Game::DataTableComponentExtension::GetItem<T>(*tables, id);
+}
+
+} // namespace
+
+FloorAssets GameBaseController::DefaultFloorAssets() {
+    FloorAssets assets;
+    Engine::MeshPtr tile = Engine::Primitives::RoundedSlab({5.0f, 0.3f, 5.0f}, 0.15f);
+    for (auto& mesh : assets.FloorMesh) {
+        mesh = tile;
+    }
+    assets.FloorMaterial[0] = Engine::MakeMaterial(Engine::Shaders::LIT, {0.93f, 0.82f, 0.55f, 1.0f});
+    assets.FloorMaterial[1] = Engine::MakeMaterial(Engine::Shaders::LIT, {0.62f, 0.80f, 0.42f, 1.0f});
+    assets.FloorMaterial[2] = Engine::MakeMaterial(Engine::Shaders::LIT, {0.80f, 0.70f, 0.60f, 1.0f});
+    return assets;
+}
+
+void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
+    if (scene) {
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->GetName() == PLAYER_OBJECT) {
+                player = root->GetOrAddComponent<Player>();
+            }
+        }
+    }
+    Player* p = player.Get();
+    if (!p) {
+        Engine::Log::Error("The game scene has no root object named '{0}'", PLAYER_OBJECT);
+        return;
+    }
+    if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+        floorAssets = boot->GetFloorAssets();
+    }
+    FloorAssets defaults = DefaultFloorAssets();
+    for (size_t k = 0; k < floorAssets.FloorMesh.size(); ++k) {
+        if (!floorAssets.FloorMesh[k]) {
+            floorAssets.FloorMesh[k] = defaults.FloorMesh[k];
+        }
+    }
+    for (size_t k = 0; k < floorAssets.FloorMaterial.size(); ++k) {
+        if (!floorAssets.FloorMaterial[k]) {
+            floorAssets.FloorMaterial[k] = defaults.FloorMaterial[k];
+        }
+    }
+    if (QuarnMap* map = Map()) {
+        map->OnMapLoaded(floorAssets);
+    }
+    p->Ready();
+    cameraController->Init(p->GetTransform());
+    Game::UserData& user = Game::UserData::Instance();
+    LoadWorld(user.World.Value(), user.World.Value());
+    if (!levelListened) {
+        user.Level.AddListener(Kernel::Event::CHANGE,
+                               Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+        levelListened = true;
+    }
+}
+
+void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
+    SetStatus(QuarnGameStatus::LOADING);
+    fromWorld = from;
+    DestroyWorld();
+    if (Game::QuarnContext::HasInstance()) {
+        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
+            d->DispatchEvent(QuarnEvent::HIDE_DROP);
+        }
+    }
+    OnWorldLoaded();
+}
+
+void GameBaseController::DestroyWorld() {
+    for (auto& s : platformScripts) {
+        s->Destroy();
+    }
+    for (auto& s : holeScripts) {
+        s->Destroy();
+    }
+    for (auto& s : buildScripts) {
+        s->Destroy();
+    }
+    for (auto& s : decorationScripts) {
+        s->Destroy();
+    }
+    for (auto& s : treasureScripts) {
+        s->Destroy();
+    }
+    if (QuarnMap* map = Map()) {
+        map->ClearFloor();
+    }
+    for (BaseCharacter* worker : ai) {
+        Engine::GameObject::Destroy(worker->GetGameObject());
+    }
+    ai.clear();
+    platformScripts.clear();
+    holeScripts.clear();
+    buildScripts.clear();
+    decorationScripts.clear();
+    treasureScripts.clear();
+    exitBoat = nullptr;
+    enterBoat = nullptr;
+}
+
+void GameBaseController::OnWorldLoaded() {
+    try {
+        const int32_t id = Game::UserData::Instance().World.Value();
+        WorldConfig = Row<Game::DRWorld>(dataTables, id);
+        if (!WorldConfig) {
+            throw BuildStopped(fmt::format("world {0} has no row in the world table", id));
+        }
+        if (QuarnMap* map = Map()) {
+            map->SetFloorMaterialId(WorldConfig->PlatformId());
+        }
+        CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
+        const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
+        if (!layout) {
+            throw BuildStopped(fmt::format("world {0} has no layout", id));
+        }
+        mapData->Clear();
+        mapData->BoundMin = layout->BoundMin;
+        mapData->BoundMax = layout->BoundMax;
+        mapData->BuildAStar();
+        BuildPlatforms(*layout);
+        BuildBuilds(*layout);
+        BuildHoles(*layout);
+        BuildDecorations(*layout);
+        BuildTreasures(*layout);
+        if (Player* p = player.Get()) {
+            p->GetTransform()->SetPosition(layout->PlayerPos);
+        }
+        InitScripts();
+        PlaceArrival(id, *layout);
+    } catch (const BuildStopped& e) {
+        // The world stays half built behind the loading mask; content must be fixed.
+        Engine::Log::Error("World build stopped: {0}", e.what());
+        return;
+    }
+    SetStatus(QuarnGameStatus::START);
+    Resume();
+    ShowJoystick();
+}
+
+void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
+    for (const ScriptablePlatform& record : layout.Platforms) {
+        MapUtils::FloorData floor = MapUtils::GetPlatform(record.RoadType);
+        auto data = std::make_shared<PlatformData>(
+            record, Engine::Vector3(0.0f, static_cast<float>(floor.RotateY), 0.0f),
+            Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f),
+            Row<Game::DRPlatform>(dataTables, record.ConfigId));
+        if (const auto* saved = CurrentWorldData->GetPlatformData(data->Index)) {
+            data->Cost = saved->Cost;
+        }
+        if (!mapData->AddPlatform(data)) {
+            continue; // a second platform on the same lattice point; the map has logged it
+        }
+        auto script = std::make_unique<PlatformScript>();
+        script->SetData(data, floor);
+        platformScripts.push_back(std::move(script));
+    }
+}
+
+void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
+    QuarnMap* map = Map();
+    for (const ScriptableBuild& record : layout.Builds) {
+        Engine::GameObject* obj = AllocFromPool(record.Template, map ? map->GetBuild() : nullptr);
+        obj->SetActive(true);
+        Engine::Transform* t = obj->GetTransform();
+        t->SetPosition(record.Pos);
+        t->SetLocalScale(record.Scale);
+        t->SetEulerAngles({0.0f, record.RotationY, 0.0f});
+        auto data = std::make_shared<BuildData>(record, obj->GetComponent<BuildViewDefined>(),
+                                                Row<Game::DRBuild>(dataTables, record.ConfigId));
+        mapData->AddBuild(data);
+        if (const auto* saved = CurrentWorldData->GetBuildData(data->Index)) {
+            data->Cost = saved->Cost;
+        }
+        std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
+        script->SetData(data, obj);
+        script->PoolName = record.Template;
+        if (record.Type == BuildType::BOAT_EXIT) {
+            exitBoat = script.get();
+        } else if (record.Type == BuildType::BOAT_ENTER) {
+            enterBoat = script.get();
+        }
+        buildScripts.push_back(std::move(script));
+    }
+}
+
+void GameBaseController::BuildHoles(const ScriptableWorld& layout) {
+    QuarnMap* map = Map();
+    for (const ScriptableHole& record : layout.Holes) {
+        const Game::DRHole* row = Row<Game::DRHole>(dataTables, record.ConfigId);
+        if (!row) {
+            throw BuildStopped(fmt::format("hole row {0} is missing", record.ConfigId));
+        }
+        Engine::GameObject* obj = AllocFromPool(row->Res(), map ? map->GetHole() : nullptr);
+        auto data = std::make_shared<HoleData>(record, row);
+        mapData->AddHole(data);
+        auto script = std::make_unique<HoleScript>();
+        obj->GetTransform()->SetPosition(record.Pos);
+        obj->GetTransform()->SetLocalScale(record.Scale);
+        script->SetData(data, obj);
+        script->PoolName = row->Res();
+        holeScripts.push_back(std::move(script));
+    }
+}
+
+void GameBaseController::BuildDecorations(const ScriptableWorld& layout) {
+    QuarnMap* map = Map();
+    for (const ScriptableDecoration& record : layout.Decorations) {
+        Engine::GameObject* obj = AllocFromPool(record.Template, map ? map->GetDecoration() : nullptr);
+        auto data = std::make_shared<DecorationData>(record);
+        mapData->AddCollision(data);
+        obj->GetTransform()->SetPosition(record.Pos);
+        obj->GetTransform()->SetLocalScale(record.Scale);
+        auto script = std::make_unique<DecorationScript>();
+        script->SetData(data, obj);
+        decorationScripts.push_back(std::move(script));
+    }
+}
+
+void GameBaseController::BuildTreasures(const ScriptableWorld& layout) {
+    QuarnMap* map = Map();
+    for (const ScriptableTreasure& record : layout.Treasures) {
+        Engine::GameObject* obj = AllocFromPool(TREASURE_POOL, map ? map->GetDecoration() : nullptr);
+        auto data = std::make_shared<TreasureData>(record);
+        obj->GetTransform()->SetPosition(data->Pos);
+        data->Rewarded = CurrentWorldData->GetTreasureOpened(data->GetUid());
+        mapData->AddCollision(data);
+        auto script = std::make_unique<TreasureScript>();
+        script->SetData(data, obj);
+        treasureScripts.push_back(std::move(script));
+    }
+}
+
+void GameBaseController::InitScripts() {
+    for (auto& s : platformScripts) {
+        s->OnInit();
+        if (s->Data()->Open) {
+            mapData->AddOpenPlatform(s->SharedData());
+        }
+    }
+    mapData->OnReadComplete();
+    mapData->ComputeOpenAble();
+    for (auto& s : buildScripts) {
+        s->OnInit();
+    }
+    for (auto& s : holeScripts) {
+        s->OnInit();
+    }
+    for (auto& s : decorationScripts) {
+        s->OnInit();
+    }
+    for (auto& s : treasureScripts) {
+        s->OnInit();
+    }
+    if (Player* p = player.Get()) {
+        p->Ready();
+    }
+}
+
+void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
+    BuildScript* boat = nullptr;
+    if (fromWorld > worldId) {
+        boat = exitBoat;
+    } else if (fromWorld < worldId) {
+        boat = enterBoat;
+    }
+    Player* p = player.Get();
+    if (!boat || !p || !boat->GetData()->Open || !boat->GetGameObject()) {
+        return;
+    }
+    // The pier's "Born" point is where a passenger steps ashore.
+    if (Engine::Transform* born =
+            Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
+        p->GetTransform()->SetPosition(born->GetPosition());
+    }
+}
+
+} // namespace Quarn

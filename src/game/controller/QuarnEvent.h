@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace Quarn {
+
+// Names of the game-wide events on the context's dispatcher.
+struct QuarnEvent {
+    static constexpr std::string_view START = "START";                   // raised by nobody
+    static constexpr std::string_view JOYSTICK_START = "JOYSTICK_START"; // stick touched
+    static constexpr std::string_view JOYSTICK_MOVE = "JOYSTICK_MOVE";   // stick dragged; Vector3 payload
+    static constexpr std::string_view JOYSTICK_END = "JOYSTICK_END";     // stick released
+    static constexpr std::string_view JOYSTICK_SHOW = "JOYSTICK_SHOW";   // a world is ready to play
+    static constexpr std::string_view JOYSTICK_HIDE = "JOYSTICK_HIDE";   // the player boards a boat
+    static constexpr std::string_view HIDE_DROP = "HIDE_DROP";           // a world load begins
+    static constexpr std::string_view UPGRADE = "UPGRADE";               // an upgrade was bought; int payload
+};
+
+} // namespace Quarn

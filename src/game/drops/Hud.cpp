@@ -1,0 +1,45 @@
+#include "game/drops/Hud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/drops/HudText.h"
+#include "kernel/pool/ScenePoolManager.h"
+
+namespace Quarn {
+
+void Hud::Init() {
+    for (Engine::Scene* scene : Engine::SceneManager::GetAllScenes()) {
+        if (Engine::GameObject* found = scene->FindRoot("Hud")) {
+            root = found->GetTransform();
+            return;
+        }
+    }
+    Engine::GameObject* made = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
+    Engine::GameObject::DontDestroyOnLoad(made);
+    root = made->GetTransform();
+}
+
+HudText* Hud::Spawn() {
+    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(POOL_NAME);
+    if (!obj) {
+        obj = Engine::GameObject::CreateWith<Engine::RectTransform>(POOL_NAME);
+    }
+    if (Engine::Transform* parent = root.Get()) {
+        obj->GetTransform()->SetParent(parent, false);
+    }
+    HudText* text = obj->GetOrAddComponent<HudText>();
+    obj->SetActive(false);
+    return text;
+}
+
+void Hud::Show(const std::string& str, Engine::GameObject* follow) {
+    Spawn()->Show(str, follow);
+}
+
+Engine::Transform* Hud::GetRoot() {
+    return root.Get();
+}
+
+} // namespace Quarn

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Transform;
+} // namespace Engine
+
+namespace Quarn {
+
+class HudText;
+
+// Owner of the floating gain texts: they are taken from the scene pool "HudText" and live
+// under one root transform.
+class Hud {
+public:
+    // Name of the texts' scene pool.
+    static constexpr const char* POOL_NAME = "HudText";
+
+    // Finds the root the texts live under: the object "Hud" when the UI has one, else a
+    // root object made for them (kept across scene changes).
+    static void Init();
+    // A text from the pool under the root (a bare one when the pool is missing), hidden.
+    static HudText* Spawn();
+    // A one-off text over `follow`.
+    static void Show(const std::string& str, Engine::GameObject* follow);
+    // The root, or null before Init.
+    static Engine::Transform* GetRoot();
+
+private:
+    static inline Engine::Ref<Engine::Transform> root;
+};
+
+} // namespace Quarn
