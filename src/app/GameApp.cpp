@@ -32,8 +32,8 @@ std::pair<int, int> GameApp::CappedResolution(int width, int height) {
     if (shortSide <= MAX_SHORT_SIDE) {
         return {width, height};
     }
-    const float scaledFloat = static_cast<float>(MAX_SHORT_SIDE) / static_cast<float>(shortSide) *
-                              static_cast<float>(longSide);
+    const float scaledFloat =
+        static_cast<float>(MAX_SHORT_SIDE) / static_cast<float>(shortSide) * static_cast<float>(longSide);
     const int scaled = Engine::Math::RoundToInt(scaledFloat);
     return width > height ? std::pair{scaled, MAX_SHORT_SIDE} : std::pair{MAX_SHORT_SIDE, scaled};
 }
@@ -64,6 +64,8 @@ void GameApp::Update() {
     QuarnContext::Instance()->Update(delta);
 }
 
-void GameApp::LateUpdate() { QuarnContext::Instance()->LateUpdate(Engine::Time::GetDeltaTime()); }
+void GameApp::LateUpdate() {
+    QuarnContext::Instance()->LateUpdate(Engine::Time::GetDeltaTime());
+}
 
 } // namespace Game

@@ -35,17 +35,19 @@ void ProcedureChangeScene::OnEnter() {
         if (e.UserData != this) {
             return;
         }
-        m_Error = fmt::format("Load scene '{}' failure, error message '{}'.", e.SceneAssetName, e.ErrorMessage);
+        m_Error =
+            fmt::format("Load scene '{}' failure, error message '{}'.", e.SceneAssetName, e.ErrorMessage);
         Engine::Log::Error(m_Error);
     });
     m_UpdateId = scenes->LoadSceneUpdate.Subscribe([this](const Framework::LoadSceneUpdateEventArgs& e) {
         if (e.UserData != this) {
             return;
         }
-        Engine::Log::Info("Load scene '{}' update, progress '{:.2f}%'.", e.SceneAssetName, e.Progress * 100.0f);
+        Engine::Log::Info("Load scene '{}' update, progress '{:.2f}%'.", e.SceneAssetName,
+                          e.Progress * 100.0f);
     });
-    m_DependencyId =
-        scenes->LoadSceneDependencyAsset.Subscribe([this](const Framework::LoadSceneDependencyAssetEventArgs& e) {
+    m_DependencyId = scenes->LoadSceneDependencyAsset.Subscribe(
+        [this](const Framework::LoadSceneDependencyAssetEventArgs& e) {
             if (e.UserData != this) {
                 return;
             }

@@ -3,6 +3,7 @@
 #include "app/ProcedurePreload.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 
 namespace Game {
@@ -37,6 +38,8 @@ void ProcedureInitResources::OnUpdate(float, float) {
     }
 }
 
-void ProcedureInitResources::OnLeave(bool) { m_Alive.reset(); }
+void ProcedureInitResources::OnLeave(bool) {
+    m_Alive.reset();
+}
 
 } // namespace Game

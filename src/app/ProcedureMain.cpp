@@ -6,6 +6,8 @@
 
 namespace Game {
 
-void ProcedureMain::OnEnter() { UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::StartForm, this); }
+void ProcedureMain::OnEnter() {
+    UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::StartForm, this);
+}
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/TemplateComponent.h"
 #include "kernel/pool/ScenePoolManager.h"
@@ -37,8 +38,9 @@ void ProcedurePreload::OnEnter() {
         if (e.UserData != this) {
             return;
         }
-        const std::string line = fmt::format("Can not load data table '{}' from '{}' with error message '{}'.",
-                                             e.DataTableAssetName, e.DataTableAssetName, e.ErrorMessage);
+        const std::string line =
+            fmt::format("Can not load data table '{}' from '{}' with error message '{}'.",
+                        e.DataTableAssetName, e.DataTableAssetName, e.ErrorMessage);
         Engine::Log::Error(line);
         m_Errors.push_back(line);
     });
@@ -68,7 +70,8 @@ void ProcedurePreload::LoadTemplate(const std::string& assetName) {
             OnTemplateLoaded(name, asset, duration, userData);
         }
     };
-    callbacks.failure = [this, alive](const std::string& name, const std::string& error, const void* userData) {
+    callbacks.failure = [this, alive](const std::string& name, const std::string& error,
+                                      const void* userData) {
         if (!alive.expired()) {
             OnTemplateLoadFail(name, error, userData);
         }

@@ -4,6 +4,7 @@
 #include "app/ProcedurePreload.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 
 namespace Game {

@@ -14,10 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/characters/InputJoystick.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
 #include "ui/BootErrorScreen.h"
@@ -45,7 +47,9 @@ std::string QuarnApp::DefaultDataDir() {
     return "quarn-data";
 }
 
-std::string QuarnApp::DefaultAssetsDir() { return std::string(QUARN_SOURCE_DIR) + "/assets"; }
+std::string QuarnApp::DefaultAssetsDir() {
+    return std::string(QUARN_SOURCE_DIR) + "/assets";
+}
 
 bool QuarnApp::SetUp() {
     if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
@@ -68,7 +72,8 @@ bool QuarnApp::SetUp() {
     std::error_code ec;
     std::filesystem::create_directories(m_Options.dataDir, ec);
     if (ec) {
-        std::cerr << "quarn: can't make the data folder '" << m_Options.dataDir << "': " << ec.message() << "\n";
+        std::cerr << "quarn: can't make the data folder '" << m_Options.dataDir << "': " << ec.message()
+                  << "\n";
         return false;
     }
     Kernel::StorageSettings::SetDataFolder(m_Options.dataDir);
@@ -111,7 +116,8 @@ std::optional<std::string> QuarnApp::FindBootError() const {
     if (auto* init = procedures->GetProcedure<ProcedureInitResources>(); init && !init->GetError().empty()) {
         return init->GetError();
     }
-    if (auto* change = procedures->GetProcedure<ProcedureChangeScene>(); change && !change->GetError().empty()) {
+    if (auto* change = procedures->GetProcedure<ProcedureChangeScene>();
+        change && !change->GetError().empty()) {
         return change->GetError();
     }
     return std::nullopt;
@@ -140,7 +146,15 @@ bool QuarnApp::OnFrame(float delta) {
         m_WorldStartTime = m_Time;
         Engine::Log::Info("World {} is running", UserData::Instance().World.Value());
         if (m_HasScript) {
-            m_Script.SetStickResolver([] { return StickGeometryOfStartForm(); });
+            m_Script.SetStickResolver([] {
+                // The stick of the start form; the screen's lower middle when there is none.
+                if (auto* stick = Engine::SceneManager::FindObjectOfType<Quarn::InputJoystick>()) {
+                    return stick->GetStickGeometry();
+                }
+                return Engine::InputScript::StickGeometry{
+                    {Engine::Screen::GetWidth() * 0.5f, Engine::Screen::GetHeight() * 0.2f},
+                    Engine::Screen::GetWidth() * 0.15f};
+            });
             m_Script.Start();
         }
     }

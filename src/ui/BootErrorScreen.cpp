@@ -34,7 +34,8 @@ Engine::Text* Build() {
     background->SetColor({0.08f, 0.07f, 0.1f, 1.0f});
     Stretch(root);
 
-    Engine::GameObject* title = Engine::GameObject::CreateWith<Engine::RectTransform>("Title", root->GetTransform());
+    Engine::GameObject* title =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Title", root->GetTransform());
     auto* titleRect = static_cast<Engine::RectTransform*>(title->GetTransform());
     titleRect->SetAnchors({0.08f, 0.6f}, {0.92f, 0.7f});
     titleRect->SetOffsetMin({0, 0});
@@ -45,7 +46,8 @@ Engine::Text* Build() {
     titleText->alignment = Engine::TextAnchor::MiddleCenter;
     titleText->SetColor({1.0f, 0.78f, 0.3f, 1.0f});
 
-    Engine::GameObject* body = Engine::GameObject::CreateWith<Engine::RectTransform>("Message", root->GetTransform());
+    Engine::GameObject* body =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Message", root->GetTransform());
     auto* bodyRect = static_cast<Engine::RectTransform*>(body->GetTransform());
     bodyRect->SetAnchors({0.08f, 0.25f}, {0.92f, 0.58f});
     bodyRect->SetOffsetMin({0, 0});

@@ -22,10 +22,11 @@ TEST(BootIntegrationTest, BootChainReachesTheMainProcedureWithTheStartFormOpen) 
     // The boot lines, in the order the chain writes them.
     int at = run.FindLine("Editor resource mode detected.");
     EXPECT_GE(at, 0) << run.log;
-    for (const char* table : {"Music", "Sound", "UIForm", "UISound", "Entity", "Hole", "Platform", "Build", "Exp",
-                              "Upgrade", "Drop", "Item", "World"}) {
-        EXPECT_GE(run.FindLine(std::string("Load data table 'Assets/Game/DataTables/") + table + ".txt' OK.", at),
-                  0)
+    for (const char* table : {"Music", "Sound", "UIForm", "UISound", "Entity", "Hole", "Platform", "Build",
+                              "Exp", "Upgrade", "Drop", "Item", "World"}) {
+        EXPECT_GE(
+            run.FindLine(std::string("Load data table 'Assets/Game/DataTables/") + table + ".txt' OK.", at),
+            0)
             << table;
     }
     const int scene = run.FindLine("Load scene 'Assets/Game/Scenes/Game.scene' OK.", at);

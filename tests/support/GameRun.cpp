@@ -18,11 +18,16 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // Single quotes for the shell; the paths and arguments are our own, but keep it safe anyway.
 std::string Quote(const std::string& text) {
-    std::string out = "'";
+    std::string out(1, '\'');
     for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        if (c == '\'') {
+            out.append("'\\''");
+        } else {
+            out.push_back(c);
+        }
     }
-    return out + "'";
+    out.push_back('\'');
+    return out;
 }
 
 } // namespace
@@ -52,15 +57,16 @@ GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args)
     const auto errPath = dataDir.Path() / "stderr.txt";
     std::filesystem::remove(logPath);
     std::filesystem::remove(statePath);
-    std::string command = Quote(std::string(QUARN_BINARY_DIR) + "/quarn") + " --headless --data-dir " +
-                          Quote(dataDir.Path().string()) + " --log " + Quote(logPath.string()) +
-                          " --dump-state " + Quote(statePath.string());
+    std::ostringstream command;
+    command << Quote(std::string(QUARN_BINARY_DIR) + "/quarn") << " --headless --data-dir "
+            << Quote(dataDir.Path().string()) << " --log " << Quote(logPath.string()) << " --dump-state "
+            << Quote(statePath.string());
     for (const std::string& arg : args) {
-        command += " " + Quote(arg);
+        command << ' ' << Quote(arg);
     }
-    command += " 2>" + Quote(errPath.string()) + " >/dev/null";
+    command << " 2>" << Quote(errPath.string()) << " >/dev/null";
     GameRun run;
-    const int status = std::system(command.c_str());
+    const int status = std::system(command.str().c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = ReadAll(logPath);
     run.errors = ReadAll(errPath);
