@@ -160,8 +160,10 @@ ArtModel SoilPiles() {
                    static_cast<uint32_t>(i * 57));
         }
     }
-    return {
-        b.Build(), {}, "Sand piles carried on the back, growing from Soil_01 (a handful) to Soil_12 (full)"};
+    return {b.Build(),
+            {},
+            "Sand piles carried on the back, growing from Soil_01 (a handful) to Soil_12 (full); "
+            "authored round their own origin, which goes at the Dummy_Soil node of Man or Ai"};
 }
 
 } // namespace

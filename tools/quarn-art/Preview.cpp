@@ -3,8 +3,12 @@
 #include "ArtImage.h"
 #include "Canvas.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace QuarnArt {
@@ -121,6 +125,41 @@ void DrawModel(Frame& frame, const ArtMesh& mesh, const View& view, glm::ivec2 o
     }
 }
 
+// Writes `text` in dark grey with its baseline at (x, y), in the frame's (supersampled) pixels.
+// Labels are a convenience: without the font file the sheet simply has none.
+void Label(Frame& frame, const std::string& text, int x, int y) {
+    static const std::vector<unsigned char> font = [] {
+        std::ifstream in(std::string(QUARN_FONT_DIR) + "/DejaVuSans.ttf", std::ios::binary);
+        return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    }();
+    stbtt_fontinfo info;
+    if (font.empty() || !stbtt_InitFont(&info, font.data(), 0)) {
+        return;
+    }
+    const float scale = stbtt_ScaleForPixelHeight(&info, 15.0f * SS);
+    float pen = static_cast<float>(x);
+    for (char ch : text) {
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&info, ch, &advance, &bearing);
+        int w = 0, h = 0, ox = 0, oy = 0;
+        unsigned char* bitmap = stbtt_GetCodepointBitmap(&info, scale, scale, ch, &w, &h, &ox, &oy);
+        for (int j = 0; j < h; ++j) {
+            for (int i = 0; i < w; ++i) {
+                const int px = static_cast<int>(pen) + ox + i, py = y + oy + j;
+                if (px < 0 || py < 0 || px >= frame.width || py >= frame.height) {
+                    continue;
+                }
+                const float a = bitmap[j * w + i] / 255.0f;
+                glm::vec3& dst = frame.colour[static_cast<size_t>(py) * static_cast<size_t>(frame.width) +
+                                              static_cast<size_t>(px)];
+                dst = glm::mix(dst, glm::vec3(0.2f, 0.22f, 0.3f), a);
+            }
+        }
+        stbtt_FreeBitmap(bitmap, nullptr);
+        pen += static_cast<float>(advance) * scale;
+    }
+}
+
 } // namespace
 
 bool WriteContactSheet(const std::vector<ArtModel>& models, const std::string& path) {
@@ -131,6 +170,7 @@ bool WriteContactSheet(const std::vector<ArtModel>& models, const std::string& p
         const glm::ivec2 origin(static_cast<int>(i % COLUMNS) * CELL * SS,
                                 static_cast<int>(i / COLUMNS) * CELL * SS);
         DrawModel(frame, models[i].mesh, view, origin);
+        Label(frame, models[i].mesh.name, origin.x + 6 * SS, origin.y + (CELL - 6) * SS);
     }
     const int w = frame.width / SS, h = frame.height / SS;
     std::vector<uint8_t> rgba(static_cast<size_t>(w * h) * 4);

@@ -88,7 +88,8 @@ std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtI
         "# Quarn art content\n\n"
         "Everything here is written by `build/quarn-art` (source in tools/quarn-art/); change the "
         "code and run it again rather than editing the files. `build/quarn-art preview sheet.png` "
-        "renders every model into a contact sheet.\n\n";
+        "renders every model into a contact sheet (name models after the file to pick some), and "
+        "`build/quarn-art images sheet.png` lays out the textures and sprites.\n\n";
     md += "## Conventions\n\n"
           "- Models are Wavefront OBJ: y up, x east, z north (forward); 1 unit = 1 metre. Faces are "
           "triangles wound so that (v2 - v1) x (v3 - v1) points outward, along the given normals. Each `g` "
