@@ -1,13 +1,55 @@
 #include "ui/UIComponents.h"
 
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "framework/assets/ComponentRegistry.h"
+#include "framework/resource/ResourceComponent.h"
 #include "game/characters/InputJoystick.h"
 #include "ui/GuiForm.h"
 #include "ui/StartForm.h"
 
 namespace Game {
 
+namespace {
+
+// The nine-slice borders of `name` from the "Sprites.json" beside it, or none.
+Engine::Vector4 SpriteBorder(const std::string& name, Framework::ReadContext& ctx) {
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    if (!ctx.GetResource() || slash == std::string::npos || dot == std::string::npos || dot < slash) {
+        return {0, 0, 0, 0};
+    }
+    const std::string sheet = name.substr(0, slash + 1) + "Sprites.json";
+    const std::string key = name.substr(slash + 1, dot - slash - 1);
+    std::string error;
+    Framework::AssetBytes bytes = ctx.GetResource()->ReadAssetBytes(sheet, &error);
+    if (!bytes) {
+        return {0, 0, 0, 0};
+    }
+    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (!json.is_object() || !json.contains("borders") || !json["borders"].contains(key)) {
+        return {0, 0, 0, 0};
+    }
+    const auto& b = json["borders"][key];
+    if (!b.is_array() || b.size() != 4) {
+        ctx.Fail("sprite borders of '" + key + "' in " + sheet + " are not four numbers");
+    }
+    return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+}
+
+} // namespace
+
 void UIComponents::Register(Framework::ComponentRegistry& registry) {
+    // UI sprites: the texture, with the nine-slice borders the art sheet gives it.
+    registry.RegisterAssetType<Engine::Sprite>(
+        [](const std::string& name, const std::vector<uint8_t>& bytes, Framework::ReadContext& ctx) {
+            auto texture = Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name);
+            auto sprite = Engine::Sprite::FromTexture(texture, SpriteBorder(name, ctx));
+            if (sprite) {
+                sprite->name = name;
+            }
+            return sprite;
+        });
     registry.Register<GuiForm>("GuiForm").Field("maskAlpha", &GuiForm::maskAlpha);
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))

@@ -1,0 +1,88 @@
+// One running frame of world 1: the controller's update (digger, platforms, buildings,
+// holes, chests, floor drawing) and the camera step, on the headless renderer.
+
+#include "app/QuarnContext.h"
+#include "data/rows/DRBuild.h"
+#include "data/rows/DRHole.h"
+#include "data/rows/DRPlatform.h"
+#include "data/rows/DRWorld.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "kernel/events/EventDispatcher.h"
+#include "kernel/pool/ScenePoolManager.h"
+#include "kernel/storage/StorageSettings.h"
+#include "map/layout/WorldDataManager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& relative) {
+    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/assets/Game/" + relative, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+template <class T> void LoadTable(Framework::DataTableComponent& tables, const std::string& name) {
+    tables.CreateDataTable<T>()->ParseText(ReadFile("DataTables/" + name + ".txt"), nullptr, nullptr);
+}
+
+void BM_RunningFrameWorld1(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    Kernel::StorageSettings::SetDataFolder(folder);
+    Engine::Runtime::Reset();
+    Framework::DataTableComponent tables;
+    LoadTable<Game::DRWorld>(tables, "World");
+    LoadTable<Game::DRPlatform>(tables, "Platform");
+    LoadTable<Game::DRBuild>(tables, "Build");
+    LoadTable<Game::DRHole>(tables, "Hole");
+    Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
+                                                      ReadFile("WorldData/World1.asset"));
+    for (const char* name :
+         {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "AutoQuarry", "Shop", "Bridge",
+          "Wharf", "Boat", "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+        Engine::GameObject* prototype = Engine::GameObject::Create(name);
+        prototype->SetActive(false);
+        Kernel::ScenePoolManager::Instance()->Register(name, prototype);
+    }
+    Engine::GameObject::Create("Man");
+    Game::QuarnContext::Instance()->Init();
+    Quarn::GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
+    controller->SetDataTables(&tables);
+    controller->OnSceneLoaded(Engine::SceneManager::GetActiveScene());
+    Engine::Runtime::Step(1, 1.0f / 60.0f);
+    Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
+    events->DispatchEvent("JOYSTICK_START");
+    int frame = 0;
+    for (auto _ : state) {
+        // Steer in a slow circle so the digger keeps meeting edges.
+        const float angle = static_cast<float>(frame++) * 0.05f;
+        events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
+        controller->Update(1.0f / 60.0f);
+        controller->LateUpdate(1.0f / 60.0f);
+    }
+    Game::QuarnContext::DestroyInstance();
+    Engine::Runtime::Reset();
+    Kernel::ScenePoolManager::DestroyInstance();
+    Quarn::WorldDataManager::Instance().Reset();
+    Game::UserData::ResetInstance();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RunningFrameWorld1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+// Renders a form of the game off screen over a plain backdrop and writes it as a PNG, to check
+// layout, art and safe-area handling by eye:
+//   quarn-form-preview out.png [--size WxH] [--insets LEFT,RIGHT,TOP,BOTTOM] [--form N]
+#include "app/GameEntry.h"
+#include "data/lookups/ExpDataExtension.h"
+#include "data/rows/DRExp.h"
+#include "data/rows/DRUIForm.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "ui/UI.h"
+#include "ui/UIExtension.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct PreviewOptions {
+    std::string out = "form-preview.png";
+    int width = 1080;
+    int height = 2280;
+    float insets[4] = {0, 0, 0, 0};
+    int form = 1;
+};
+
+bool ParseOptions(int argc, char** argv, PreviewOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) {
+                return false;
+            }
+        } else if (arg == "--insets" && hasValue) {
+            float* v = options.insets;
+            if (std::sscanf(argv[++i], "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]) != 4) {
+                return false;
+            }
+        } else if (arg == "--form" && hasValue) {
+            options.form = std::atoi(argv[++i]);
+        } else if (!arg.empty() && arg[0] != '-') {
+            options.out = arg;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T> bool LoadTable(const std::string& name) {
+    std::string error;
+    auto bytes =
+        Framework::GameEntry::Resource->ReadAssetBytes("Assets/Game/DataTables/" + name + ".txt", &error);
+    auto* table = Framework::GameEntry::DataTable->CreateDataTable<T>();
+    if (!bytes || !table->ParseText(std::string(bytes->begin(), bytes->end()), nullptr, &error)) {
+        std::fprintf(stderr, "Table %s: %s\n", name.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PreviewOptions preview;
+    if (!ParseOptions(argc, argv, preview)) {
+        std::fprintf(stderr,
+                     "usage: quarn-form-preview out.png [--size WxH] [--insets L,R,T,B] [--form N]\n");
+        return 2;
+    }
+    Engine::AppOptions options;
+    options.screenshotPath = preview.out;
+    options.width = preview.width;
+    options.height = preview.height;
+    options.frames = 40; // the template arrives, then the fade-in ends
+    Engine::Application app(options);
+    if (!app.Start()) {
+        std::fprintf(stderr, "Can't open an off-screen context\n");
+        return 1;
+    }
+    Engine::Screen::SetSimulatedInsets(preview.insets[0], preview.insets[1], preview.insets[2],
+                                       preview.insets[3]);
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->backgroundColor = {0.45f, 0.75f, 0.55f, 1};
+
+    Framework::GameEntrySettings settings;
+    settings.assetRoot = std::string(QUARN_SOURCE_DIR) + "/assets";
+    settings.dataFolder = std::filesystem::temp_directory_path() / "quarn-form-preview";
+    Framework::GameEntry::Create<Game::GameEntry>(settings);
+    if (!LoadTable<Game::DRUIForm>("UIForm") || !LoadTable<Game::DRExp>("Exp")) {
+        return 1;
+    }
+    Game::ExpDataExtension::OnInit(*Framework::GameEntry::DataTable);
+    Game::UserData& user = Game::UserData::Instance();
+    user.Gold.SetValue(12345);
+    user.Sand.SetValue(678);
+    user.Exp.SetValue(45);
+    Game::UI::Init();
+    if (!Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI,
+                                       static_cast<Game::UIFormId>(preview.form))) {
+        std::fprintf(stderr, "Form %d could not be opened\n", preview.form);
+        return 1;
+    }
+    return app.Run();
+}
