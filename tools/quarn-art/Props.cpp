@@ -40,17 +40,16 @@ ArtModel AutumnTree() {
     MeshBuilder b("Tree_03");
     b.Colour(WOOD);
     b.Cylinder({0, 0, 0}, 0.18f, 0.12f, 1.7f, 6, false);
-    b.Colour(WOOD);
-    b.SetTransform(Pose({0.0f, 1.2f, 0.0f}, {0, 0, 1}, -40.0f));
-    b.Cylinder({0, 0, 0}, 0.08f, 0.05f, 0.7f, 5, false);
+    b.SetTransform(Pose({0.0f, 1.1f, 0.0f}, {0, 0, 1}, -45.0f));
+    b.Cylinder({0, 0, 0}, 0.08f, 0.05f, 0.75f, 5, false);
     b.ResetTransform();
     b.Colour(LEAF_ORANGE);
-    b.Rock({0, 2.3f, 0}, {0.75f, 0.95f, 0.75f}, 7, 5, 31);
+    b.Rock({0, 2.35f, 0}, {0.8f, 0.95f, 0.8f}, 7, 5, 31);
     b.Colour(ORANGE);
-    b.Rock({0.62f, 1.8f, 0.1f}, {0.42f, 0.42f, 0.42f}, 6, 4, 32);
+    b.Rock({0.6f, 1.75f, 0.05f}, {0.45f, 0.4f, 0.45f}, 6, 4, 32);
     b.Colour(YELLOW);
-    b.Rock({-0.2f, 3.05f, -0.1f}, {0.36f, 0.36f, 0.36f}, 6, 4, 33);
-    return Model(b, "Autumn tree: orange and yellow faceted crowns, about 3.4 m tall");
+    b.Rock({-0.35f, 2.9f, -0.3f}, {0.42f, 0.4f, 0.42f}, 6, 4, 33);
+    return Model(b, "Autumn tree: orange and yellow faceted crowns, about 3.3 m tall");
 }
 
 ArtModel Bush(const std::string& name, bool flowers) {

@@ -28,10 +28,15 @@ std::vector<ArtModel> AllModels() {
     return models;
 }
 
+// Writes a text file; says which one on stderr when it can't.
 bool WriteText(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    return static_cast<bool>(out);
+    if (!out) {
+        std::fprintf(stderr, "quarn-art: can't write %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::string GroupList(const ArtMesh& mesh) {
@@ -50,17 +55,20 @@ int WriteAll(const fs::path& root) {
     for (ArtImage& sprite : BuildSprites()) {
         images.push_back(std::move(sprite));
     }
-    fs::create_directories(root / "Models");
-    fs::create_directories(root / "Textures");
-    fs::create_directories(root / "UI/Sprites");
-    for (const ArtModel& model : models) {
-        if (!WriteText(root / "Models" / (model.mesh.name + ".obj"), ToObj(model.mesh))) {
-            std::fprintf(stderr, "quarn-art: can't write %s.obj under %s\n", model.mesh.name.c_str(),
-                         root.c_str());
+    for (const char* dir : {"Models", "Textures", "UI/Sprites"}) {
+        std::error_code error;
+        fs::create_directories(root / dir, error);
+        if (error) {
+            std::fprintf(stderr, "quarn-art: can't create %s: %s\n", (root / dir).c_str(),
+                         error.message().c_str());
             return 1;
         }
-        if (!model.parts.is_null()) {
-            WriteText(root / "Models" / (model.mesh.name + ".parts.json"), model.parts.dump(2) + "\n");
+    }
+    for (const ArtModel& model : models) {
+        if (!WriteText(root / "Models" / (model.mesh.name + ".obj"), ToObj(model.mesh)) ||
+            (!model.parts.is_null() &&
+             !WriteText(root / "Models" / (model.mesh.name + ".parts.json"), model.parts.dump(2) + "\n"))) {
+            return 1;
         }
     }
     nlohmann::ordered_json borders = nlohmann::ordered_json::object();
@@ -76,8 +84,10 @@ int WriteAll(const fs::path& root) {
     nlohmann::ordered_json sidecar;
     sidecar["comment"] = "9-slice borders in pixels: left, bottom, right, top";
     sidecar["borders"] = borders;
-    WriteText(root / "UI/Sprites/Sprites.json", sidecar.dump(2) + "\n");
-    WriteText(root / "ART.md", ArtGuide(models, images));
+    if (!WriteText(root / "UI/Sprites/Sprites.json", sidecar.dump(2) + "\n") ||
+        !WriteText(root / "ART.md", ArtGuide(models, images))) {
+        return 1;
+    }
     std::printf("quarn-art: %zu models and %zu images under %s\n", models.size(), images.size(),
                 root.c_str());
     return 0;
