@@ -22,6 +22,8 @@ std::string AssetUtility::GetSceneTemplate(const std::string& assetName) {
     return "Assets/Game/SceneTemplate/" + assetName + TEMPLATE_EXTENSION;
 }
 
-std::string AssetUtility::GetWorldData(int id) { return "Assets/Game/WorldData/World" + std::to_string(id) + ".asset"; }
+std::string AssetUtility::GetWorldData(int id) {
+    return "Assets/Game/WorldData/World" + std::to_string(id) + ".asset";
+}
 
 } // namespace Game

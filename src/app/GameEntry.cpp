@@ -1,6 +1,7 @@
 #include "app/GameEntry.h"
 
 #include "app/BuiltinDataComponent.h"
+#include "app/GameComponents.h"
 #include "engine/core/GameObject.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -15,6 +16,7 @@ void GameEntry::InitCustomComponents() {
         BuiltinData->LoadTextAssets(*Resource);
     }
     if (Components) {
+        GameComponents::RegisterAll(*Components);
         UIComponents::Register(*Components);
     }
     if (UI && UI->GetUIGroupCount() == 0) {

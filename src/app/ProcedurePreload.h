@@ -21,16 +21,16 @@ class ProcedurePreload : public Framework::ProcedureBase {
 public:
     // The tables, in load order.
     static constexpr std::array<const char*, 13> DataTableNames = {
-        "Music", "Sound", "UIForm", "UISound", "Entity", "Hole", "Platform", "Build", "Exp", "Upgrade", "Drop",
-        "Item", "World"};
+        "Music", "Sound", "UIForm",  "UISound", "Entity", "Hole", "Platform",
+        "Build", "Exp",   "Upgrade", "Drop",    "Item",   "World"};
     // Entity templates, in load order.
     static constexpr std::array<const char*, 8> EntityTemplateNames = {
-        "Crown", "Prize_cup", "CostItem", "Effect_DigDust", "DropSand", "HudText", "EffectHoleSmoke",
-        "Holetreasure_light"};
+        "Crown",    "Prize_cup", "CostItem",        "Effect_DigDust",
+        "DropSand", "HudText",   "EffectHoleSmoke", "Holetreasure_light"};
     // Scene-object templates, in load order; each becomes the scene pool of its object's name.
     static constexpr std::array<const char*, 19> SceneTemplateNames = {
         "Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "Level_up", "AutoQuarry",
-        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage", "Tree",     "Tree_02",
+        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage",  "Tree",     "Tree_02",
         "Tree_03",      "Bush",      "Bush_02", "Rock_01",    "Ai"};
 
     void OnEnter() override;
@@ -40,7 +40,8 @@ public:
     // Template loads report here.
     void OnTemplateLoaded(const std::string& assetName, Engine::GameObject* asset, float duration,
                           const void* userData);
-    void OnTemplateLoadFail(const std::string& assetName, const std::string& errorMessage, const void* userData);
+    void OnTemplateLoadFail(const std::string& assetName, const std::string& errorMessage,
+                            const void* userData);
 
     // Every load failure so far, in words; the boot can't go on while any is listed.
     const std::vector<std::string>& GetErrors() const { return m_Errors; }

@@ -1,6 +1,7 @@
 #include "game/GameServices.h"
 
 #include "app/Engine.h"
+#include "app/QuarnContext.h"
 #include "engine/core/Scene.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/timer/Timer.h"
@@ -8,9 +9,15 @@
 namespace Quarn {
 
 Kernel::IEventDispatcher& GameServices::Dispatcher() {
-    // Lives for the whole run, like the context that will own it.
-    static Kernel::EventDispatcher dispatcher;
-    return dispatcher;
+    if (Game::QuarnContext::HasInstance()) {
+        if (Kernel::EventDispatcher* dispatcher = Game::QuarnContext::Instance()->Dispatcher()) {
+            return *dispatcher;
+        }
+    }
+    // Before the context is made (tests of single widgets, tools); the boot makes the context
+    // before any form or stick exists, so nothing listens here in the game.
+    static Kernel::EventDispatcher standalone;
+    return standalone;
 }
 
 Kernel::Timer* GameServices::FindTimer() {

@@ -12,7 +12,8 @@ namespace Quarn {
 // objects, whoever owns them.
 class GameServices {
 public:
-    // The game-wide dispatcher ("JOYSTICK_*" and the other game events).
+    // The game-wide dispatcher ("JOYSTICK_*" and the other game events): the context's once
+    // it is made.
     static Kernel::IEventDispatcher& Dispatcher();
     // The game's one timer, on the engine host object "KernelEngine".
     static Kernel::Timer& Timer();

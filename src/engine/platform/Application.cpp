@@ -158,7 +158,7 @@ bool Application::WriteScreenshot() {
 int Application::Run() {
     const bool fixedStep = !UsesWindow() || IsOffscreen();
     int limit = m_Options.frames;
-    if (limit < 0 && fixedStep) {
+    if (limit < 0 && fixedStep && !m_FrameHook) {
         limit = IsOffscreen() ? 1 : 60;
     }
     Uint64 last = UsesWindow() ? SDL_GetPerformanceCounter() : 0;
@@ -183,6 +183,9 @@ int Application::Run() {
                                        static_cast<double>(SDL_GetPerformanceFrequency()));
             delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
             last = now;
+        }
+        if (m_FrameHook && !m_FrameHook(delta)) {
+            break;
         }
         Runtime::Tick(delta);
         if (m_Window && !IsOffscreen()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -39,6 +41,9 @@ public:
     // Runs frames until quit or the frame limit; returns the exit code.
     int Run();
     void RequestQuit() { m_QuitRequested = true; }
+    // Called before every frame with the frame's delta; returning false ends the run. With a
+    // hook set and no frame limit, fixed-step runs go on until the hook says stop.
+    void SetFrameHook(std::function<bool(float delta)> hook) { m_FrameHook = std::move(hook); }
 
     Renderer& GetRenderer() { return *m_Renderer; }
     AudioSystem& GetAudio() { return *m_Audio; }
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<SdlEventPump> m_Pump;
     std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<AudioSystem> m_Audio;
+    std::function<bool(float delta)> m_FrameHook;
     bool m_QuitRequested = false;
     bool m_Paused = false;
     int m_LastWidth = 0, m_LastHeight = 0;

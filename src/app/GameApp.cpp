@@ -1,0 +1,71 @@
+#include "app/GameApp.h"
+
+#include "app/QuarnContext.h"
+#include "data/user/SaveOnBackground.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "game/controller/GameBaseController.h"
+
+#include <algorithm>
+
+namespace Game {
+
+void GameApp::Init() {
+    if (inited) {
+        return;
+    }
+    inited = true;
+    Engine::GameObject* object = Engine::GameObject::Create(OBJECT_NAME);
+    Engine::GameObject::DontDestroyOnLoad(object);
+    object->AddComponent<GameApp>();
+    // Phones kill background apps without warning: the saves go out when we are sent away.
+    object->AddComponent<SaveOnBackground>();
+}
+
+std::pair<int, int> GameApp::CappedResolution(int width, int height) {
+    const int shortSide = std::min(width, height);
+    const int longSide = std::max(width, height);
+    if (shortSide <= MAX_SHORT_SIDE) {
+        return {width, height};
+    }
+    const float scaledFloat =
+        static_cast<float>(MAX_SHORT_SIDE) / static_cast<float>(shortSide) * static_cast<float>(longSide);
+    const int scaled = Engine::Math::RoundToInt(scaledFloat);
+    return width > height ? std::pair{scaled, MAX_SHORT_SIDE} : std::pair{MAX_SHORT_SIDE, scaled};
+}
+
+void GameApp::CapResolution() {
+    const int width = Engine::Screen::GetWidth();
+    const int height = Engine::Screen::GetHeight();
+    const auto [newWidth, newHeight] = CappedResolution(width, height);
+    if (newWidth == width && newHeight == height) {
+        return;
+    }
+    Engine::Screen::SetResolution(newWidth, newHeight, true);
+    Engine::Log::Info("优化分辨率:{} * {}", MAX_SHORT_SIDE, std::max(newWidth, newHeight));
+}
+
+void GameApp::Start() {
+    QuarnContext* context = QuarnContext::Instance();
+    context->Init();
+    Quarn::GameBaseController* controller = context->GameController();
+    UserData::Instance();
+    controller->PrepareLevel(0);
+    CapResolution();
+}
+
+void GameApp::Update() {
+    const float delta = Engine::Time::GetDeltaTime();
+    UserData::Instance().Update(delta);
+    QuarnContext::Instance()->Update(delta);
+}
+
+void GameApp::LateUpdate() {
+    QuarnContext::Instance()->LateUpdate(Engine::Time::GetDeltaTime());
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kernel/events/ComponentEventDispatcher.h"
+
+#include <utility>
+
+namespace Game {
+
+// The frame-loop host "GameApp": made once per run, kept across scene changes. In its first
+// frame it sets up the game context; every frame it lets the user data save itself and runs
+// the controller, and after all updates moves the camera.
+class GameApp : public Engine::ComponentT<GameApp, Kernel::ComponentEventDispatcher> {
+public:
+    // The name of the host's scene object.
+    static constexpr const char* OBJECT_NAME = "GameApp";
+    // The short side the screen is capped to.
+    static constexpr int MAX_SHORT_SIDE = 1080;
+
+    // Makes the host unless it was made already this run.
+    static void Init();
+    // True once Init made the host.
+    static bool IsInited() { return inited; }
+    // Forgets that the host was made (tests that tear the world down between cases).
+    static void ResetForTests() { inited = false; }
+
+    // The capped resolution for a screen of `width` by `height` pixels: the short side at most
+    // 1080, the long side scaled to keep the shape (halves rounded to even).
+    static std::pair<int, int> CappedResolution(int width, int height);
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void CapResolution();
+
+    static inline bool inited = false;
+};
+
+} // namespace Game

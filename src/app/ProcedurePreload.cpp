@@ -1,0 +1,119 @@
+#include "app/ProcedurePreload.h"
+
+#include "app/AssetUtility.h"
+#include "app/ProcedureBoot.h"
+#include "data/settings/GlobalSetting.h"
+#include "data/tables/DataTableExtension.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/GameEntry.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/resource/TemplateComponent.h"
+#include "kernel/pool/ScenePoolManager.h"
+#include "map/layout/WorldDataManager.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+
+namespace {
+// Template loads ask for this priority (above scenes, below tables).
+constexpr int TEMPLATE_PRIORITY = 50;
+} // namespace
+
+void ProcedurePreload::OnEnter() {
+    auto* tables = Framework::GameEntry::DataTable;
+    m_Alive = std::make_shared<bool>(true);
+    m_Errors.clear();
+    m_SuccessHandle = tables->SubscribeLoadSuccess([this](const Framework::LoadDataTableSuccessEventArgs& e) {
+        if (e.UserData != this) {
+            return;
+        }
+        m_LoadedFlag[e.DataTableAssetName] = true;
+        Engine::Log::Info("Load data table '{}' OK.", e.DataTableAssetName);
+    });
+    m_FailureHandle = tables->SubscribeLoadFailure([this](const Framework::LoadDataTableFailureEventArgs& e) {
+        if (e.UserData != this) {
+            return;
+        }
+        const std::string line =
+            fmt::format("Can not load data table '{}' from '{}' with error message '{}'.",
+                        e.DataTableAssetName, e.DataTableAssetName, e.ErrorMessage);
+        Engine::Log::Error(line);
+        m_Errors.push_back(line);
+    });
+
+    m_LoadedFlag.clear();
+    for (const char* name : DataTableNames) {
+        const std::string asset = AssetUtility::GetDataTableAsset(name, false);
+        m_LoadedFlag[asset] = false;
+        DataTableExtension::LoadDataTable(*tables, name, asset, this);
+    }
+    for (const char* name : EntityTemplateNames) {
+        LoadTemplate(AssetUtility::GetEntityAsset(name));
+    }
+    for (const char* name : SceneTemplateNames) {
+        LoadTemplate(AssetUtility::GetSceneTemplate(name));
+    }
+    Quarn::WorldDataManager::Instance().LoadAllWorld(*Framework::GameEntry::Resource,
+                                                     GlobalSetting::Current().OpenWorld);
+}
+
+void ProcedurePreload::LoadTemplate(const std::string& assetName) {
+    std::weak_ptr<bool> alive = m_Alive;
+    Framework::LoadTemplateCallbacks callbacks;
+    callbacks.success = [this, alive](const std::string& name, Engine::GameObject* asset, float duration,
+                                      const void* userData) {
+        if (!alive.expired()) {
+            OnTemplateLoaded(name, asset, duration, userData);
+        }
+    };
+    callbacks.failure = [this, alive](const std::string& name, const std::string& error,
+                                      const void* userData) {
+        if (!alive.expired()) {
+            OnTemplateLoadFail(name, error, userData);
+        }
+    };
+    m_LoadedFlag[assetName] = false;
+    Framework::GameEntry::Template->LoadTemplate(assetName, TEMPLATE_PRIORITY, std::move(callbacks), this);
+}
+
+void ProcedurePreload::OnTemplateLoaded(const std::string& assetName, Engine::GameObject* asset, float,
+                                        const void*) {
+    m_LoadedFlag[assetName] = true;
+    if (!asset) {
+        return;
+    }
+    // The first template of a name wins; a second one with the same object name adds no pool.
+    Kernel::ScenePoolManager::Instance()->Register(asset->GetName(), asset);
+}
+
+void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const std::string& errorMessage,
+                                          const void*) {
+    Engine::Log::Error("Load Template Fail " + errorMessage);
+    m_Errors.push_back("Load Template Fail " + assetName + ": " + errorMessage);
+}
+
+void ProcedurePreload::OnUpdate(float, float) {
+    for (const auto& [asset, loaded] : m_LoadedFlag) {
+        if (!loaded) {
+            return;
+        }
+    }
+    if (!Quarn::WorldDataManager::Instance().LoadComplete()) {
+        return;
+    }
+    ChangeProcedure<ProcedureBoot>();
+}
+
+void ProcedurePreload::OnLeave(bool) {
+    if (auto* tables = Framework::GameEntry::DataTable) {
+        tables->Unsubscribe(m_SuccessHandle);
+        tables->Unsubscribe(m_FailureHandle);
+    }
+    m_Alive.reset();
+}
+
+} // namespace Game

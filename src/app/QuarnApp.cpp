@@ -1,0 +1,215 @@
+#include "app/QuarnApp.h"
+
+#include "app/GameEntry.h"
+#include "app/ProcedureBoot.h"
+#include "app/ProcedureChangeScene.h"
+#include "app/ProcedureInitResources.h"
+#include "app/ProcedureLaunch.h"
+#include "app/ProcedureMain.h"
+#include "app/ProcedurePreload.h"
+#include "app/ProcedureSplash.h"
+#include "app/QuarnContext.h"
+#include "app/StateDump.h"
+#include "data/user/UserData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "game/characters/InputJoystick.h"
+#include "game/controller/GameBaseController.h"
+#include "kernel/storage/StorageSettings.h"
+#include "ui/BootErrorScreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace Game {
+
+namespace {
+// Without --frames or --seconds a headless run stops this long after the world is running.
+constexpr double DEFAULT_RUN_AFTER_WORLD = 1.0;
+} // namespace
+
+QuarnApp::QuarnApp(GameOptions options) : m_Options(std::move(options)) {}
+
+std::string QuarnApp::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return (std::filesystem::path(xdg) / "quarn").string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (std::filesystem::path(home) / ".local" / "share" / "quarn").string();
+    }
+    return "quarn-data";
+}
+
+std::string QuarnApp::DefaultAssetsDir() {
+    return std::string(QUARN_SOURCE_DIR) + "/assets";
+}
+
+bool QuarnApp::SetUp() {
+    if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
+        std::cerr << "quarn: can't write the log file '" << m_Options.logFile << "'\n";
+        return false;
+    }
+    if (m_Options.seed) {
+        Engine::Random::InitState(*m_Options.seed);
+    }
+    if (m_Options.assetsDir.empty()) {
+        m_Options.assetsDir = DefaultAssetsDir();
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(m_Options.assetsDir) / "Game")) {
+        std::cerr << "quarn: '" << m_Options.assetsDir << "' holds no Game/ folder of assets\n";
+        return false;
+    }
+    if (m_Options.dataDir.empty()) {
+        m_Options.dataDir = DefaultDataDir();
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(m_Options.dataDir, ec);
+    if (ec) {
+        std::cerr << "quarn: can't make the data folder '" << m_Options.dataDir << "': " << ec.message()
+                  << "\n";
+        return false;
+    }
+    Kernel::StorageSettings::SetDataFolder(m_Options.dataDir);
+    if (!m_Options.scriptFile.empty()) {
+        std::string error;
+        if (!m_Script.Load(m_Options.scriptFile, &error)) {
+            std::cerr << "quarn: " << error << "\n";
+            return false;
+        }
+        m_HasScript = true;
+    }
+    return true;
+}
+
+void QuarnApp::StartFramework() {
+    Framework::GameEntrySettings settings;
+    settings.assetRoot = m_Options.assetsDir;
+    settings.dataFolder = m_Options.dataDir;
+    Framework::GameEntry::Create<GameEntry>(settings);
+    Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
+    procedures->AddProcedure<ProcedureLaunch>("ProcedureLaunch");
+    procedures->AddProcedure<ProcedureSplash>("ProcedureSplash");
+    procedures->AddProcedure<ProcedureInitResources>("ProcedureInitResources");
+    procedures->AddProcedure<ProcedurePreload>("ProcedurePreload");
+    procedures->AddProcedure<ProcedureBoot>("ProcedureBoot");
+    procedures->AddProcedure<ProcedureChangeScene>("ProcedureChangeScene");
+    procedures->AddProcedure<ProcedureMain>("ProcedureMain");
+    procedures->StartProcedure<ProcedureLaunch>();
+}
+
+std::optional<std::string> QuarnApp::FindBootError() const {
+    Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
+    if (!procedures) {
+        return std::nullopt;
+    }
+    if (auto* preload = procedures->GetProcedure<ProcedurePreload>();
+        preload && procedures->IsCurrent<ProcedurePreload>() && !preload->GetErrors().empty()) {
+        return preload->GetErrors().front();
+    }
+    if (auto* init = procedures->GetProcedure<ProcedureInitResources>(); init && !init->GetError().empty()) {
+        return init->GetError();
+    }
+    if (auto* change = procedures->GetProcedure<ProcedureChangeScene>();
+        change && !change->GetError().empty()) {
+        return change->GetError();
+    }
+    return std::nullopt;
+}
+
+bool QuarnApp::IsWorldRunning() const {
+    Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
+    if (!procedures || !procedures->IsCurrent<ProcedureMain>() || !QuarnContext::HasInstance()) {
+        return false;
+    }
+    const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
+    return controller && controller->IsStarted();
+}
+
+bool QuarnApp::OnFrame(float delta) {
+    if (m_BootError.empty()) {
+        if (auto error = FindBootError()) {
+            m_BootError = *error;
+            BootErrorScreen::Show(m_BootError);
+            if (m_Options.headless) {
+                return false;
+            }
+        }
+    }
+    if (!m_WorldStartTime && IsWorldRunning()) {
+        m_WorldStartTime = m_Time;
+        Engine::Log::Info("World {} is running", UserData::Instance().World.Value());
+        if (m_HasScript) {
+            m_Script.SetStickResolver([] {
+                // The stick of the start form; the screen's lower middle when there is none.
+                if (auto* stick = Engine::SceneManager::FindObjectOfType<Quarn::InputJoystick>()) {
+                    return stick->GetStickGeometry();
+                }
+                return Engine::InputScript::StickGeometry{
+                    {Engine::Screen::GetWidth() * 0.5f, Engine::Screen::GetHeight() * 0.2f},
+                    Engine::Screen::GetWidth() * 0.15f};
+            });
+            m_Script.Start();
+        }
+    }
+    if (m_HasScript && m_WorldStartTime) {
+        m_Script.Feed(m_Time - *m_WorldStartTime);
+    }
+    if (m_Options.frames && m_Frames >= *m_Options.frames) {
+        return false;
+    }
+    if (m_Options.seconds && m_Time >= *m_Options.seconds) {
+        return false;
+    }
+    const bool fixedRun = m_Options.headless || !m_Options.screenshotFile.empty();
+    if (fixedRun && !m_Options.frames && !m_Options.seconds && m_WorldStartTime &&
+        m_Time - *m_WorldStartTime >= DEFAULT_RUN_AFTER_WORLD) {
+        return false;
+    }
+    ++m_Frames;
+    m_Time += delta;
+    return true;
+}
+
+int QuarnApp::Run() {
+    if (!SetUp()) {
+        return 1;
+    }
+    Engine::AppOptions app;
+    app.headless = m_Options.headless;
+    app.width = m_Options.width;
+    app.height = m_Options.height;
+    app.screenshotPath = m_Options.screenshotFile;
+    app.fixedStep = static_cast<float>(m_Options.dt);
+    int code = 1;
+    {
+        Engine::Application application(app);
+        if (!application.Start()) {
+            std::cerr << "quarn: can't open the game's window or its off-screen stand-in\n";
+            return 1;
+        }
+        Engine::Screen::SetResolution(m_Options.width, m_Options.height, false);
+        Engine::Graphics::PrepareBuiltInShaders();
+        StartFramework();
+        application.SetFrameHook([this](float delta) { return OnFrame(delta); });
+        code = application.Run();
+        if (!m_Options.dumpStateFile.empty() && !StateDump::Write(m_Options.dumpStateFile, m_BootError)) {
+            std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
+            code = code == 0 ? 1 : code;
+        }
+        Engine::Runtime::Reset();
+    }
+    if (!m_BootError.empty()) {
+        std::cerr << "quarn: the game could not start: " << m_BootError << "\n";
+        return 1;
+    }
+    return code;
+}
+
+} // namespace Game

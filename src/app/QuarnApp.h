@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "engine/input/InputScript.h"
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+// The quarn program: sets up logging, the data folder, the window (or the headless stand-in)
+// and the framework, runs the boot chain and the game, and writes what was asked for on exit.
+class QuarnApp {
+public:
+    explicit QuarnApp(GameOptions options);
+
+    // Runs the game; returns the exit status (0 fine, 1 the game could not start).
+    int Run();
+
+    // Where saves go when --data-dir is not given: the per-user data folder.
+    static std::string DefaultDataDir();
+    // Where the assets are when --assets is not given: the repository's assets/ folder.
+    static std::string DefaultAssetsDir();
+
+private:
+    bool SetUp();
+    void StartFramework();
+    // Called before every frame; false ends the run.
+    bool OnFrame(float delta);
+    // The first load error of the boot chain, if any (shown on the loading screen).
+    std::optional<std::string> FindBootError() const;
+    bool IsWorldRunning() const;
+
+    GameOptions m_Options;
+    Engine::InputScript m_Script;
+    bool m_HasScript = false;
+    int64_t m_Frames = 0;
+    double m_Time = 0;
+    std::optional<double> m_WorldStartTime;
+    std::string m_BootError;
+};
+
+} // namespace Game

@@ -1,0 +1,174 @@
+#include "app/StateDump.h"
+
+#include "app/QuarnContext.h"
+#include "data/rows/DRBuild.h"
+#include "data/rows/DRHole.h"
+#include "data/rows/DRPlatform.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIForm.h"
+#include "framework/ui/UIGroup.h"
+#include "game/buildings/BuildScript.h"
+#include "game/buildings/PlatformScript.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "game/holes/HoleScript.h"
+#include "map/records/BuildData.h"
+#include "map/records/HoleData.h"
+#include "map/records/PlatformData.h"
+
+#include <fstream>
+
+namespace Game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Vec(const Engine::Vector3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+const char* StatusName(Quarn::QuarnGameStatus status) {
+    static constexpr const char* NAMES[] = {"NONE",
+                                            "LOADING",
+                                            "READY",
+                                            "START",
+                                            "BOAT",
+                                            "BOAT_RUN",
+                                            "FOCUS_TO_BUILD",
+                                            "FOCUS_TO_BUILD_COMPLETE",
+                                            "FOCUS_TO_PLAYER",
+                                            "FOCUS_TO_POINT",
+                                            "WIN",
+                                            "FAIL"};
+    const auto i = static_cast<size_t>(status);
+    return i < std::size(NAMES) ? NAMES[i] : "UNKNOWN";
+}
+
+Json CollectPlayer(const Quarn::Player* player) {
+    if (!player) {
+        return nullptr;
+    }
+    const Engine::Transform* t = player->CacheTransform();
+    return Json{{"pos", Vec(t->GetPosition())},
+                {"forward", Vec(t->GetForward())},
+                {"isMove", player->IsMove()},
+                {"isDigging", player->IsDigging}};
+}
+
+Json CollectPlatforms(const Quarn::GameBaseController& controller) {
+    Json out = Json::array();
+    for (const auto& script : controller.GetPlatformScripts()) {
+        const Quarn::PlatformData* d = script->Data();
+        Json p{{"index", d->Index}, {"open", d->Open}, {"openAble", d->OpenAble}, {"cost", d->Cost}};
+        if (d->Config) {
+            p["priceItem"] = d->Config->ItemID();
+            p["price"] = d->Config->ItemCount();
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+Json CollectHoles(const Quarn::GameBaseController& controller) {
+    Json out = Json::array();
+    for (const auto& script : controller.GetHoleScripts()) {
+        const Quarn::HoleData* d = script->Data();
+        const Engine::GameObject* go = script->GetGameObject();
+        out.push_back(Json{{"configId", d->Config ? d->Config->Id() : 0},
+                           {"pos", Vec(d->pos)},
+                           {"hp", script->hp},
+                           {"active", go && go->IsActiveInHierarchy()}});
+    }
+    return out;
+}
+
+Json CollectBuilds(const Quarn::GameBaseController& controller) {
+    Json out = Json::array();
+    for (const auto& script : controller.GetBuildScripts()) {
+        const Quarn::BuildData* d = script->GetData();
+        Json b{{"index", d->Index},
+               {"type", static_cast<int>(d->ScriptableBuild.Type)},
+               {"open", d->Open},
+               {"cost", d->Cost}};
+        if (d->Config) {
+            b["priceItem"] = d->Config->ItemID();
+            b["price"] = d->Config->ItemCount();
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+} // namespace
+
+void StateDump::CollectWorld(Json& out) {
+    out["player"] = nullptr;
+    out["platforms"] = Json::array();
+    out["holes"] = Json::array();
+    out["builds"] = Json::array();
+    out["drops"] = Json::array();
+    out["workers"] = Json::array();
+    if (!QuarnContext::HasInstance() || !QuarnContext::Instance()->GameController()) {
+        return;
+    }
+    const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
+    out["status"] = StatusName(controller.GetGameStatus());
+    out["player"] = CollectPlayer(controller.GetPlayer());
+    out["platforms"] = CollectPlatforms(controller);
+    out["holes"] = CollectHoles(controller);
+    out["builds"] = CollectBuilds(controller);
+}
+
+Json StateDump::CollectUser() {
+    UserData& user = UserData::Instance();
+    Json upgrades = Json::object();
+    for (const auto& [type, level] : user.UpgradeLevel.Entries()) {
+        upgrades[std::to_string(type)] = level;
+    }
+    return Json{{"Level", user.Level.Value()},        {"Exp", user.Exp.Value()},
+                {"Gold", user.Gold.Value()},          {"Sand", user.Sand.Value()},
+                {"World", user.World.Value()},        {"UpgradeLevel", upgrades},
+                {"Treasures", user.Treasures.Items()}};
+}
+
+Json StateDump::Collect(const std::string& bootError) {
+    Json out;
+    Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
+    out["procedure"] = procedures ? procedures->GetCurrentProcedureName() : std::string();
+    out["status"] = "NONE";
+    out["frame"] = Engine::Time::GetFrameCount();
+    out["time"] = Engine::Time::GetTimeAsDouble();
+    if (!bootError.empty()) {
+        out["error"] = bootError;
+    }
+    out["user"] = CollectUser();
+    CollectWorld(out);
+    Json forms = Json::array();
+    if (Framework::GameEntry::UI) {
+        for (const Framework::UIGroup* group : Framework::GameEntry::UI->GetAllUIGroups()) {
+            for (const Framework::UIForm* form : group->GetAllUIForms()) {
+                forms.push_back(form->GetUIFormAssetName());
+            }
+        }
+    }
+    out["forms"] = forms;
+    return out;
+}
+
+bool StateDump::Write(const std::string& path, const std::string& bootError) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return false;
+    }
+    file << Collect(bootError).dump(2) << "\n";
+    return static_cast<bool>(file);
+}
+
+} // namespace Game

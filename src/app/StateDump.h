@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Game {
+
+// The game's state as JSON, written by `quarn --dump-state FILE` when the run ends: where the
+// boot chain is, the player's progress, and every live object of the loaded world. Tests and
+// balancing read it; fields are added over time and never renamed.
+class StateDump {
+public:
+    // The whole state; `bootError` is the reason the game could not start, when it couldn't.
+    static nlohmann::ordered_json Collect(const std::string& bootError);
+    // Collects and writes it; false when the file can't be written.
+    static bool Write(const std::string& path, const std::string& bootError);
+
+private:
+    static nlohmann::ordered_json CollectUser();
+    static void CollectWorld(nlohmann::ordered_json& out);
+};
+
+} // namespace Game

@@ -1,0 +1,80 @@
+#include "support/GameRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace QuarnTest {
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Single quotes for the shell; the paths and arguments are our own, but keep it safe anyway.
+std::string Quote(const std::string& text) {
+    std::string out(1, '\'');
+    for (char c : text) {
+        if (c == '\'') {
+            out.append("'\\''");
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('\'');
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> GameRun::LogLines() const {
+    std::vector<std::string> lines;
+    std::stringstream ss(log);
+    for (std::string line; std::getline(ss, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int GameRun::FindLine(const std::string& part, int from) const {
+    const auto lines = LogLines();
+    for (int i = from < 0 ? 0 : from; i < static_cast<int>(lines.size()); ++i) {
+        if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args) {
+    const auto logPath = dataDir.Path() / "run.log";
+    const auto statePath = dataDir.Path() / "state.json";
+    const auto errPath = dataDir.Path() / "stderr.txt";
+    std::filesystem::remove(logPath);
+    std::filesystem::remove(statePath);
+    std::ostringstream command;
+    command << Quote(std::string(QUARN_BINARY_DIR) + "/quarn") << " --headless --data-dir "
+            << Quote(dataDir.Path().string()) << " --log " << Quote(logPath.string()) << " --dump-state "
+            << Quote(statePath.string());
+    for (const std::string& arg : args) {
+        command << ' ' << Quote(arg);
+    }
+    command << " 2>" << Quote(errPath.string()) << " >/dev/null";
+    GameRun run;
+    const int status = std::system(command.str().c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.log = ReadAll(logPath);
+    run.errors = ReadAll(errPath);
+    const std::string state = ReadAll(statePath);
+    if (!state.empty()) {
+        run.state = nlohmann::json::parse(state, nullptr, false);
+    }
+    return run;
+}
+
+} // namespace QuarnTest

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace QuarnTest {
+
+// One run of the real quarn program, headless, with its own data folder: what it printed,
+// logged and dumped. Integration tests boot the whole game this way.
+struct GameRun {
+    int exitCode = -1;
+    std::string log;      // the --log file
+    std::string errors;   // standard error
+    nlohmann::json state; // the --dump-state file (null when none was written)
+
+    // The log lines, in order.
+    std::vector<std::string> LogLines() const;
+    // The index of the first log line containing `part` at or after `from`; -1 when none.
+    int FindLine(const std::string& part, int from = 0) const;
+};
+
+// Runs build/quarn --headless with `args`, the data folder `dataDir`, a log and a state dump.
+GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args);
+
+} // namespace QuarnTest
