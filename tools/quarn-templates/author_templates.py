@@ -125,13 +125,13 @@ def cost_item():
     write("Entities/CostItem.prefab", obj("CostItem", components=[
         {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}}],
         children=[
-            upright_quad("Back", MAT + "LabelBack.mat", [2.3, 0.9], pos=[0.15, 0, 0.03]),
-            obj("Item1", pos=[-0.62, 0, -0.02], rot=[-90, 0, 0], scale=0.62, children=[
+            upright_quad("Back", MAT + "LabelBack.mat", [2.8, 0.9], pos=[0.1, 0, 0.03]),
+            obj("Item1", pos=[-0.92, 0, -0.02], rot=[-90, 0, 0], scale=0.62, children=[
                 model("Disc", "CostItem", "Disc", shadows=False),
                 model("Ring", "CostItem", "Ring", shadows=False)]),
-            obj("Item2", active=False, pos=[-0.62, -0.2, -0.05], rot=[-35, 0, 0], scale=1.6, children=[
+            obj("Item2", active=False, pos=[-0.92, -0.2, -0.05], rot=[-35, 0, 0], scale=1.6, children=[
                 model("Pile", "DropSand", shadows=False)]),
-            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.38, 0, -0.04])]))
+            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
 
 
 def effect_puffs(name, mat, count, size, spread):
