@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the game's entity templates and the scene templates of the buildings, holes, the
-chest and the worker, with their materials, the worker's animator controller and the hole
-quad (the digger and the decorations are authored by hand). Run from anywhere; it writes into assets/.
+chest, the digger and the worker, with their materials, the characters' animator controllers
+and the hole quad (the decorations are authored by hand). Run from anywhere; it writes into assets/.
 Templates are data: change this script and run it again rather than editing the outputs."""
 
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Game")
@@ -12,7 +13,7 @@ A = "Assets/Game/"
 MODELS = A + "Models/"
 MAT = A + "Materials/"
 
-PALETTE = MAT + "Palette.mat"  # the shared model material (written with the digger)
+PALETTE = MAT + "Palette.mat"  # the shared model material
 
 
 def write(rel, doc):
@@ -316,14 +317,69 @@ def buildings():
         obj("Born", pos=[0, 0, 0.5])], labels_at=2.0)
 
 
-# ---------------------------------------------------------------- the worker
+# ---------------------------------------------------------------- the digger and the worker
+
+SHOVEL_GOLD = MAT + "ShovelGold.mat"
+SHOVEL_SILVER = MAT + "ShovelSilver.mat"
+# The silver power-up shovel is drawn this much bigger, about the hand.
+SILVER_SCALE = [1.3, 1.3, 1.3]
+
 
 def parts_of(model_name):
     with open(os.path.join(ROOT, "Models", model_name + ".parts.json")) as f:
         return json.load(f)["parts"]
 
 
-def character(name):
+def shovel_mesh(model_name, hand):
+    """The model's Shovel group moved so that the hand is its origin: its renderer then sits
+    on the hand, and the silver shovel's bigger scale grows it about the grip."""
+    positions, uvs, normals, faces = [], [], [], []
+    group = None
+    with open(os.path.join(ROOT, "Models", model_name + ".obj")) as f:
+        for line in f:
+            w = line.split()
+            if not w:
+                continue
+            if w[0] == "v":
+                positions.append([float(x) for x in w[1:4]])
+            elif w[0] == "vt":
+                uvs.append(w[1:3])
+            elif w[0] == "vn":
+                normals.append(w[1:4])
+            elif w[0] == "g":
+                group = w[1]
+            elif w[0] == "f" and group == "Shovel":
+                faces.append([[int(i) if i else 0 for i in corner.split("/")] for corner in w[1:]])
+    used = [{}, {}, {}]  # old index -> new index, for positions, uvs and normals
+    out_v, out_vt, out_vn, out_f = [], [], [], []
+
+    def index(kind, old, emit):
+        if old not in used[kind]:
+            used[kind][old] = len(used[kind]) + 1
+            emit(old)
+        return used[kind][old]
+
+    for face in faces:
+        corners = []
+        for c in face:
+            v = index(0, c[0], lambda i: out_v.append(
+                "v %.4f %.4f %.4f" % tuple(a - b for a, b in zip(positions[i - 1], hand))))
+            vt = index(1, c[1], lambda i: out_vt.append("vt " + " ".join(uvs[i - 1])))
+            vn = index(2, c[2], lambda i: out_vn.append("vn " + " ".join(normals[i - 1])))
+            corners.append("%d/%d/%d" % (v, vt, vn))
+        out_f.append("f " + " ".join(corners))
+    name = model_name + "Shovel"
+    lines = ["# The Shovel group of Models/%s.obj with the right hand at the origin." % model_name,
+             "o " + name, "g Shovel"] + out_v + out_vt + out_vn + out_f + [""]
+    with open(os.path.join(ROOT, "Meshes", name + ".obj"), "w") as f:
+        f.write("\n".join(lines))
+    return A + "Meshes/" + name + ".obj"
+
+
+def character(name, components):
+    """A node per part at its joint, so turning the node swings the part about the joint; each
+    part's mesh hangs below it, moved back into model space. The shovel's renderer sits on the
+    hand with a mesh of its own so its material and scale can change alone."""
     parts = parts_of(name)
     pivots = {p["name"]: p["pivot"] for p in parts}
     nodes = {}
@@ -331,8 +387,11 @@ def character(name):
         parent = pivots.get(p["parent"], [0, 0, 0])
         local = [round(a - b, 4) for a, b in zip(p["pivot"], parent)]
         children = []
-        if p["group"]:
-            children.append(model(p["name"] + "Mesh", name, p["name"], pos=[-v for v in p["pivot"]]))
+        if p["name"] == "Shovel":
+            children.append(mesh("ShovelMesh", shovel_mesh(name, p["pivot"])))
+        elif p["group"]:
+            children.append(model(p["name"] + "Mesh", name, p["name"],
+                                  pos=[round(-v, 4) for v in p["pivot"]]))
         nodes[p["name"]] = obj(p["name"], pos=local, children=children)
     for p in parts:
         if p["parent"]:
@@ -342,7 +401,64 @@ def character(name):
         soil.append(model("Soil_%02d" % i, "Soil", "Soil_%02d" % i, active=False))
     roots = [nodes[p["name"]] for p in parts if not p["parent"]]
     return obj(name, components=[
-        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name}}], children=roots)
+        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name}}] + components,
+        children=roots)
+
+
+def digger():
+    material("Palette", "Quarn/Lit", [1, 1, 1, 1], "Palette.png")
+    # Untextured: the whole power-up shovel, shaft and blade, in its metal.
+    material("ShovelGold", "Quarn/Lit", [1.0, 0.8, 0.22, 1])
+    material("ShovelSilver", "Quarn/Lit", [0.84, 0.88, 0.94, 1])
+    write("SceneTemplate/Man.prefab", character("Man", [
+        {"type": "Player"},
+        {"type": "ChangeShovelComponent", "fields": {
+            "MeshRenderer": "Body/ArmR/Shovel/ShovelMesh", "NormalMaterial": PALETTE,
+            "GoldMaterial": SHOVEL_GOLD, "SilverMaterial": SHOVEL_SILVER, "silverScale": SILVER_SCALE}}]))
+    write("SceneTemplate/Ai.prefab", character("Ai", []))
+
+
+# -------- animation
+
+TAU = 2 * math.pi
+# Every node the base layer poses, so that no part keeps a stale pose when the upper layer
+# lets go or the blend switches clips.
+LIMBS = ("Head", "ArmL", "ArmR", "Shovel", "LegL", "LegR")
+
+
+def r3(v):
+    return [round(x, 3) for x in v]
+
+
+def loop_keys(length, fn, samples=12):
+    # A periodic curve sampled evenly; the last key repeats the first.
+    return [(round(length * i / samples, 4), r3(fn((i % samples) / samples))) for i in range(samples + 1)]
+
+
+def smooth(u):
+    return u * u * (3 - 2 * u)
+
+
+def ease_in(u):
+    return u * u
+
+
+def posed_keys(poses, node, rest=(0, 0, 0), steps=4):
+    """Keys through the key poses of one node, with in-between keys that give each segment
+    its easing (the player interpolates linearly between keys)."""
+    keys = []
+    for i, (t, values, ease) in enumerate(poses):
+        v = values.get(node, rest)
+        if i == 0:
+            keys.append((t, r3(v)))
+            continue
+        t0, prev, _ = poses[i - 1]
+        p = prev.get(node, rest)
+        for s in range(1, steps + 1):
+            u = s / steps
+            e = ease(u)
+            keys.append((round(t0 + (t - t0) * u, 4), r3([a + (b - a) * e for a, b in zip(p, v)])))
+    return keys
 
 
 def clip(name, length, curves, events=None, loop=True):
@@ -354,27 +470,66 @@ def clip(name, length, curves, events=None, loop=True):
     return c
 
 
-def worker_controller(name):
-    pivots = {p["name"]: p["pivot"] for p in parts_of(name)}
-    body = pivots["Body"]
-    swing = lambda a: [(0, [a, 0, 0]), (0.2, [-a, 0, 0]), (0.4, [a, 0, 0])]
-    idle = clip("Idle", 1.6, [("Body", "localPosition", [(0, body), (0.8, [body[0], body[1] - 0.02, body[2]]),
-                                                         (1.6, body)])])
-    run = clip("Run", 0.4, [
-        ("LegL", "localEuler", swing(30)), ("LegR", "localEuler", swing(-30)),
-        ("ArmL", "localEuler", swing(-25)), ("ArmR", "localEuler", swing(20)),
-        ("Body", "localPosition", [(0, body), (0.1, [body[0], body[1] + 0.04, body[2]]), (0.2, body),
-                                   (0.3, [body[0], body[1] + 0.04, body[2]]), (0.4, body)])])
-    # A stroke: shovel up over the shoulder, down into the ground, back.
-    dig = clip("Dig", 0.8, [
-        ("ArmR", "localEuler", [(0, [0, 0, 0]), (0.3, [-110, 0, 0]), (0.45, [35, 0, 0]), (0.8, [0, 0, 0])]),
-        ("ArmL", "localEuler", [(0, [0, 0, 0]), (0.3, [-90, 0, 0]), (0.45, [30, 0, 0]), (0.8, [0, 0, 0])]),
-        ("Body", "localEuler", [(0, [0, 0, 0]), (0.3, [-10, 0, 0]), (0.45, [20, 0, 0]), (0.8, [0, 0, 0])])],
-        events=[(0.45, "DigSmoke"), (0.78, "DigComplete")])
+def idle_clip(hip):
+    length = 2.4
+    s = lambda p: math.sin(TAU * p)
+    return clip("Idle", length, [
+        ("Body", "localPosition", loop_keys(length, lambda p: [hip[0], hip[1] + 0.012 * s(p), hip[2]])),
+        ("Body", "localEuler", loop_keys(length, lambda p: [-1.5 * s(p), 0, 0])),
+        ("Head", "localEuler", loop_keys(length, lambda p: [3 * math.sin(TAU * p - 1.2), 4 * math.sin(TAU * p / 1), 0])),
+        ("ArmL", "localEuler", loop_keys(length, lambda p: [2 * s(p), 0, -4 - 3 * s(p)])),
+        ("ArmR", "localEuler", loop_keys(length, lambda p: [2 * s(p), 0, 4 + 3 * s(p)])),
+        ("Shovel", "localEuler", [(0, [0, 0, 0])]),
+        ("LegL", "localEuler", [(0, [0, 0, 0])]),
+        ("LegR", "localEuler", [(0, [0, 0, 0])])])
+
+
+def run_clip(hip):
+    length = 0.45
+    s = lambda p: math.sin(TAU * p)
+    # Highest as the legs pass each other, lowest at each footfall: two bobs a stride.
+    bob = lambda p: [hip[0], hip[1] + 0.06 * abs(math.cos(TAU * p)) - 0.02, hip[2]]
+    return clip("Run", length, [
+        ("Body", "localPosition", loop_keys(length, bob, 16)),
+        ("Body", "localEuler", loop_keys(length, lambda p: [10, 7 * s(p), 0])),
+        ("Head", "localEuler", loop_keys(length, lambda p: [-8, -5 * s(p), 0])),
+        ("LegL", "localEuler", loop_keys(length, lambda p: [-38 * s(p), 0, 0])),
+        ("LegR", "localEuler", loop_keys(length, lambda p: [38 * s(p), 0, 0])),
+        ("ArmL", "localEuler", loop_keys(length, lambda p: [34 * s(p), 0, -6])),
+        # The shovel arm swings less and carries the blade lifted off the ground.
+        ("ArmR", "localEuler", loop_keys(length, lambda p: [-18 * s(p) - 8, 0, 6])),
+        ("Shovel", "localEuler", [(0, [-28, 0, 0])])])
+
+
+# One stroke: lift the shovel high, drive it down into the ground in front, lever the sand
+# back and up, settle. The strike is the moment of the dust.
+DIG_LENGTH = 1.0
+DIG_HIT = 0.52
+DIG_POSES = [
+    (0.0, {}, smooth),
+    (0.36, {"Body": [-8, 0, 0], "Head": [-10, 0, 0], "ArmR": [-140, 0, -8], "ArmL": [-120, 0, 14],
+            "Shovel": [15, 0, 0]}, smooth),
+    (DIG_HIT, {"Body": [20, 0, 0], "Head": [10, 0, 0], "ArmR": [-50, 0, -8], "ArmL": [-48, 0, 16],
+               "Shovel": [35, 0, 0]}, ease_in),
+    (0.6, {"Body": [22, 0, 0], "Head": [12, 0, 0], "ArmR": [-46, 0, -8], "ArmL": [-44, 0, 16],
+           "Shovel": [38, 0, 0]}, smooth),
+    (0.82, {"Body": [4, 0, 0], "Head": [-4, 0, 0], "ArmR": [12, 0, -6], "ArmL": [-12, 0, 10],
+            "Shovel": [-30, 0, 0]}, smooth),
+    (DIG_LENGTH, {}, smooth)]
+
+
+def dig_clip():
+    return clip("Dig", DIG_LENGTH, [(node, "localEuler", posed_keys(DIG_POSES, node))
+                                    for node in ("Body", "Head", "ArmL", "ArmR", "Shovel")],
+                events=[(DIG_HIT, "DigSmoke"), (0.96, "DigComplete")])
+
+
+def character_controller(name):
+    hip = parts_of(name)[0]["pivot"]
     write("Animators/%s.controller" % name, {
         "parameters": [{"name": "Vertical", "defaultValue": 0}, {"name": "DigValue", "defaultValue": 0},
                        {"name": "UpLayerSpeed", "defaultValue": 1}],
-        "clips": [idle, run, dig],
+        "clips": [idle_clip(hip), run_clip(hip), dig_clip()],
         "layers": [
             {"name": "Base", "defaultState": "Move", "states": [
                 {"name": "Move", "blendParameter": "Vertical",
@@ -398,8 +553,9 @@ def main():
     hole("HoleSmall2", 2, 1.5)
     hole("HoleBig2", 2, 2.5)
     buildings()
-    worker_controller("Ai")
-    write("SceneTemplate/Ai.prefab", character("Ai"))
+    character_controller("Man")
+    character_controller("Ai")
+    digger()
 
 
 if __name__ == "__main__":
