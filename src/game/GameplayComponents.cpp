@@ -3,12 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/assets/ComponentRegistry.h"
-#include "game/buildings/BuildViewDefined.h"
 #include "game/characters/AnimEvents.h"
 #include "game/characters/ChangeShovelComponent.h"
 #include "game/characters/Player.h"
 #include "game/drops/HudText.h"
-#include "game/holes/HoleAtlasView.h"
 #include "game/holes/HoleDefined.h"
 
 #include <nlohmann/json.hpp>
@@ -38,24 +36,6 @@ void RegisterAnimator(Framework::ComponentRegistry& registry) {
         .Field("speed", &Engine::Animator::speed);
 }
 
-template <class View> void RegisterHoleView(Framework::ComponentRegistry& registry, const std::string& name) {
-    registry.Register<View>(name)
-        .Field("HoleScale", &View::HoleScale)
-        .Field("Rock", &View::Rock)
-        .Field("Leaf", &View::Leaf)
-        .Field("leafOffsetx", &View::leafOffsetx)
-        .Field("leafOffsety", &View::leafOffsety)
-        .Field("rockOffsetx", &View::rockOffsetx)
-        .Field("rockOffsety", &View::rockOffsety);
-}
-
-void RegisterHoleViews(Framework::ComponentRegistry& registry) {
-    registry.Register<HoleViewDefinedBase>("HoleViewDefinedBase");
-    RegisterHoleView<HoleViewDefined1>(registry, "HoleViewDefined1");
-    RegisterHoleView<HoleViewDefined2>(registry, "HoleViewDefined2");
-    registry.Register<Game::HoleDefined>("HoleDefined").Field("ConfigId", &Game::HoleDefined::ConfigId);
-}
-
 } // namespace
 
 void GameplayComponents::Register(Framework::ComponentRegistry& registry) {
@@ -71,19 +51,7 @@ void GameplayComponents::Register(Framework::ComponentRegistry& registry) {
         .Field("Effect", &AnimEvents::Effect)
         .Field("Dummy", &AnimEvents::Dummy);
     registry.Register<HudText>("HudText").Field("Offset", &HudText::Offset);
-    RegisterHoleViews(registry);
-    registry.Register<BuildViewDefined>("BuildViewDefined")
-        .Field("BuildType", &BuildViewDefined::BuildType)
-        .Field("ActionZone", &BuildViewDefined::ActionZone)
-        .Field("CostItem", &BuildViewDefined::CostItem)
-        .Field("UnlockLevel", &BuildViewDefined::UnlockLevel)
-        .Field("Base", &BuildViewDefined::Base)
-        .Field("LocatePlatform", &BuildViewDefined::LocatePlatform)
-        .Field("Final", &BuildViewDefined::Final)
-        .Field("Levels", &BuildViewDefined::Levels)
-        .Field("CompleteShow", &BuildViewDefined::CompleteShow)
-        .Field("BuildingMaterial", &BuildViewDefined::BuildingMaterial)
-        .Field("BuildCompleteMaterial", &BuildViewDefined::BuildCompleteMaterial);
+    registry.Register<Game::HoleDefined>("HoleDefined").Field("ConfigId", &Game::HoleDefined::ConfigId);
 }
 
 } // namespace Quarn

@@ -6,7 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/holes/HoleAtlasView.h"
+#include "game/holes/HoleViewDefined1.h"
+#include "game/holes/HoleViewDefined2.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/HoleData.h"
 

@@ -86,28 +86,4 @@ void HoleAtlasView::Reborn() {
     Engine::Tweens::Scale(GetTransform(), Engine::Vector3(REBORN_SCALE), TWEEN_TIME);
 }
 
-const HoleAtlasView::FrameTable& HoleViewDefined1::Frames() const {
-    static const FrameTable table = {{
-        {{0.0f, 0.25f}, {0.0f, 0.75f}},
-        {{0.0f, 0.25f}, {0.25f, 0.75f}},
-        {{0.25f, 0.25f}, {0.5f, 0.75f}},
-        {{0.5f, 0.25f}, {0.75f, 0.75f}},
-        {{0.75f, 0.25f}, {0.75f, 0.75f}},
-        {{0.0f, 0.0f}, {0.75f, 0.75f}},
-    }};
-    return table;
-}
-
-const HoleAtlasView::FrameTable& HoleViewDefined2::Frames() const {
-    static const FrameTable table = {{
-        {{0.25f, 0.0f}, {0.0f, 0.5f}},
-        {{0.25f, 0.0f}, {0.25f, 0.5f}},
-        {{0.5f, 0.0f}, {0.5f, 0.5f}},
-        {{0.75f, 0.0f}, {0.75f, 0.5f}},
-        {{0.75f, 0.25f}, {0.75f, 0.5f}},
-        {{0.0f, 0.0f}, {0.75f, 0.5f}},
-    }};
-    return table;
-}
-
 } // namespace Quarn

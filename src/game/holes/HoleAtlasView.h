@@ -35,6 +35,18 @@ public:
     // One frame for each band: below 0.2, 0.2 to 0.4, 0.4 to 0.6, 0.6 to 0.8, 0.8 to 1, 1 up.
     using FrameTable = std::array<Frame, 6>;
 
+    // Declares the fields every family shares on its registration.
+    template <class View, class Builder> static void RegisterFields(Builder&& builder) {
+        builder.Field("HoleScale", &View::HoleScale)
+            .Field("Rock", &View::Rock)
+            .Field("Leaf", &View::Leaf)
+            .Field("leafOffsetx", &View::leafOffsetx)
+            .Field("leafOffsety", &View::leafOffsety)
+            .Field("rockOffsetx", &View::rockOffsetx)
+            .Field("rockOffsety", &View::rockOffsety);
+    }
+
+    bool WantsFrameCalls() const override { return false; }
     void RemapReferences(const Engine::ObjectRemap& remap) override;
     // Finds the layer renderers and shows the fresh frames.
     void Start() override;
@@ -66,18 +78,6 @@ private:
     Engine::Ref<Engine::MeshRenderer> rockRenderer;  // Rock's renderer
     Engine::MaterialPropertyBlock leafPropertyBlock; // the leaf layer's own inputs
     Engine::MaterialPropertyBlock rockPropertyBlock; // the rock layer's own inputs
-};
-
-// The view of the first hole family (grass over grey stones).
-class HoleViewDefined1 : public Engine::ComponentT<HoleViewDefined1, HoleAtlasView> {
-public:
-    const FrameTable& Frames() const override;
-};
-
-// The view of the second hole family (autumn leaves over clay).
-class HoleViewDefined2 : public Engine::ComponentT<HoleViewDefined2, HoleAtlasView> {
-public:
-    const FrameTable& Frames() const override;
 };
 
 } // namespace Quarn

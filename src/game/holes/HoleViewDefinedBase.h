@@ -4,17 +4,16 @@
 
 namespace Quarn {
 
-// What the hole logic asks of a hole's view: show the dug fraction, close once dug out, grow
-// back. The base shows nothing; the two template families bring their own.
-class HoleViewDefinedBase : public Engine::ComponentT<HoleViewDefinedBase> {
+// What the hole logic asks of a hole's view: show the dug fraction, close when dug out,
+// grow back. The base shows nothing.
+class HoleViewDefinedBase : public Engine::Component {
 public:
-    bool WantsFrameCalls() const override { return false; }
     // Shows the dug fraction `value` (0 fresh, 1 dug out).
-    virtual void SetPercent(float value);
-    // Shrinks away and then hides the hole's object.
-    virtual void Close();
-    // Shows the hole's object again, fresh, growing back.
-    virtual void Reborn();
+    virtual void SetPercent(float /*value*/) {}
+    // Shrinks the dug-out hole away.
+    virtual void Close() {}
+    // Brings the hole back fresh.
+    virtual void Reborn() {}
 };
 
 } // namespace Quarn
