@@ -3,6 +3,11 @@
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
+#include "game/buildings/BuildViewDefined.h"
+#include "game/buildings/CostItemScript.h"
+#include "game/buildings/UnlockLevelScript.h"
+#include "game/holes/HoleViewDefined1.h"
+#include "game/holes/HoleViewDefined2.h"
 
 namespace Game {
 
@@ -10,6 +15,11 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     GlobalSetting::Register(registry);
     BootDefined::Register(registry);
     Quarn::GameplayComponents::Register(registry);
+    Quarn::CostItemScript::Register(registry);
+    Quarn::UnlockLevelScript::Register(registry);
+    Quarn::BuildViewDefined::Register(registry);
+    Quarn::HoleViewDefined1::Register(registry);
+    Quarn::HoleViewDefined2::Register(registry);
 }
 
 } // namespace Game

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/assets/ComponentRegistry.h"
-#include "game/buildings/BuildViewDefined.h"
 #include "game/characters/AnimEvents.h"
 #include "game/characters/ChangeShovelComponent.h"
 #include "game/characters/Player.h"
@@ -51,18 +50,6 @@ void GameplayComponents::Register(Framework::ComponentRegistry& registry) {
         .Field("Effect", &AnimEvents::Effect)
         .Field("Dummy", &AnimEvents::Dummy);
     registry.Register<HudText>("HudText").Field("Offset", &HudText::Offset);
-    registry.Register<BuildViewDefined>("BuildViewDefined")
-        .Field("BuildType", &BuildViewDefined::BuildType)
-        .Field("ActionZone", &BuildViewDefined::ActionZone)
-        .Field("CostItem", &BuildViewDefined::CostItem)
-        .Field("UnlockLevel", &BuildViewDefined::UnlockLevel)
-        .Field("Base", &BuildViewDefined::Base)
-        .Field("LocatePlatform", &BuildViewDefined::LocatePlatform)
-        .Field("Final", &BuildViewDefined::Final)
-        .Field("Levels", &BuildViewDefined::Levels)
-        .Field("CompleteShow", &BuildViewDefined::CompleteShow)
-        .Field("BuildingMaterial", &BuildViewDefined::BuildingMaterial)
-        .Field("BuildCompleteMaterial", &BuildViewDefined::BuildCompleteMaterial);
 }
 
 } // namespace Quarn

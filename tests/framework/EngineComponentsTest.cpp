@@ -2,6 +2,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -73,6 +74,29 @@ TEST_F(EngineComponentsTest, MaterialFaultsNameBothFiles) {
     const auto unknownMesh =
         Read(R"({"components": [{"type": "MeshFilter", "fields": {"mesh": "Builtin/Teapot"}}]})");
     EXPECT_NE(unknownMesh.error.find("/components/0/fields/mesh: "), std::string::npos) << unknownMesh.error;
+}
+
+TEST_F(EngineComponentsTest, AMeshNameWithAPartKeepsOnlyThatGroupOfTheFile) {
+    assets.Write("Game/Models/Two.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 5 5 5\nv 6 5 5\nv 5 6 5\n"
+                                        "g A\nf 1 2 3\ng B\nf 4 5 6\n");
+    const auto result = Read(R"({"children": [
+        {"name": "A", "components": [{"type": "MeshFilter", "fields": {"mesh": "Assets/Game/Models/Two.obj#B"}}]},
+        {"name": "All", "components": [{"type": "MeshFilter", "fields": {"mesh": "Assets/Game/Models/Two.obj"}}]}]})");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    const Engine::MeshPtr& part = result.roots[0]->GetChild(0)->GetComponent<Engine::MeshFilter>()->GetMesh();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetVertices().size(), 3u);
+    EXPECT_EQ(part->GetIndices(), (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(part->GetBounds().min, Engine::Vector3(5, 5, 5)) << "bounds of the part alone";
+    EXPECT_EQ(result.roots[0]->GetChild(1)->GetComponent<Engine::MeshFilter>()->GetMesh()->GetSubMeshCount(),
+              2);
+    EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Models/Two.obj"});
+
+    const auto missing = Read(
+        R"({"components": [{"type": "MeshFilter", "fields": {"mesh": "Assets/Game/Models/Two.obj#C"}}]})");
+    EXPECT_NE(missing.error.find("mesh 'Assets/Game/Models/Two.obj#C': no group named 'C'"),
+              std::string::npos)
+        << missing.error;
 }
 
 } // namespace

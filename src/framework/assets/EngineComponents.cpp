@@ -8,6 +8,7 @@
 #include "engine/render/ObjLoader.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "framework/assets/TextAsset.h"
 
 #include <string_view>
+#include <unordered_map>
 
 namespace Framework {
 
@@ -28,6 +30,30 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector4;
+
+// The named group of an OBJ as a mesh of its own, keeping only the vertices it uses.
+Engine::MeshPtr ExtractPart(const Engine::Mesh& whole, const std::string& part, const std::string& name) {
+    for (const Engine::SubMesh& sub : whole.GetSubMeshes()) {
+        if (sub.name != part) {
+            continue;
+        }
+        std::vector<Engine::MeshVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::unordered_map<uint32_t, uint32_t> renumber;
+        for (uint32_t k = 0; k < sub.indexCount; ++k) {
+            const uint32_t old = whole.GetIndices()[sub.firstIndex + k];
+            auto [at, added] = renumber.emplace(old, static_cast<uint32_t>(vertices.size()));
+            if (added) {
+                vertices.push_back(whole.GetVertices()[old]);
+            }
+            indices.push_back(at->second);
+        }
+        auto mesh = std::make_shared<Engine::Mesh>(name);
+        mesh->SetData(std::move(vertices), std::move(indices), {{0, sub.indexCount, part}});
+        return mesh;
+    }
+    return nullptr;
+}
 
 void RegisterTransforms(ComponentRegistry& registry) {
     using Engine::Transform;
@@ -72,7 +98,16 @@ void RegisterAssetTypes(ComponentRegistry& registry) {
             if (!result.mesh) {
                 ctx.Fail("mesh '" + name + "': " + result.error);
             }
-            return result.mesh;
+            const size_t hash = name.find('#');
+            if (hash == std::string::npos) {
+                return result.mesh;
+            }
+            const std::string part = name.substr(hash + 1);
+            Engine::MeshPtr mesh = ExtractPart(*result.mesh, part, name);
+            if (!mesh) {
+                ctx.Fail("mesh '" + name + "': no group named '" + part + "'");
+            }
+            return mesh;
         });
     registry.RegisterBuiltinAssets<Engine::Mesh>([](const std::string& name) -> Engine::MeshPtr {
         if (name == "Builtin/Box") {
@@ -114,6 +149,11 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
             [](MeshRenderer& r, const std::vector<Engine::MaterialPtr>& m) { r.SetSharedMaterials(m); })
         .Field("castShadows", &MeshRenderer::castShadows)
         .Field("receiveShadows", &MeshRenderer::receiveShadows);
+    using Engine::TextMesh;
+    registry.Register<TextMesh>("TextMesh")
+        .Property<std::string>("text", [](TextMesh& t, const std::string& s) { t.SetText(s); })
+        .Field("characterSize", &TextMesh::characterSize)
+        .Field("color", &TextMesh::color);
     using Engine::Camera;
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)

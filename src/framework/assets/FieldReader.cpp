@@ -107,9 +107,12 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
     if (!ctx.GetResource()) {
         ctx.Fail("asset '" + name + "' can't be read without a resource manager");
     }
-    ctx.AddDependency(name);
+    // "Models/Man.obj#ArmR" names one part of a file: the bytes are the file's, the loader
+    // sees the whole name and picks the part.
+    const std::string file = name.substr(0, name.find('#'));
+    ctx.AddDependency(file);
     std::string error;
-    AssetBytes bytes = ctx.GetResource()->ReadAssetBytes(name, &error);
+    AssetBytes bytes = ctx.GetResource()->ReadAssetBytes(file, &error);
     if (!bytes) {
         ctx.Fail(error);
     }

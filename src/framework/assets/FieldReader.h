@@ -28,7 +28,9 @@ void ReadDouble(const Json& value, double& out, ReadContext& ctx);
 void ReadString(const Json& value, std::string& out, ReadContext& ctx);
 void ReadFloats(const Json& value, float* out, size_t count, ReadContext& ctx);
 void ReadQuaternion(const Json& value, Engine::Quaternion& out, ReadContext& ctx);
-// Reads the bytes of an asset field's name and hands them to the registered loader.
+// Reads the bytes of an asset field's name and hands them to the registered loader. A name
+// may end in "#part" ("Assets/Game/Models/Man.obj#ArmR"): the file before the '#' is read
+// and the loader, given the whole name, keeps only that part.
 std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadContext& ctx);
 // Finds the object a reference path names, failing when there is none.
 Engine::GameObject* LookupPath(const std::string& path, const ReadContext::PathLookup& lookup,

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BuildViewDefined.h"
+#include "game/buildings/CostItemScript.h"
+#include "game/buildings/UnlockLevelScript.h"
 #include "map/records/BuildData.h"
 
 namespace Quarn {
@@ -12,6 +14,13 @@ namespace {
 void SetActive(const Engine::Ref<Engine::GameObject>& obj, bool active) {
     if (Engine::GameObject* o = obj.Get()) {
         o->SetActive(active);
+    }
+}
+
+// The labels are reached through their components; showing one shows its object.
+template <class T> void SetActive(const Engine::Ref<T>& label, bool active) {
+    if (T* l = label.Get()) {
+        l->GetGameObject()->SetActive(active);
     }
 }
 

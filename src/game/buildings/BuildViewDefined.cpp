@@ -2,8 +2,27 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/assets/ComponentRegistry.h"
+#include "game/buildings/CostItemScript.h"
+#include "game/buildings/UnlockLevelScript.h"
 
 namespace Quarn {
+
+void BuildViewDefined::Register(Framework::ComponentRegistry& registry) {
+    using B = BuildViewDefined;
+    registry.Register<B>("BuildViewDefined")
+        .Field("BuildType", &B::BuildType)
+        .Field("ActionZone", &B::ActionZone)
+        .Field("CostItem", &B::CostItem)
+        .Field("UnlockLevel", &B::UnlockLevel)
+        .Field("Base", &B::Base)
+        .Field("LocatePlatform", &B::LocatePlatform)
+        .Field("Final", &B::Final)
+        .Field("Levels", &B::Levels)
+        .Field("CompleteShow", &B::CompleteShow)
+        .Field("BuildingMaterial", &B::BuildingMaterial)
+        .Field("BuildCompleteMaterial", &B::BuildCompleteMaterial);
+}
 
 void BuildViewDefined::RemapReferences(const Engine::ObjectRemap& remap) {
     remap.Apply(ActionZone);

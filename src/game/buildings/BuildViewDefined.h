@@ -12,12 +12,23 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Framework {
+class ComponentRegistry;
+}
+
 namespace Quarn {
 
+class CostItemScript;
+class UnlockLevelScript;
+
 // The authored parts of a building template: foundation, construction stages, the finished
-// building, the labels and the objects shown once it is finished.
+// building, the labels and the objects shown once it is finished. Designer data only; the
+// building's script reads it.
 class BuildViewDefined : public Engine::ComponentT<BuildViewDefined>, public IBuildView {
 public:
+    // Declares the fields for template files.
+    static void Register(Framework::ComponentRegistry& registry);
+
     bool WantsFrameCalls() const override { return false; }
     void RemapReferences(const Engine::ObjectRemap& remap) override;
     // LocatePlatform's position when set, else Base's, else the object's own.
@@ -27,8 +38,8 @@ public:
 
     Quarn::BuildType BuildType = Quarn::BuildType::TRADE;      // behaviour kind
     Engine::Ref<Engine::GameObject> ActionZone;                // where a finished building is used
-    Engine::Ref<Engine::GameObject> CostItem;                  // the price label
-    Engine::Ref<Engine::GameObject> UnlockLevel;               // the required-level label
+    Engine::Ref<CostItemScript> CostItem;                      // the price label
+    Engine::Ref<UnlockLevelScript> UnlockLevel;                // the required-level label
     Engine::Ref<Engine::GameObject> Base;                      // the foundation
     Engine::Ref<Engine::GameObject> LocatePlatform;            // decides the platform, optional
     Engine::Ref<Engine::GameObject> Final;                     // the finished building

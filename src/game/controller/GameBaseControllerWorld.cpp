@@ -1,6 +1,7 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
+#include "ui/Loading.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -121,6 +122,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
 
 void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
     SetStatus(QuarnGameStatus::LOADING);
+    Game::Loading::Show();
     fromWorld = from;
     DestroyWorld();
     if (Game::QuarnContext::HasInstance()) {
@@ -199,6 +201,7 @@ void GameBaseController::OnWorldLoaded() {
     }
     SetStatus(QuarnGameStatus::START);
     Resume();
+    Game::Loading::Hide();
     ShowJoystick();
 }
 

@@ -430,6 +430,8 @@ void GlBackend::DrawItemWith(Program& program, const DrawItem& item, const ViewS
     const Vector4 offset = VectorOf(item, "_UvOffset", {0, 0, 0, 0});
     glUniform4fv(program.Uniform("u_UvOffset"), 1, &offset[0]);
     glUniform1f(program.Uniform("u_AlphaClamp"), FloatOf(item, "_alphaclamp", 1));
+    // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
+    glUniform1f(program.Uniform("u_Blended"), item.material->IsTransparent() ? 1.0f : 0.0f);
     const Vector4 dissolve = VectorOf(item, "_color", {1, 1, 1, 0});
     glUniform4fv(program.Uniform("u_DissolveColor"), 1, &dissolve[0]);
     const Bounds& bounds = item.mesh->GetBounds();

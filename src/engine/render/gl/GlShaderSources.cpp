@@ -49,6 +49,7 @@ uniform vec3 u_Ambient;
 uniform float u_ShadowStrength;
 uniform float u_ReceiveShadows;
 uniform float u_AlphaClamp;
+uniform float u_Blended;
 uniform vec4 u_DissolveColor;
 uniform vec2 u_BoundsY;
 
@@ -105,7 +106,7 @@ void main() {
 #ifdef TRANSPARENT
     o_Color = vec4(color, albedo.a);
 #else
-    o_Color = vec4(color, 1.0);
+    o_Color = vec4(color, u_Blended > 0.5 ? albedo.a : 1.0);
 #endif
 }
 )";

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Writes the game's entity templates and the scene templates of the buildings, holes, the
+chest and the worker, with their materials, the worker's animator controller and the hole
+quad (the digger and the decorations are authored by hand). Run from anywhere; it writes into assets/.
+Templates are data: change this script and run it again rather than editing the outputs."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Game")
+A = "Assets/Game/"
+MODELS = A + "Models/"
+MAT = A + "Materials/"
+
+PALETTE = MAT + "Palette.mat"  # the shared model material (written with the digger)
+
+
+def write(rel, doc):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def obj(name, children=None, components=None, pos=None, rot=None, scale=None, active=None):
+    o = {"name": name}
+    if active is False:
+        o["active"] = False
+    t = {}
+    if pos is not None:
+        t["position"] = list(pos)
+    if rot is not None:
+        t["rotation"] = list(rot)
+    if scale is not None:
+        t["scale"] = list(scale) if isinstance(scale, (list, tuple)) else [scale] * 3
+    if t:
+        o["transform"] = t
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def mesh(name, mesh_name, material=PALETTE, shadows=True, **kw):
+    renderer = {"material": material}
+    if not shadows:
+        renderer["castShadows"] = False
+    return obj(name, components=[{"type": "MeshFilter", "fields": {"mesh": mesh_name}},
+                                 {"type": "MeshRenderer", "fields": renderer}], **kw)
+
+
+def model(name, file, group=None, **kw):
+    return mesh(name, MODELS + file + ".obj" + ("#" + group if group else ""), **kw)
+
+
+def text(name, value, size, color, **kw):
+    return obj(name, components=[
+        {"type": "MeshFilter"},
+        {"type": "MeshRenderer", "fields": {"castShadows": False, "receiveShadows": False}},
+        {"type": "TextMesh", "fields": {"text": value, "characterSize": size, "color": color}}], **kw)
+
+
+def upright_quad(name, material, size, **kw):
+    # The built-in quad lies in x-z; turned by -90 about x it faces the camera side (-z).
+    return mesh(name, "Builtin/Quad", material, shadows=False, rot=[-90, 0, 0],
+                scale=[size[0], 1, size[1]], **kw)
+
+
+def material(name, shader, color, texture=None, queue=2000, extra=None):
+    props = {"_Color": color}
+    if texture:
+        props["_MainTex"] = A + "Textures/" + texture
+    if extra:
+        props.update(extra)
+    write("Materials/" + name + ".mat", {"shader": shader, "renderQueue": queue, "properties": props})
+
+
+def materials():
+    # Building-up look of a finished model while it is paid for.
+    material("Building", "Quarn/BuildDissolve", [1, 1, 1, 1], "Palette.png",
+             extra={"_alphaclamp": 0.0, "_color": [0.55, 0.85, 1.0, 1.0]})
+    material("Foundation", "Quarn/Lit", [0.79, 0.6, 0.29, 1])
+    material("Timber", "Quarn/Lit", [0.66, 0.44, 0.25, 1])
+    material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
+    material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
+    material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
+    material("DustPuff", "Quarn/UnlitTransparent", [1, 1, 1, 0.9], "DustPuff.png", queue=3000)
+    material("SmokePuff", "Quarn/UnlitTransparent", [1, 1, 1, 0.85], "SmokePuff.png", queue=3000)
+    material("Sparkle", "Quarn/UnlitTransparent", [1, 0.95, 0.6, 1], "Sparkle.png", queue=3000)
+    material("LightRay", "Quarn/UnlitTransparent", [1, 0.9, 0.45, 0.8], "LightRay.png", queue=3000)
+    # Hole layers: 4 x 4 atlases; the offsets are the fresh hole's frames.
+    for fam, rock, leaf in ((1, [0, 0.25, 0, 0], [0, 0.75, 0, 0]), (2, [0.25, 0, 0, 0], [0, 0.5, 0, 0])):
+        suffix = "" if fam == 1 else "2"
+        material("HoleRock" + suffix, "Quarn/LitUvOffset", [1, 1, 1, 1], "HoleRock%s.png" % suffix, 2950,
+                 {"_UvOffset": rock})
+        material("HoleLeaf" + suffix, "Quarn/LitUvOffset", [1, 1, 1, 1], "HoleLeaf%s.png" % suffix, 2960,
+                 {"_UvOffset": leaf})
+
+
+def hole_quad():
+    # One atlas cell: a unit quad in x-z whose uvs span a quarter of the texture each way.
+    lines = ["# A hole layer: a unit quad lying in x-z, uvs on one 4 x 4 atlas cell.",
+             "o HoleQuad", "g HoleQuad",
+             "v -0.5 0 -0.5", "v 0.5 0 -0.5", "v 0.5 0 0.5", "v -0.5 0 0.5",
+             "vt 0 0", "vt 0.25 0", "vt 0.25 0.25", "vt 0 0.25", "vn 0 1 0",
+             "f 1/1/1 3/3/1 2/2/1", "f 1/1/1 4/4/1 3/3/1", ""]
+    with open(os.path.join(ROOT, "Meshes", "HoleQuad.obj"), "w") as f:
+        f.write("\n".join(lines))
+
+
+# ---------------------------------------------------------------- entities
+
+def drop(name, file, scale, group=None):
+    # Entities are shown at scale 1: the look's size sits on the child.
+    write("Entities/%s.prefab" % name, obj(name, children=[model("Model", file, group, scale=scale)]))
+
+
+def power_up(name, parts):
+    write("Entities/%s.prefab" % name, obj(name, children=parts))
+
+
+def cost_item():
+    write("Entities/CostItem.prefab", obj("CostItem", components=[
+        {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}}],
+        children=[
+            upright_quad("Back", MAT + "LabelBack.mat", [2.8, 0.9], pos=[0.1, 0, 0.03]),
+            obj("Item1", pos=[-0.92, 0, -0.02], rot=[-90, 0, 0], scale=0.62, children=[
+                model("Disc", "CostItem", "Disc", shadows=False),
+                model("Ring", "CostItem", "Ring", shadows=False)]),
+            obj("Item2", active=False, pos=[-0.92, -0.2, -0.05], rot=[-35, 0, 0], scale=1.6, children=[
+                model("Pile", "DropSand", shadows=False)]),
+            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
+
+
+def effect_puffs(name, mat, count, size, spread):
+    puffs = []
+    for i in range(count):
+        x = spread * [0, -0.8, 0.75, 0.1][i % 4]
+        y = size * 0.5 + 0.08 * i
+        z = spread * [0, 0.4, -0.2, -0.6][i % 4]
+        s = size * [1, 0.8, 0.7, 0.6][i % 4]
+        puffs.append(upright_quad("Puff%d" % (i + 1), MAT + mat, [s, s], pos=[x, y, z]))
+    write("Entities/%s.prefab" % name, obj(name, children=puffs))
+
+
+def hud_text():
+    write("Entities/HudText.prefab", {
+        "name": "HudText",
+        "transform": {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                      "sizeDelta": [240, 72]},
+        "children": [{
+            "name": "Label",
+            "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                          "sizeDelta": [0, 0]},
+            "components": [{"type": "Text", "fields": {
+                "text": "", "fontSize": 44, "alignment": 4, "color": [1, 0.88, 0.3, 1],
+                "raycastTarget": False, "horizontalOverflow": 1, "verticalOverflow": 1}}]}]})
+
+
+def treasure_light():
+    write("Entities/Holetreasure_light.prefab", obj("Holetreasure_light", children=[
+        mesh("RayA", "Builtin/Quad", MAT + "LightRay.mat", shadows=False, pos=[0, 1.25, 0],
+             rot=[-90, 0, 0], scale=[1.2, 1, 2.5]),
+        mesh("RayB", "Builtin/Quad", MAT + "LightRay.mat", shadows=False, pos=[0, 1.25, 0],
+             rot=[-90, 90, 0], scale=[1.2, 1, 2.5]),
+        upright_quad("Sparkle1", MAT + "Sparkle.mat", [0.45, 0.45], pos=[0.3, 1.4, -0.2]),
+        upright_quad("Sparkle2", MAT + "Sparkle.mat", [0.3, 0.3], pos=[-0.35, 0.8, -0.25])]))
+
+
+def entities():
+    drop("Crown", "Crown", 1.5)
+    drop("Prize_cup", "Prize_cup", 1.2)
+    drop("DropSand", "DropSand", 1.0)
+    drop("DropGold", "DropGold", 1.0)
+    cost_item()
+    effect_puffs("Effect_DigDust", "DustPuff.mat", 3, 0.7, 0.35)
+    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 4, 1.4, 0.7)
+    hud_text()
+    treasure_light()
+    # Power-ups bob on their "floatGo" node.
+    for name in ("GoldShovel", "SilverShovel"):
+        power_up(name, [obj("floatGo", children=[
+            model("Model", name, rot=[0, 0, -20], pos=[-0.15, 0.1, 0], scale=0.9)])])
+    power_up("CoinBag", [model("Bag", "CoinBag", "Bag", scale=1.2),
+                         obj("floatGo", children=[model("Top", "CoinBag", "Top", scale=1.2)])])
+
+
+# ---------------------------------------------------------------- scene templates
+
+def treasure_box():
+    hinge = [0, 0.5, 0.35]
+    write("SceneTemplate/Treasure_box.prefab", obj("Treasure_box", children=[
+        model("box", "Treasure_box", "box"),
+        obj("upbox", pos=hinge, children=[
+            model("Lid", "Treasure_box", "upbox", pos=[-v for v in hinge])]),
+        obj("Effect_dummy", pos=[0, 0.6, 0], children=[
+            upright_quad("Sparkle1", MAT + "Sparkle.mat", [0.9, 0.9], pos=[0, 0.35, -0.1]),
+            upright_quad("Sparkle2", MAT + "Sparkle.mat", [0.5, 0.5], pos=[0.45, 0.1, -0.15]),
+            upright_quad("Sparkle3", MAT + "Sparkle.mat", [0.4, 0.4], pos=[-0.4, 0.55, -0.15])])]))
+
+
+def hole(name, family, size):
+    suffix = "" if family == 1 else "2"
+    view = "HoleViewDefined%d" % family
+    write("SceneTemplate/%s.prefab" % name, obj(name, components=[
+        {"type": view, "fields": {"HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
+        children=[
+            mesh("Rock", A + "Meshes/HoleQuad.obj", MAT + "HoleRock%s.mat" % suffix, shadows=False,
+                 pos=[0, 0.03, 0], scale=[size, 1, size]),
+            mesh("Leaf", A + "Meshes/HoleQuad.obj", MAT + "HoleLeaf%s.mat" % suffix, shadows=False,
+                 pos=[0, 0.05, 0], scale=[size, 1, size]),
+            obj("HoleScale", scale=0, children=[
+                model("Ring", "HoleRing", shadows=False, scale=size * 0.36)])]))
+
+
+def unlock_level():
+    return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], components=[
+        {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}], children=[
+        upright_quad("Back", MAT + "LabelBack.mat", [1.9, 0.85], pos=[0, 0, 0.03]),
+        text("Caption", "LV", 0.42, [1, 0.82, 0.25, 1], pos=[-0.45, 0, -0.02]),
+        text("Text", "1", 0.62, [1, 1, 1, 1], pos=[0.35, 0, -0.02])])
+
+
+def foundation(size, pos=(0, 0, 0)):
+    w, d = size
+    stakes = []
+    for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (1, 1), (-1, 1))):
+        stakes.append(mesh("Stake%d" % (i + 1), "Builtin/Box", MAT + "Timber.mat",
+                           pos=[sx * (w / 2 - 0.08), 0.25, sz * (d / 2 - 0.08)], scale=[0.14, 0.5, 0.14]))
+    return obj("Base", pos=list(pos), children=[
+        mesh("Pad", "Builtin/Box", MAT + "Foundation.mat", pos=[0, 0.04, 0], scale=[w, 0.08, d])] + stakes)
+
+
+def stages(size, height):
+    """Three construction stages: corner posts, then a half wall frame, then a roof frame."""
+    w, d = size
+    posts, beams, roof = [], [], []
+    for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (1, 1), (-1, 1))):
+        posts.append(mesh("Post%d" % (i + 1), "Builtin/Box", MAT + "Timber.mat",
+                          pos=[sx * w / 2, height * 0.3, sz * d / 2], scale=[0.16, height * 0.6, 0.16]))
+        beams.append(mesh("Post%d" % (i + 1), "Builtin/Box", MAT + "Timber.mat",
+                          pos=[sx * w / 2, height * 0.5, sz * d / 2], scale=[0.16, height, 0.16]))
+        roof.append(mesh("Post%d" % (i + 1), "Builtin/Box", MAT + "Timber.mat",
+                         pos=[sx * w / 2, height * 0.5, sz * d / 2], scale=[0.16, height, 0.16]))
+    for name, z in (("BeamFront", -d / 2), ("BeamBack", d / 2)):
+        beams.append(mesh(name, "Builtin/Box", MAT + "Timber.mat", pos=[0, height * 0.5, z],
+                          scale=[w, 0.14, 0.14]))
+        roof.append(mesh(name, "Builtin/Box", MAT + "Timber.mat", pos=[0, height, z], scale=[w, 0.16, 0.16]))
+    for name, x in (("BeamLeft", -w / 2), ("BeamRight", w / 2)):
+        beams.append(mesh(name, "Builtin/Box", MAT + "Timber.mat", pos=[x, height * 0.5, 0],
+                          scale=[0.14, 0.14, d]))
+        roof.append(mesh(name, "Builtin/Box", MAT + "Timber.mat", pos=[x, height, 0], scale=[0.16, 0.16, d]))
+    roof.append(mesh("Wall", "Builtin/Box", MAT + "Stone.mat", pos=[0, height * 0.2, d / 2 - 0.1],
+                     scale=[w * 0.9, height * 0.4, 0.18]))
+    return [obj("Level_1", active=False, children=posts),
+            obj("Level_2", active=False, children=beams),
+            obj("Level_3", active=False, children=roof)]
+
+
+def building(name, build_type, final, base_size, base_pos=(0, 0, 0), zone=None, stage_size=None,
+             stage_height=2.0, complete=None, extra=None, labels_at=2.5):
+    children = [foundation(base_size, base_pos)]
+    levels = []
+    if stage_size:
+        st = stages(stage_size, stage_height)
+        children += st
+        levels = ["Level_%d" % (i + 1) for i in range(len(st))]
+    children.append(final)
+    complete_show = []
+    if zone is not None:
+        children.append(obj("ActionZone", pos=zone))
+        children.append(mesh("ZoneMark", "Builtin/Cylinder", MAT + "ZoneMark.mat", shadows=False,
+                             active=False, pos=[zone[0], 0.03, zone[2]], scale=[1.0, 0.02, 1.0]))
+        complete_show.append("ZoneMark")
+    for c in complete or []:
+        children.append(c)
+        complete_show.append(c["name"])
+    children += extra or []
+    children.append({"template": A + "Entities/CostItem.prefab", "name": "CostItem", "active": False,
+                     "transform": {"position": [0, labels_at, 0], "rotation": [45, 0, 0]}})
+    children.append(unlock_level())
+    fields = {"BuildType": build_type, "CostItem": "CostItem", "UnlockLevel": "UnlockLevel",
+              "Base": "Base", "Final": final["name"], "Levels": levels, "CompleteShow": complete_show,
+              "BuildingMaterial": MAT + "Building.mat", "BuildCompleteMaterial": PALETTE}
+    if zone is not None:
+        fields["ActionZone"] = "ActionZone"
+    write("SceneTemplate/%s.prefab" % name,
+          obj(name, components=[{"type": "BuildViewDefined", "fields": fields}], children=children))
+
+
+def buildings():
+    s = 0.7  # the art's buildings are about 4.4 wide; the layouts give them a 2-unit core
+    building("Shop", 0, model("Final", "Shop", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
+             stage_size=(2.6, 2.2), stage_height=2.0)
+    building("Level_up", 6, model("Final", "Level_up", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
+             stage_size=(2.4, 2.2), stage_height=2.4)
+    building("Storage", 5, model("Final", "Storage", scale=s), (3.0, 3.0), zone=[0, 0, -1.9],
+             stage_size=(2.8, 2.6), stage_height=2.2)
+    building("AutoQuarry", 7, model("Final", "AutoQuarry", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
+             stage_size=(2.4, 2.4), stage_height=2.0)
+    # Bridge and wharf run along local z; the layouts turn them. Their foundation sits at the
+    # land end.
+    building("Bridge", 1, model("Final", "Bridge", rot=[0, 90, 0], scale=[0.5, 0.7, 0.75]), (2.0, 1.5),
+             base_pos=(0, 0, -2.75), labels_at=2.0)
+    building("Wharf", 2, model("Final", "Wharf", rot=[0, 90, 0], scale=[0.6, 0.7, 0.64], pos=[0, 0, -0.5]),
+             (2.0, 1.5), base_pos=(0, 0, 2.75), labels_at=2.0)
+    # The pier runs out along +z from the shore at the origin, the boat moored beside it.
+    rig = obj("Rig", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7], children=[
+        obj("Boat", pos=[0.75, 0, 0.3], children=[
+            model("Hull", "Boat", "Boat", pos=[-0.75, 0, -0.3]),
+            obj("Seat", pos=[0, 0.54, -0.5])])])
+    pier = model("Final", "Boat", "Pier", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7])
+    building("Boat", 3, pier, (2.4, 2.0), zone=[0, 0, 1.2], complete=[rig], extra=[
+        obj("Born", pos=[0, 0, 0.5])], labels_at=2.0)
+
+
+# ---------------------------------------------------------------- the worker
+
+def parts_of(model_name):
+    with open(os.path.join(ROOT, "Models", model_name + ".parts.json")) as f:
+        return json.load(f)["parts"]
+
+
+def character(name):
+    parts = parts_of(name)
+    pivots = {p["name"]: p["pivot"] for p in parts}
+    nodes = {}
+    for p in parts:
+        parent = pivots.get(p["parent"], [0, 0, 0])
+        local = [round(a - b, 4) for a, b in zip(p["pivot"], parent)]
+        children = []
+        if p["group"]:
+            children.append(model(p["name"] + "Mesh", name, p["name"], pos=[-v for v in p["pivot"]]))
+        nodes[p["name"]] = obj(p["name"], pos=local, children=children)
+    for p in parts:
+        if p["parent"]:
+            nodes[p["parent"]].setdefault("children", []).append(nodes[p["name"]])
+    soil = nodes["Dummy_Soil"].setdefault("children", [])
+    for i in range(1, 13):
+        soil.append(model("Soil_%02d" % i, "Soil", "Soil_%02d" % i, active=False))
+    roots = [nodes[p["name"]] for p in parts if not p["parent"]]
+    return obj(name, components=[
+        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name}}], children=roots)
+
+
+def clip(name, length, curves, events=None, loop=True):
+    c = {"name": name, "length": length, "loop": loop,
+         "curves": [{"node": n, "property": prop, "keys": [{"time": t, "value": v} for t, v in keys]}
+                    for n, prop, keys in curves]}
+    if events:
+        c["events"] = [{"time": t, "function": f} for t, f in events]
+    return c
+
+
+def worker_controller(name):
+    pivots = {p["name"]: p["pivot"] for p in parts_of(name)}
+    body = pivots["Body"]
+    swing = lambda a: [(0, [a, 0, 0]), (0.2, [-a, 0, 0]), (0.4, [a, 0, 0])]
+    idle = clip("Idle", 1.6, [("Body", "localPosition", [(0, body), (0.8, [body[0], body[1] - 0.02, body[2]]),
+                                                         (1.6, body)])])
+    run = clip("Run", 0.4, [
+        ("LegL", "localEuler", swing(30)), ("LegR", "localEuler", swing(-30)),
+        ("ArmL", "localEuler", swing(-25)), ("ArmR", "localEuler", swing(20)),
+        ("Body", "localPosition", [(0, body), (0.1, [body[0], body[1] + 0.04, body[2]]), (0.2, body),
+                                   (0.3, [body[0], body[1] + 0.04, body[2]]), (0.4, body)])])
+    # A stroke: shovel up over the shoulder, down into the ground, back.
+    dig = clip("Dig", 0.8, [
+        ("ArmR", "localEuler", [(0, [0, 0, 0]), (0.3, [-110, 0, 0]), (0.45, [35, 0, 0]), (0.8, [0, 0, 0])]),
+        ("ArmL", "localEuler", [(0, [0, 0, 0]), (0.3, [-90, 0, 0]), (0.45, [30, 0, 0]), (0.8, [0, 0, 0])]),
+        ("Body", "localEuler", [(0, [0, 0, 0]), (0.3, [-10, 0, 0]), (0.45, [20, 0, 0]), (0.8, [0, 0, 0])])],
+        events=[(0.45, "DigSmoke"), (0.78, "DigComplete")])
+    write("Animators/%s.controller" % name, {
+        "parameters": [{"name": "Vertical", "defaultValue": 0}, {"name": "DigValue", "defaultValue": 0},
+                       {"name": "UpLayerSpeed", "defaultValue": 1}],
+        "clips": [idle, run, dig],
+        "layers": [
+            {"name": "Base", "defaultState": "Move", "states": [
+                {"name": "Move", "blendParameter": "Vertical",
+                 "blend": [{"clip": "Idle", "threshold": 0}, {"clip": "Run", "threshold": 1}]}]},
+            {"name": "Dig", "defaultState": "None", "states": [
+                {"name": "None"}, {"name": "Dig", "clip": "Dig", "speedParameter": "UpLayerSpeed"}],
+             "transitions": [
+                 {"from": "None", "to": "Dig",
+                  "conditions": [{"parameter": "DigValue", "mode": "greater", "threshold": 0.5}]},
+                 {"from": "Dig", "to": "None",
+                  "conditions": [{"parameter": "DigValue", "mode": "less", "threshold": 0.5}]}]}]})
+
+
+def main():
+    materials()
+    hole_quad()
+    entities()
+    treasure_box()
+    hole("HoleSmall", 1, 1.5)
+    hole("HoleBig", 1, 2.5)
+    hole("HoleSmall2", 2, 1.5)
+    hole("HoleBig2", 2, 2.5)
+    buildings()
+    worker_controller("Ai")
+    write("SceneTemplate/Ai.prefab", character("Ai"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,177 @@
+// quarn-templates sheet OUT.png: renders every preloaded template off screen on a grid of
+// 5-unit tiles, as the game's camera sees them, to check their look and sizes by eye.
+// The templates themselves are written by author_templates.py next to this file.
+#include "app/AssetUtility.h"
+#include "app/GameComponents.h"
+#include "app/ProcedurePreload.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shaders.h"
+#include "engine/text/TextMesh.h"
+#include "framework/assets/ComponentRegistry.h"
+#include "framework/assets/EngineComponents.h"
+#include "framework/assets/ObjectTreeReader.h"
+#include "framework/resource/ResourceComponent.h"
+#include "game/buildings/BuildViewDefined.h"
+#include "game/buildings/CostItemScript.h"
+#include "game/buildings/UnlockLevelScript.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float SPACING = 6.0f;
+constexpr int COLUMNS = 6;
+
+Engine::GameObject* Read(const Framework::ComponentRegistry& registry, Framework::ResourceComponent& resource,
+                         const std::string& assetName) {
+    std::string error;
+    Framework::AssetBytes bytes = resource.ReadAssetBytes(assetName, &error);
+    if (!bytes) {
+        std::cerr << error << "\n";
+        return nullptr;
+    }
+    auto result = Framework::ObjectTreeReader(registry, &resource).ReadTemplate(assetName, *bytes);
+    if (!result.Ok()) {
+        std::cerr << result.error << "\n";
+        return nullptr;
+    }
+    return result.roots[0];
+}
+
+void Tile(const Engine::Vector3& at, const Engine::MaterialPtr& material) {
+    Engine::GameObject* tile = Engine::GameObject::Create("Tile");
+    tile->GetTransform()->SetPosition(at + Engine::Vector3(0, -0.05f, 0));
+    tile->GetTransform()->SetLocalScale({5, 0.1f, 5});
+    tile->AddComponent<Engine::MeshFilter>()->SetMesh(Engine::Primitives::Box());
+    tile->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+void Label(const Engine::Vector3& at, const std::string& text) {
+    Engine::GameObject* label = Engine::GameObject::Create("Label");
+    label->GetTransform()->SetPosition(at + Engine::Vector3(0, 0.1f, -2.9f));
+    label->GetTransform()->SetEulerAngles({56, 0, 0});
+    label->AddComponent<Engine::MeshFilter>();
+    label->AddComponent<Engine::MeshRenderer>();
+    auto* mesh = label->AddComponent<Engine::TextMesh>();
+    mesh->characterSize = 0.45f;
+    mesh->color = {0.1f, 0.1f, 0.15f, 1};
+    mesh->SetText(text);
+}
+
+// A building as the player meets it on sale: foundation, a stage, its labels.
+void ShowForSale(Engine::GameObject* clone, bool levelLocked) {
+    auto* view = clone->GetComponent<Quarn::BuildViewDefined>();
+    if (!view) {
+        return;
+    }
+    view->Final->SetActive(false);
+    if (!view->Levels.empty()) {
+        view->Levels[view->Levels.size() / 2]->SetActive(true);
+    }
+    if (levelLocked) {
+        view->UnlockLevel->GetGameObject()->SetActive(true);
+        view->UnlockLevel->SetLevel(5);
+    } else {
+        view->CostItem->GetGameObject()->SetActive(true);
+        view->CostItem->SetPrice(1250);
+        view->CostItem->SetItemId(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::string(argv[1]) != "sheet") {
+        std::cerr << "usage: quarn-templates sheet OUT.png\n";
+        return 2;
+    }
+    Engine::AppOptions options;
+    options.screenshotPath = argv[2];
+    options.frames = 3;
+    options.width = 1500;
+    options.height = 1300;
+    Engine::Application app(options);
+    if (!app.Start()) {
+        std::cerr << "no off-screen renderer available\n";
+        return 1;
+    }
+    Framework::ComponentRegistry registry;
+    Framework::RegisterEngineComponents(registry);
+    Game::GameComponents::RegisterAll(registry);
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
+    resource->SetAssetRoot(std::string(QUARN_SOURCE_DIR) + "/assets");
+
+    struct Entry {
+        std::string asset, label;
+        int forSale = 0; // 1: on sale, 2: level-locked
+    };
+    std::vector<Entry> entries;
+    for (const char* name : Game::ProcedurePreload::SceneTemplateNames) {
+        entries.push_back({Game::AssetUtility::GetSceneTemplate(name), name});
+    }
+    entries.push_back({Game::AssetUtility::GetSceneTemplate("Shop"), "Shop on sale", 1});
+    entries.push_back({Game::AssetUtility::GetSceneTemplate("Storage"), "Storage locked", 2});
+    for (const char* name : Game::ProcedurePreload::EntityTemplateNames) {
+        if (std::string(name) != "HudText") {
+            entries.push_back({Game::AssetUtility::GetEntityAsset(name), name});
+        }
+    }
+    for (const char* name : {"DropGold", "GoldShovel", "SilverShovel", "CoinBag"}) {
+        entries.push_back({Game::AssetUtility::GetEntityAsset(name), name});
+    }
+
+    auto grass = Engine::MakeMaterial(Engine::Shaders::LIT, {0.55f, 0.8f, 0.4f, 1});
+    auto sand = Engine::MakeMaterial(Engine::Shaders::LIT, {0.93f, 0.82f, 0.55f, 1});
+    const int rows = (static_cast<int>(entries.size()) + COLUMNS - 1) / COLUMNS;
+    int failures = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int col = static_cast<int>(i) % COLUMNS, row = static_cast<int>(i) / COLUMNS;
+        const Engine::Vector3 at((col - (COLUMNS - 1) * 0.5f) * SPACING, 0,
+                                 ((rows - 1) * 0.5f - row) * SPACING);
+        Tile(at, (col + row) % 2 ? grass : sand);
+        Label(at, entries[i].label);
+        Engine::GameObject* prototype = Read(registry, *resource, entries[i].asset);
+        if (!prototype) {
+            ++failures;
+            continue;
+        }
+        Engine::GameObject* clone = Engine::GameObject::Instantiate(prototype);
+        clone->GetTransform()->SetPosition(at);
+        // Drops and effects are small: shown twice their size so their look can be judged.
+        if (entries[i].asset.find("/Entities/") != std::string::npos && entries[i].label != "CostItem") {
+            clone->GetTransform()->SetLocalScale({2, 2, 2});
+        }
+        clone->SetActive(true);
+        if (entries[i].forSale) {
+            ShowForSale(clone, entries[i].forSale == 2);
+        }
+    }
+
+    const float depth = rows * SPACING;
+    Engine::GameObject* rig = Engine::GameObject::Create("Main Camera");
+    rig->GetTransform()->SetPosition({0, depth * 1.05f, -depth * 0.72f});
+    rig->GetTransform()->SetEulerAngles({56, 0, 0});
+    auto* camera = rig->AddComponent<Engine::Camera>();
+    camera->fieldOfView = 42;
+    camera->farClipPlane = 300;
+    camera->backgroundColor = {0.42f, 0.76f, 0.93f, 1};
+    Engine::GameObject* sun = Engine::GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({52, -35, 0});
+    auto* light = sun->AddComponent<Engine::DirectionalLight>();
+    light->intensity = 0.85f;
+    light->shadows = true;
+    light->shadowDistance = 120;
+    const int code = app.Run();
+    Engine::Runtime::Reset();
+    return failures ? 1 : code;
+}
