@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/AppActivationReport.h"
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
@@ -14,6 +15,7 @@ namespace Game {
 void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     GlobalSetting::Register(registry);
     BootDefined::Register(registry);
+    AppActivationReport::Register(registry);
     Quarn::GameplayComponents::Register(registry);
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);

@@ -11,6 +11,7 @@
 #include "app/QuarnContext.h"
 #include "app/StateDump.h"
 #include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +24,7 @@
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
 #include "ui/BootErrorScreen.h"
+#include "ui/Loading.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -129,7 +131,12 @@ bool QuarnApp::IsWorldRunning() const {
         return false;
     }
     const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
-    return controller && controller->IsStarted();
+    if (!controller || !controller->IsStarted()) {
+        return false;
+    }
+    // Running for the player means playable: the loading mask has faded away.
+    const Engine::GameObject* mask = Loading::GetMask();
+    return !mask || !mask->IsActiveSelf();
 }
 
 bool QuarnApp::OnFrame(float delta) {

@@ -29,6 +29,7 @@ private:
     bool OnFrame(float delta);
     // The first load error of the boot chain, if any (shown on the loading screen).
     std::optional<std::string> FindBootError() const;
+    // The first world is built and playable (the loading mask has gone).
     bool IsWorldRunning() const;
 
     GameOptions m_Options;

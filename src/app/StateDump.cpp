@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -24,6 +26,10 @@
 #include "map/records/BuildData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "ui/Loading.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+#include "ui/UIStartForm.h"
 
 #include <fstream>
 
@@ -136,6 +142,35 @@ Json CollectDrops() {
     return out;
 }
 
+std::string TextOf(const Engine::Ref<Engine::Text>& label) {
+    return label ? label->GetText() : std::string();
+}
+
+// What the top bar of the start form shows, as the player reads it.
+Json CollectTopBar() {
+    if (!Framework::GameEntry::UI) {
+        return nullptr;
+    }
+    const auto* form = dynamic_cast<const UIStartForm*>(
+        UIExtension::GetUIForm(*Framework::GameEntry::UI, UIFormId::StartForm));
+    if (!form) {
+        return nullptr;
+    }
+    return Json{{"gold", TextOf(form->GoldLabel)},
+                {"sand", TextOf(form->SandLabel)},
+                {"level", TextOf(form->LevelLabel)},
+                {"exp", TextOf(form->ExpLabel)},
+                {"world", TextOf(form->WorldLabel)},
+                {"expFill", form->ImgExpProgressBar ? form->ImgExpProgressBar->GetFillAmount() : 0.0f}};
+}
+
+// The loading mask: shown or not, and how opaque.
+Json CollectLoading() {
+    const Engine::GameObject* mask = Loading::GetMask();
+    const Engine::Image* image = Loading::GetImage();
+    return Json{{"active", mask && mask->IsActiveSelf()}, {"alpha", image ? image->GetColor().a : 0.0f}};
+}
+
 } // namespace
 
 void StateDump::CollectWorld(Json& out) {
@@ -190,6 +225,8 @@ Json StateDump::Collect(const std::string& bootError) {
         }
     }
     out["forms"] = forms;
+    out["topBar"] = CollectTopBar();
+    out["loading"] = CollectLoading();
     return out;
 }
 

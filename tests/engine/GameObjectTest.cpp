@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -55,7 +56,8 @@ TEST_F(GameObjectTest, LifecycleRunsInOrderAndStartComesBeforeFirstUpdate) {
     go->AddComponent<Recorder>();
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
     calls.clear();
     GameObject::Destroy(go);
     EXPECT_TRUE(calls.empty()) << "destruction waits for the end of the frame";
@@ -75,7 +77,8 @@ TEST_F(GameObjectTest, ActivationFollowsTheHierarchy) {
 
     parent->SetActive(true);
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
     calls.clear();
     parent->SetActive(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"}));
@@ -93,7 +96,8 @@ TEST_F(GameObjectTest, DisabledComponentWakesButGetsNoFrameCalls) {
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake"}));
     r->SetEnabled(true);
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(GameObjectTest, RefReadsAbsentOnlyAfterTheFrameOfDestroy) {
@@ -177,7 +181,8 @@ TEST_F(GameObjectTest, EulerAnglesApplyZThenXThenY) {
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);
     EXPECT_NEAR(e.z, 60, 1e-3);
-    // z is applied first: rolling 90 then yawing 90 sends local up to world -x... up (0,1,0) -> z roll -> (-1,0,0) -> y yaw -> (0,0,1)
+    // z is applied first: rolling 90 then yawing 90 sends local up to world -x... up (0,1,0) -> z roll ->
+    // (-1,0,0) -> y yaw -> (0,0,1)
     t->SetEulerAngles({0, 90, 90});
     EXPECT_NEAR(glm::distance(t->GetUp(), Vector3(0, 0, 1)), 0, 1e-5);
 }
@@ -224,6 +229,24 @@ TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update",
                                                "late.LateUpdate"}));
+}
+
+TEST_F(GameObjectTest, BackgroundNoticesReachComponentsWithoutFrameCalls) {
+    struct Saver : ComponentT<Saver> {
+        bool WantsFrameCalls() const override { return false; }
+        void OnApplicationPause(bool paused) override { pauses += paused ? 1 : 0; }
+        void OnApplicationQuit() override { ++quits; }
+        int pauses = 0;
+        int quits = 0;
+    };
+    auto* saver = GameObject::Create("Saver")->AddComponent<Saver>();
+    auto* off = GameObject::Create("Off")->AddComponent<Saver>();
+    off->SetEnabled(false);
+    Runtime::SendApplicationPause(true);
+    Runtime::SendApplicationQuit();
+    EXPECT_EQ(saver->pauses, 1);
+    EXPECT_EQ(saver->quits, 1);
+    EXPECT_EQ(off->pauses, 0) << "disabled components hear nothing";
 }
 
 } // namespace

@@ -128,21 +128,40 @@ void Runtime::RemoveSystem(FrameSystem* system) {
                   systems.end());
 }
 
+namespace {
+
+// Every active and enabled component of every scene, frame calls or not: the app's
+// background and quit notices reach savers and reporters that never update.
+std::vector<Ref<Component>> LiveComponentsEverywhere() {
+    std::vector<Component*> all;
+    for (Scene* scene : SceneManager::GetAllScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            root->GetComponentsInChildren<Component>(all, false);
+        }
+    }
+    std::vector<Ref<Component>> refs;
+    for (Component* c : all) {
+        if (c->IsActiveAndEnabled()) {
+            refs.emplace_back(c);
+        }
+    }
+    return refs;
+}
+
+} // namespace
+
 void Runtime::SendApplicationPause(bool paused) {
-    const std::vector<Component*> live = State().live;
-    std::vector<Ref<Component>> refs(live.begin(), live.end());
-    for (const Ref<Component>& r : refs) {
-        if (Component* c = r.Get()) {
+    for (const Ref<Component>& r : LiveComponentsEverywhere()) {
+        // Read again: an earlier handler may have destroyed or disabled it.
+        if (Component* c = r.Get(); c && c->IsActiveAndEnabled()) {
             c->OnApplicationPause(paused);
         }
     }
 }
 
 void Runtime::SendApplicationQuit() {
-    const std::vector<Component*> live = State().live;
-    std::vector<Ref<Component>> refs(live.begin(), live.end());
-    for (const Ref<Component>& r : refs) {
-        if (Component* c = r.Get()) {
+    for (const Ref<Component>& r : LiveComponentsEverywhere()) {
+        if (Component* c = r.Get(); c && c->IsActiveAndEnabled()) {
             c->OnApplicationQuit();
         }
     }
@@ -161,7 +180,8 @@ void Runtime::Reset() {
 
 size_t Runtime::LiveComponentCount() {
     const auto& live = State().live;
-    return static_cast<size_t>(std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void Runtime::OnComponentLive(Component* c) {
@@ -177,7 +197,8 @@ void Runtime::OnComponentLive(Component* c) {
 
 void Runtime::OnComponentDead(Component* c) {
     RuntimeState& s = State();
-    if (c->m_LoopSlot >= 0 && static_cast<size_t>(c->m_LoopSlot) < s.live.size() && s.live[c->m_LoopSlot] == c) {
+    if (c->m_LoopSlot >= 0 && static_cast<size_t>(c->m_LoopSlot) < s.live.size() &&
+        s.live[c->m_LoopSlot] == c) {
         s.live[c->m_LoopSlot] = nullptr;
         s.liveHasHoles = true;
     }

@@ -40,9 +40,9 @@ public:
     static void AddSystem(FrameSystem* system, int order = 0);
     static void RemoveSystem(FrameSystem* system);
 
-    // Sends OnApplicationPause(paused) to every live component.
+    // Sends OnApplicationPause(paused) to every active and enabled component of every scene.
     static void SendApplicationPause(bool paused);
-    // Sends OnApplicationQuit to every live component.
+    // Sends OnApplicationQuit to every active and enabled component of every scene.
     static void SendApplicationQuit();
 
     // Destroys every object and scene at once and resets the clock (tests and shutdown).

@@ -102,31 +102,46 @@ bool InputScript::Load(const std::string& path, std::string* error) {
 void InputScript::Expand() {
     m_Expanded.clear();
     const float height = static_cast<float>(Screen::GetHeight());
-    for (const Event& e : m_Events) {
-        if (!e.stick) {
-            m_Expanded.push_back({e.time, e.kind, {e.position.x, height - e.position.y}});
-            continue;
-        }
-        StickGeometry g;
-        if (m_Stick) {
-            g = m_Stick();
-        } else {
-            g.centre = {Screen::GetWidth() * 0.5f, Screen::GetHeight() * 0.2f};
-            g.radius = Screen::GetWidth() * 0.15f;
-        }
-        Vector2 dir = e.stickDirection;
-        const float len = glm::length(dir);
-        if (len > 1e-6f) {
-            dir /= len;
-        }
-        const Vector2 target = g.centre + dir * g.radius;
-        m_Expanded.push_back({e.time, Kind::Down, g.centre});
-        m_Expanded.push_back({e.time + STICK_MOVE_DELAY, Kind::Move, target});
-        m_Expanded.push_back({e.time + std::max(e.hold, 2 * STICK_MOVE_DELAY), Kind::Up, target});
+    for (size_t i = 0; i < m_Events.size(); ++i) {
+        const Event& e = m_Events[i];
+        // A stick stays one entry until it is due: where the stick is gets asked then.
+        m_Expanded.push_back({e.time,
+                              e.stick ? Kind::Down : e.kind,
+                              {e.position.x, height - e.position.y},
+                              e.stick ? static_cast<int>(i) : -1});
     }
     std::stable_sort(m_Expanded.begin(), m_Expanded.end(),
                      [](const Pending& a, const Pending& b) { return a.time < b.time; });
     m_ExpandedReady = true;
+}
+
+InputScript::StickGeometry InputScript::ResolveStick() const {
+    if (m_Stick) {
+        return m_Stick();
+    }
+    StickGeometry g;
+    g.centre = {Screen::GetWidth() * 0.5f, Screen::GetHeight() * 0.2f};
+    g.radius = Screen::GetWidth() * 0.15f;
+    return g;
+}
+
+void InputScript::ExpandStick(size_t at) {
+    const Event& e = m_Events[static_cast<size_t>(m_Expanded[at].stickEvent)];
+    const StickGeometry g = ResolveStick();
+    Vector2 dir = e.stickDirection;
+    const float len = glm::length(dir);
+    if (len > 1e-6f) {
+        dir /= len;
+    }
+    const Vector2 target = g.centre + dir * g.radius;
+    m_Expanded[at] = {e.time, Kind::Down, g.centre, -1};
+    const Pending later[] = {{e.time + STICK_MOVE_DELAY, Kind::Move, target, -1},
+                             {e.time + std::max(e.hold, 2 * STICK_MOVE_DELAY), Kind::Up, target, -1}};
+    for (const Pending& p : later) {
+        auto it = std::upper_bound(m_Expanded.begin() + static_cast<std::ptrdiff_t>(at) + 1, m_Expanded.end(),
+                                   p, [](const Pending& a, const Pending& b) { return a.time < b.time; });
+        m_Expanded.insert(it, p);
+    }
 }
 
 void InputScript::Feed(double elapsed) {
@@ -134,11 +149,13 @@ void InputScript::Feed(double elapsed) {
         return;
     }
     if (!m_ExpandedReady) {
-        // Resolved at the first feed, when the game's layout (and the stick) exists.
         Expand();
     }
     while (m_Next < m_Expanded.size() && m_Expanded[m_Next].time <= elapsed) {
-        const Pending& p = m_Expanded[m_Next++];
+        if (m_Expanded[m_Next].stickEvent >= 0) {
+            ExpandStick(m_Next);
+        }
+        const Pending p = m_Expanded[m_Next++];
         switch (p.kind) {
         case Kind::Down:
             Input::FeedPointerDown(p.screenPosition);

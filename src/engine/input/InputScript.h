@@ -41,7 +41,8 @@ public:
     bool Load(const std::string& path, std::string* error);
     const std::vector<Event>& GetEvents() const { return m_Events; }
 
-    // Sets who knows where the stick is (the game's joystick); without one the screen centre is used.
+    // Sets who knows where the stick is (the game's joystick), asked when each stick entry is due;
+    // without one the lower middle of the screen is used.
     void SetStickResolver(StickResolver resolver) { m_Stick = std::move(resolver); }
 
     // Starts playing: event times count from now.
@@ -58,8 +59,12 @@ private:
         double time;
         Kind kind;
         Vector2 screenPosition; // origin bottom-left
+        int stickEvent;         // index of a stick entry not yet expanded, else -1
     };
     void Expand();
+    StickGeometry ResolveStick() const;
+    // Turns the stick entry at `at` into its press, drag and release.
+    void ExpandStick(size_t at);
 
     std::vector<Event> m_Events;
     std::vector<Pending> m_Expanded;

@@ -2,6 +2,7 @@
 // a player would see: the boot chain, the world, walking, the top bar, and failures.
 #include "support/GameRun.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using QuarnTest::GameRun;
@@ -69,6 +70,41 @@ TEST(BootIntegrationTest, BadArgumentsExitWithStatusTwo) {
     const GameRun run = RunGame(data, {"--frames", "x"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("--frames needs"), std::string::npos) << run.errors;
+}
+
+TEST(BootIntegrationTest, TheTopBarShowsTheSavedProgress) {
+    TempFolder data;
+    // A save written the way players' saves are, through the save tool.
+    const std::string save = "echo '{\"Level\":1,\"Exp\":15,\"Gold\":12345,\"Sand\":7,\"World\":1}' | '" +
+                             std::string(QUARN_BINARY_DIR) + "/quarn-save' write '" +
+                             (data.Path() / "user.data").string() + "'";
+    ASSERT_EQ(std::system(save.c_str()), 0);
+    const GameRun run = RunGame(data, {});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto& bar = run.state["topBar"];
+    EXPECT_EQ(bar["gold"], "12.35K") << bar.dump();
+    EXPECT_EQ(bar["sand"], "7");
+    EXPECT_EQ(bar["level"], "1");
+    EXPECT_EQ(bar["world"], "WORLD 1");
+}
+
+TEST(BootIntegrationTest, TheLoadingMaskCoversTheBootAndFadesAfterTheWorldIsBuilt) {
+    TempFolder data;
+    // The world is built a few frames into the run (the loads take a frame each); the mask is
+    // opaque from the boot on, stays opaque for the 0.5 s fade-in and fades out over 0.3 s.
+    const GameRun built = RunGame(data, {"--frames", "8"});
+    ASSERT_EQ(built.exitCode, 0) << built.errors;
+    ASSERT_EQ(built.state["status"], "START");
+    EXPECT_TRUE(built.state["loading"]["active"]);
+    EXPECT_FLOAT_EQ(built.state["loading"]["alpha"].get<float>(), 1.0f);
+
+    const GameRun fading = RunGame(data, {"--seconds", "0.75"});
+    EXPECT_TRUE(fading.state["loading"]["active"]);
+    EXPECT_GT(fading.state["loading"]["alpha"].get<float>(), 0.0f);
+    EXPECT_LT(fading.state["loading"]["alpha"].get<float>(), 1.0f);
+
+    const GameRun playing = RunGame(data, {});
+    EXPECT_FALSE(playing.state["loading"]["active"]);
 }
 
 } // namespace
