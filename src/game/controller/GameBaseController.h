@@ -86,6 +86,13 @@ public:
     bool CanDigHole(BaseCharacter* character);
     // One dig stroke of a character on every hole in reach.
     void Dig(BaseCharacter* character);
+    // How much the player's squared reach grows: 4 with the silver shovel, else 1.
+    float ShovelDistanceScale() const;
+    // A random one of the open, undug holes closer than sqrt(`distanceSqr`) to `pos`; null if none.
+    HoleScript* GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const;
+    // Scatters `count` units of `itemId` at `dropPos` in packs sized by `packageTotalCount`.
+    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                         int32_t packageTotalCount);
 
     // The player character, or null before the scene has loaded (or once it is destroyed).
     Player* GetPlayer() const;
@@ -154,6 +161,8 @@ private:
     void UpdateRunning(float delta);
     void UpdateShovel(float delta);
     void UpdateHoles(float delta);
+    bool ReachesHole(const HoleScript& hole, const BaseCharacter& character) const;
+    float StrengthFactor(const BaseCharacter& character) const;
     void UpdateBoat(float delta);
     void UpdateFocus(float delta);
     void UpdateFocusHold(float delta);
