@@ -217,10 +217,6 @@ bool GameBaseController::FindPath(const Engine::Vector3& start, const Engine::Ve
     return mapData->FindPath(start, end, points);
 }
 
-// TODO(drops): split `count` into packs and throw each with DropItem.
-void GameBaseController::DropPackageItem(const Engine::Vector3& /*dropPos*/, int32_t /*itemId*/,
-                                         int32_t /*count*/, int32_t /*packageTotalCount*/) {}
-
 Player* GameBaseController::GetPlayer() const {
     return player.Get();
 }

@@ -90,9 +90,6 @@ public:
     float ShovelDistanceScale() const;
     // A random one of the open, undug holes closer than sqrt(`distanceSqr`) to `pos`; null if none.
     HoleScript* GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const;
-    // Scatters `count` units of `itemId` at `dropPos` in packs sized by `packageTotalCount`.
-    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                         int32_t packageTotalCount);
 
     // The player character, or null before the scene has loaded (or once it is destroyed).
     Player* GetPlayer() const;
