@@ -1,14 +1,19 @@
 #include "GameTestWorld.h"
 
+#include "app/GameComponents.h"
+#include "framework/assets/EngineComponents.h"
+#include "framework/assets/ObjectTreeReader.h"
+#include "framework/resource/ResourceComponent.h"
+
 #include "data/lookups/ItemId.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/user/WorldData.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/holes/HoleScript.h"
 #include "game/holes/HoleViewDefined1.h"
 #include "game/holes/HoleViewDefined2.h"
-#include "game/holes/HoleScript.h"
 #include "map/records/HoleData.h"
 
 #include <cmath>
@@ -354,6 +359,131 @@ TEST_F(HoleDigTest, NearestHoleSkipsDugOutAndClosedHoles) {
         EXPECT_TRUE(h->Available());
         EXPECT_NE(h, target);
     }
+}
+
+TEST_F(HoleDigTest, FirstDropIsGivenOncePerHoleAndWorldAcrossARestart) {
+    Engine::GameObject* light = Engine::GameObject::Create(HoleScript::TREASURE_LIGHT_POOL);
+    light->SetActive(false);
+    Kernel::ScenePoolManager::Instance()->Register(HoleScript::TREASURE_LIGHT_POOL, light);
+    auto treasureHole = [this]() -> HoleScript* {
+        for (const auto& h : controller->GetHoleScripts()) {
+            if (!h->Data()->Config->FirstDrop().empty()) {
+                return h.get();
+            }
+        }
+        return nullptr;
+    };
+    HoleScript* hole = treasureHole();
+    ASSERT_NE(hole, nullptr);
+    const int key = hole->Data()->GetUid();
+    EXPECT_FALSE(hole->HasTreasureLight()); // its platform is still closed
+    hole->OnPlatformOpen();
+    EXPECT_TRUE(hole->HasTreasureLight());
+
+    hole->OnDig(hole->hp);
+    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    EXPECT_FALSE(hole->HasTreasureLight());
+    EXPECT_FALSE(Game::UserData::Instance().GetWorldData(2).GetHoleFirstDropped(key));
+    Play(1); // the running game writes the world file
+
+    // A new run reads the world file again: the hole grows back without its light.
+    Game::QuarnContext::DestroyInstance();
+    Game::UserData::ResetInstance();
+    Game::QuarnContext::Instance()->Init();
+    controller = Game::QuarnContext::Instance()->GameController();
+    controller->SetDataTables(&tables);
+    LoadScene();
+    hole = treasureHole();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    hole->OnPlatformOpen();
+    EXPECT_FALSE(hole->HasTreasureLight());
+    hole->OnDig(hole->hp); // dug out again: nothing recorded twice
+    EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
+}
+
+// World 1 with the real digger and hole templates.
+class HoleWalkTest : public QuarnTest::GameWorldTest {
+protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        Framework::RegisterEngineComponents(registry);
+        Game::GameComponents::RegisterAll(registry);
+        resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
+        resource->SetAssetRoot(std::string(QUARN_SOURCE_DIR) + "/assets");
+        // The hole pools clone the shipped templates; the rest stay bare.
+        Kernel::ScenePoolManager::DestroyInstance();
+        for (const char* name : {"HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2"}) {
+            Engine::GameObject* prototype = Read("SceneTemplate/" + std::string(name));
+            ASSERT_NE(prototype, nullptr) << name;
+            prototype->SetActive(false);
+            Kernel::ScenePoolManager::Instance()->Register(name, prototype);
+        }
+        for (const char* name : {"Treasure_box", "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage",
+                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+            Engine::GameObject* prototype = Engine::GameObject::Create(name);
+            prototype->SetActive(false);
+            Kernel::ScenePoolManager::Instance()->Register(name, prototype);
+        }
+        Engine::GameObject* digger = Read("SceneTemplate/Man");
+        ASSERT_NE(digger, nullptr);
+        Engine::GameObject::Destroy(man);
+        man = Engine::GameObject::Instantiate(digger);
+        man->SetName("Man");
+        man->SetActive(true);
+        Engine::GameObject::Destroy(digger);
+        Play(1);
+        LoadScene();
+        Play(1);
+    }
+    // The root of a shipped template, or null.
+    Engine::GameObject* Read(const std::string& name) {
+        const std::string path = std::string(QUARN_SOURCE_DIR) + "/assets/Game/" + name + ".prefab";
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto result = Framework::ObjectTreeReader(registry, resource)
+                          .ReadTemplate("Assets/Game/" + name + ".prefab", bytes);
+        EXPECT_TRUE(result.Ok()) << result.error;
+        return result.Ok() && !result.roots.empty() ? result.roots[0] : nullptr;
+    }
+
+    Framework::ComponentRegistry registry;
+    Framework::ResourceComponent* resource = nullptr;
+};
+
+TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
+    // The nearest open hole to the start point.
+    HoleScript* hole = nullptr;
+    for (const auto& h : controller->GetHoleScripts()) {
+        const Engine::Vector3 p = h->GetGameObject()->GetTransform()->GetPosition();
+        if (h->Available() &&
+            (!hole || glm::length(p) < glm::length(hole->GetGameObject()->GetTransform()->GetPosition()))) {
+            hole = h.get();
+        }
+    }
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(dynamic_cast<HoleViewDefined1*>(hole->GetView()), nullptr);
+    const float full = hole->hp;
+    const Engine::Vector3 target = hole->GetGameObject()->GetTransform()->GetPosition();
+    const Engine::Vector3 toHole = glm::normalize(target - player->CacheTransform()->GetPosition());
+    Raise(QuarnEvent::JOYSTICK_START);
+    Raise(QuarnEvent::JOYSTICK_MOVE, Engine::Vector3(toHole.x, toHole.z, 0.0f));
+    int frames = 0;
+    while (!player->IsDigging && frames < 300) {
+        Play(1);
+        ++frames;
+    }
+    ASSERT_TRUE(player->IsDigging) << "no dig within " << frames << " frames";
+    Raise(QuarnEvent::JOYSTICK_END);
+    Play(90); // three seconds of strokes
+    EXPECT_LT(hole->hp, full);
+    auto* view = static_cast<HoleViewDefined1*>(hole->GetView());
+    EXPECT_GT(view->HoleScale->GetTransform()->GetLocalScale().x, 0.0f);
+    // Keeps digging until the hole is dug out, then the cycle stops by itself.
+    Play(600);
+    EXPECT_LE(hole->hp, 0.0f);
+    EXPECT_FALSE(hole->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(player->IsDigging);
 }
 
 } // namespace
