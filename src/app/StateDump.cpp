@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
@@ -19,6 +20,8 @@
 #include "game/buildings/PlatformScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
+#include "game/drops/DropItem.h"
+#include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
 #include "map/records/HoleData.h"
@@ -112,6 +115,33 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
     return out;
 }
 
+// Every shown drop: money drops and power-ups, in show order.
+Json CollectDrops() {
+    Json out = Json::array();
+    if (!Framework::GameEntry::Entity) {
+        return out;
+    }
+    for (Framework::Entity* entity : Framework::GameEntry::Entity->GetAllEntities()) {
+        Framework::EntityLogic* logic = entity->GetLogic();
+        if (const auto* money = dynamic_cast<const Quarn::DropMoney*>(logic)) {
+            const Quarn::DropData& d = money->GetDropData();
+            out.push_back(Json{{"itemId", d.ItemId},
+                               {"count", d.ItemCount},
+                               {"pos", Vec(money->GetTransform()->GetPosition())},
+                               {"isSuck", money->IsSuck()},
+                               {"onGround", money->IsOnGround()}});
+        } else if (const auto* item = dynamic_cast<const Quarn::DropItem*>(logic)) {
+            const Quarn::DropData& d = item->GetDropData();
+            out.push_back(Json{{"itemId", d.ItemId},
+                               {"count", d.ItemCount},
+                               {"pos", Vec(item->GetTransform()->GetPosition())},
+                               {"isSuck", false},
+                               {"onGround", item->IsOnGround()}});
+        }
+    }
+    return out;
+}
+
 std::string TextOf(const Engine::Ref<Engine::Text>& label) {
     return label ? label->GetText() : std::string();
 }
@@ -159,6 +189,7 @@ void StateDump::CollectWorld(Json& out) {
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
+    out["drops"] = CollectDrops();
 }
 
 Json StateDump::CollectUser() {

@@ -7,6 +7,7 @@
 #include "game/characters/ChangeShovelComponent.h"
 #include "game/characters/Player.h"
 #include "game/drops/HudText.h"
+#include "game/holes/HoleDefined.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,7 @@ void GameplayComponents::Register(Framework::ComponentRegistry& registry) {
         .Field("Effect", &AnimEvents::Effect)
         .Field("Dummy", &AnimEvents::Dummy);
     registry.Register<HudText>("HudText").Field("Offset", &HudText::Offset);
+    registry.Register<Game::HoleDefined>("HoleDefined").Field("ConfigId", &Game::HoleDefined::ConfigId);
 }
 
 } // namespace Quarn

@@ -27,6 +27,15 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
                                  std::function<std::unique_ptr<EntityLogic>()> makeLogic,
                                  const std::string& entityAssetName, const std::string& entityGroupName,
                                  int priority, const void* userData) {
+    // Not owned: the caller keeps it alive.
+    ShowEntity(entityId, logicType, std::move(makeLogic), entityAssetName, entityGroupName, priority,
+               std::shared_ptr<const void>(userData, [](const void*) {}));
+}
+
+void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
+                                 std::function<std::unique_ptr<EntityLogic>()> makeLogic,
+                                 const std::string& entityAssetName, const std::string& entityGroupName,
+                                 int priority, std::shared_ptr<const void> userData) {
     if (!m_Templates) {
         Engine::Log::Error("Entity manager is not set up.");
         return;
@@ -39,8 +48,12 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
         Engine::Log::Error("Entity group '{}' is not exist.", entityGroupName);
         return;
     }
-    m_Loading.emplace(entityId,
-                      Pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName, userData});
+    Pending pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName, std::move(userData)};
+    if (Engine::GameObject* asset = m_Templates->GetLoadedTemplate(entityAssetName)) {
+        ShowNow(entityId, pending, asset);
+        return;
+    }
+    m_Loading.emplace(entityId, std::move(pending));
     Engine::Ref<EntityComponent> self(this);
     LoadTemplateCallbacks callbacks;
     callbacks.success = [self, entityId](const std::string&, Engine::GameObject* asset, float, const void*) {
@@ -69,19 +82,23 @@ void EntityComponent::OnTemplateReady(int entityId, Engine::GameObject* asset) {
     }
     const Pending pending = std::move(it->second);
     m_Loading.erase(it);
+    ShowNow(entityId, pending, asset);
+}
 
+void EntityComponent::ShowNow(int entityId, const Pending& pending, Engine::GameObject* asset) {
     auto entity = std::make_unique<Entity>();
     entity->m_Id = entityId;
     entity->m_AssetName = pending.assetName;
     entity->m_GroupName = pending.groupName;
     Entity* raw = entity.get();
     m_Shown.push_back(std::move(entity));
-    EntityLogic* logic = TakeInstance(pending, asset, pending.userData);
+    m_ById[entityId] = raw;
+    EntityLogic* logic = TakeInstance(pending, asset, pending.userData.get());
     raw->m_Logic = logic;
     logic->m_Entity = raw;
     logic->m_Available = true;
     logic->GetGameObject()->SetActive(true);
-    logic->OnShow(pending.userData);
+    logic->OnShow(pending.userData.get());
 }
 
 EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameObject* asset,
@@ -115,6 +132,7 @@ void EntityComponent::HideEntity(int entityId, const void* userData) {
     }
     std::unique_ptr<Entity> entity = std::move(*it);
     m_Shown.erase(it);
+    m_ById.erase(entityId);
     Hide(std::move(entity), false, userData);
 }
 
@@ -153,12 +171,17 @@ void EntityComponent::HideAllLoadedEntities() {
 }
 
 Entity* EntityComponent::FindShown(int entityId) const {
+    auto it = m_ById.find(entityId);
+    return it == m_ById.end() ? nullptr : it->second;
+}
+
+std::vector<Entity*> EntityComponent::GetAllEntities() const {
+    std::vector<Entity*> out;
+    out.reserve(m_Shown.size());
     for (const auto& e : m_Shown) {
-        if (e->m_Id == entityId) {
-            return e.get();
-        }
+        out.push_back(e.get());
     }
-    return nullptr;
+    return out;
 }
 
 std::vector<Entity*> EntityComponent::GetEntities(const std::string& entityAssetName) const {
@@ -195,6 +218,8 @@ void EntityComponent::Update() {
 void EntityComponent::OnDestroy() {
     m_Loading.clear();
     std::vector<std::unique_ptr<Entity>> shown = std::move(m_Shown);
+    m_Shown.clear();
+    m_ById.clear();
     for (auto& e : shown) {
         Hide(std::move(e), true, nullptr);
     }

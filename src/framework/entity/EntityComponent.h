@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Framework {
@@ -17,8 +18,11 @@ class TemplateComponent;
 
 // The entity manager: entities shown by id from templates, in named groups, with one pool of
 // reusable instances per entity asset. A show loads the template on first use (later frames),
-// then takes an idle instance of the same asset and logic type or clones a new one.
-// The manager updates every shown entity once a frame, in show order.
+// then takes an idle instance of the same asset and logic type or clones a new one; once the
+// template is loaded, a show happens at once. The manager updates every shown entity once a
+// frame, in show order.
+// User data given as a plain pointer must outlive the show (a template load takes frames);
+// data given as a shared pointer is kept by the manager until OnShow has run.
 class EntityComponent : public Engine::Component {
 public:
     EntityComponent();
@@ -49,6 +53,11 @@ public:
                     std::function<std::unique_ptr<EntityLogic>()> makeLogic,
                     const std::string& entityAssetName, const std::string& entityGroupName, int priority,
                     const void* userData);
+    // The same with user data the manager keeps alive until the entity's OnShow has run.
+    void ShowEntity(int entityId, std::type_index logicType,
+                    std::function<std::unique_ptr<EntityLogic>()> makeLogic,
+                    const std::string& entityAssetName, const std::string& entityGroupName, int priority,
+                    std::shared_ptr<const void> userData);
 
     // Hides a shown entity (its instance goes back to the pool) or cancels a loading one.
     void HideEntity(int entityId, const void* userData = nullptr);
@@ -60,6 +69,8 @@ public:
     bool IsLoadingEntity(int entityId) const { return m_Loading.count(entityId) != 0; }
     // The shown entity with this id, or null.
     Entity* GetEntity(int entityId) const { return FindShown(entityId); }
+    // Every shown entity, in show order.
+    std::vector<Entity*> GetAllEntities() const;
     // Every shown entity of one asset, in show order.
     std::vector<Entity*> GetEntities(const std::string& entityAssetName) const;
     size_t GetEntityCount() const { return m_Shown.size(); }
@@ -77,7 +88,7 @@ private:
         std::function<std::unique_ptr<EntityLogic>()> makeLogic;
         std::string assetName;
         std::string groupName;
-        const void* userData;
+        std::shared_ptr<const void> userData; // owning or not, as the caller gave it
     };
     struct Idle {
         std::type_index logicType;
@@ -86,6 +97,7 @@ private:
 
     Entity* FindShown(int entityId) const;
     void OnTemplateReady(int entityId, Engine::GameObject* asset);
+    void ShowNow(int entityId, const Pending& pending, Engine::GameObject* asset);
     void OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error);
     EntityLogic* TakeInstance(const Pending& pending, Engine::GameObject* asset, const void* userData);
     void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData);
@@ -94,6 +106,7 @@ private:
     std::map<std::string, Engine::Ref<Engine::GameObject>> m_Groups;
     std::map<int, Pending> m_Loading;
     std::vector<std::unique_ptr<Entity>> m_Shown;     // in show order
+    std::unordered_map<int, Entity*> m_ById;          // the shown ones by id
     std::map<std::string, std::vector<Idle>> m_Pools; // by asset
 };
 

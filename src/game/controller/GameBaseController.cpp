@@ -124,20 +124,7 @@ void GameBaseController::UpdateShovel(float delta) {
 
 void GameBaseController::UpdateHoles(float delta) {
     for (size_t i = 0; i < holeScripts.size(); ++i) {
-        HoleScript& hole = *holeScripts[i];
-        if (hole.hp > 0) {
-            continue;
-        }
-        hole.rebornTime -= delta;
-        if (hole.rebornTime <= 0) {
-            hole.Reborn();
-        }
-        if (hole.closeTime > 0) {
-            hole.closeTime -= delta;
-            if (hole.closeTime <= 0) {
-                hole.CloseView();
-            }
-        }
+        holeScripts[i]->UpdateLogic(delta);
     }
 }
 
@@ -229,15 +216,6 @@ bool GameBaseController::FindPath(const Engine::Vector3& start, const Engine::Ve
                                   std::vector<Engine::Vector3>& points) {
     return mapData->FindPath(start, end, points);
 }
-
-// TODO(holes): true when a hole passes HoleScript's contact test with the character's
-// forward and DigDistanceSqr (the silver shovel widens the player's reach).
-bool GameBaseController::CanDigHole(BaseCharacter* /*character*/) {
-    return false;
-}
-
-// TODO(holes): strike every hole in reach with the character's Atk.
-void GameBaseController::Dig(BaseCharacter* /*character*/) {}
 
 Player* GameBaseController::GetPlayer() const {
     return player.Get();

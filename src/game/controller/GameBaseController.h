@@ -38,6 +38,7 @@ class HoleScript;
 class DecorationScript;
 class TreasureScript;
 class QuarnMap;
+class DropMoney;
 struct ScriptableWorld;
 
 // The one game controller: owns the loaded world's scripts, the grid model and the camera
@@ -85,6 +86,10 @@ public:
     bool CanDigHole(BaseCharacter* character);
     // One dig stroke of a character on every hole in reach.
     void Dig(BaseCharacter* character);
+    // How much the player's squared reach grows: 4 with the silver shovel, else 1.
+    float ShovelDistanceScale() const;
+    // A random one of the open, undug holes closer than sqrt(`distanceSqr`) to `pos`; null if none.
+    HoleScript* GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const;
 
     // The player character, or null before the scene has loaded (or once it is destroyed).
     Player* GetPlayer() const;
@@ -108,6 +113,21 @@ public:
     int32_t GetShovelId() const { return shovelId; }
     // Seconds left with the special shovel.
     float GetShovelLeftTime() const { return shovelLeftTime; }
+
+    // The closest loose sand drop no one is fetching yet, strictly nearer than
+    // sqrt(`distanceSqr`) to `pos`; the earlier shown wins a tie; null if none.
+    DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
+    // Scatters `count` units of `itemId` from `dropPos` in up to ten packs, sized by
+    // `packageTotalCount` (the hole's whole drop), all thrown around one random direction.
+    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                         int32_t packageTotalCount);
+    // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
+    void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian);
+    // The character a grounded drop should fly to: the player within its pickup radius, or for
+    // sand the first worker within its own; null if none.
+    BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;
+    // Applies a power-up the player touched: coin bag gold, or a special shovel for its time.
+    void GotItem(int32_t itemId);
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
     // The world's scripts, in layout order.
@@ -138,6 +158,8 @@ private:
     void UpdateRunning(float delta);
     void UpdateShovel(float delta);
     void UpdateHoles(float delta);
+    bool ReachesHole(const HoleScript& hole, const BaseCharacter& character) const;
+    float StrengthFactor(const BaseCharacter& character) const;
     void UpdateBoat(float delta);
     void UpdateFocus(float delta);
     void UpdateFocusHold(float delta);

@@ -4,12 +4,24 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/GameEntry.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIGroup.h"
+#include "framework/ui/UIGroupHelper.h"
 #include "game/drops/HudText.h"
 #include "kernel/pool/ScenePoolManager.h"
 
 namespace Quarn {
 
 void Hud::Init() {
+    if (Framework::UIComponent* ui = Framework::GameEntry::UI) {
+        if (Framework::UIGroup* group = ui->GetUIGroup(GROUP_NAME)) {
+            if (Framework::UIGroupHelper* helper = group->GetHelper()) {
+                root = helper->GetTransform();
+                return;
+            }
+        }
+    }
     for (Engine::Scene* scene : Engine::SceneManager::GetAllScenes()) {
         if (Engine::GameObject* found = scene->FindRoot("Hud")) {
             root = found->GetTransform();

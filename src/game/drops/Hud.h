@@ -20,8 +20,11 @@ public:
     // Name of the texts' scene pool.
     static constexpr const char* POOL_NAME = "HudText";
 
-    // Finds the root the texts live under: the object "Hud" when the UI has one, else a
-    // root object made for them (kept across scene changes).
+    // Name of the UI group the texts live in.
+    static constexpr const char* GROUP_NAME = "Hud";
+
+    // Finds the root the texts live under: the helper of the UI group "Hud", else a scene
+    // root named "Hud", else a root object made for them (kept across scene changes).
     static void Init();
     // A text from the pool under the root (a bare one when the pool is missing), hidden.
     static HudText* Spawn();

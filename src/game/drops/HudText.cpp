@@ -1,19 +1,28 @@
 #include "game/drops/HudText.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kernel/utils/TransformExtension.h"
 
 namespace Quarn {
+
+HudText::HudText(const HudText& other)
+    : Engine::ComponentT<HudText>(other), Offset(other.Offset), showString(other.showString) {}
 
 void HudText::Start() {
     FindLabel();
     if (label) {
         label->SetText(showString);
     }
+    cacheTransform = dynamic_cast<Engine::RectTransform*>(GetTransform());
+    Kernel::TransformExtension::Reset(GetTransform());
 }
 
 void HudText::FindLabel() {
@@ -29,38 +38,86 @@ void HudText::FindLabel() {
     }
 }
 
+void HudText::StopSequence() {
+    if (tweenSequence) {
+        tweenSequence->Kill();
+        tweenSequence.reset();
+    }
+}
+
 void HudText::Show(const std::string& value, Engine::GameObject* target) {
     GetGameObject()->SetActive(true);
     follow = target;
     FindLabel();
-    if (label) {
-        label->SetText(value);
-        label->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (Engine::Text* text = label.Get()) {
+        text->SetText(value);
+        text->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        Engine::Tweens::Kill(text->GetTransform());
+        Engine::Tweens::Kill(text);
     }
+    StopSequence();
     showString = value;
-    shownTime = 0;
+    tweenStart = false;
 }
 
 void HudText::LateUpdate() {
-    shownTime += Engine::Time::GetDeltaTime();
-    if (shownTime >= HOLD_TIME) {
-        GetGameObject()->SetActive(false);
-        return;
-    }
     Engine::GameObject* target = follow.Get();
     Engine::Camera* camera = Engine::Camera::GetMain();
-    auto* rect = dynamic_cast<Engine::RectTransform*>(GetTransform());
-    if (!target || !camera || !rect) {
+    if (!cacheTransform) {
+        cacheTransform = dynamic_cast<Engine::RectTransform*>(GetTransform());
+    }
+    if (target && camera && cacheTransform) {
+        const Engine::Vector3 v =
+            camera->WorldToViewportPoint(target->GetTransform()->GetPosition() + Offset);
+        cacheTransform->SetAnchors({v.x, v.y}, {v.x, v.y});
+        cacheTransform->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    if (!tweenStart) {
+        tweenStart = true;
+        StartPopUp();
+    }
+}
+
+void HudText::StartPopUp() {
+    Engine::Text* text = label.Get();
+    if (!text) {
+        // Nothing to animate: keep the timing, so the text still goes away.
+        Engine::Ref<Engine::GameObject> self(GetGameObject());
+        tweenSequence = Engine::Tweens::NewSequence();
+        tweenSequence->AppendInterval(HOLD_TIME);
+        tweenSequence->AppendCallback([self] {
+            if (Engine::GameObject* go = self.Get()) {
+                go->SetActive(false);
+            }
+        });
         return;
     }
-    Engine::Vector3 v = camera->WorldToViewportPoint(target->GetTransform()->GetPosition() + Offset);
-    rect->SetAnchors({v.x, v.y}, {v.x, v.y});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    // The label rises 50 units over the first 0.3 s of the pop-up.
-    if (label) {
-        float rise = 50.0f * std::min(shownTime / 0.3f, 1.0f);
-        label->GetTransform()->SetLocalPosition({0.0f, rise, 0.0f});
-    }
+    Engine::Transform* t = text->GetTransform();
+    Engine::Vector4 color = text->GetColor();
+    color.a = 1.0f;
+    text->SetColor(color);
+    t->SetLocalScale({0.0f, 0.0f, 0.0f});
+    const float y = t->GetLocalPosition().y;
+    Engine::Ref<Engine::GameObject> self(GetGameObject());
+    tweenSequence = Engine::Tweens::NewSequence();
+    tweenSequence->Append(Engine::Tweens::LocalMoveY(t, y + RISE, POP_TIME));
+    tweenSequence->Join(Engine::Tweens::Fade(text, 1.0f, POP_TIME));
+    tweenSequence->Join(Engine::Tweens::Scale(t, 1.0f, POP_TIME)->SetEase(Engine::Ease::OutBounce));
+    tweenSequence->AppendInterval(STAY_TIME);
+    tweenSequence->Append(Engine::Tweens::Fade(text, 0.0f, FADE_TIME));
+    tweenSequence->AppendCallback([self] {
+        if (Engine::GameObject* go = self.Get()) {
+            go->SetActive(false);
+        }
+    });
+}
+
+Engine::Text* HudText::GetLabel() const {
+    return label.Get();
+}
+
+void HudText::OnDestroy() {
+    StopSequence();
 }
 
 } // namespace Quarn

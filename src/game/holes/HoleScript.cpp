@@ -1,21 +1,60 @@
 #include "game/holes/HoleScript.h"
 
 #include "app/QuarnContext.h"
+#include "data/lookups/ItemId.h"
 #include "data/rows/DRHole.h"
+#include "data/settings/GlobalSetting.h"
+#include "data/user/UserData.h"
 #include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
 #include "game/controller/GameBaseController.h"
+#include "game/drops/EntityData.h"
+#include "game/drops/EntityExtension.h"
+#include "game/holes/HoleViewDefinedBase.h"
 #include "kernel/pool/ScenePoolManager.h"
+#include "kernel/utils/RandomUtils.h"
+#include "kernel/utils/UID.h"
 #include "map/records/HoleData.h"
 #include "map/render/QuarnMap.h"
 
+#include <array>
+#include <cmath>
+
 namespace Quarn {
+
+namespace {
+
+constexpr float TWO_PI = 6.2831855f;
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+}
+
+Game::WorldData* CurrentWorld() {
+    GameBaseController* controller = Controller();
+    return controller ? controller->GetCurrentWorldData() : nullptr;
+}
+
+} // namespace
 
 void HoleScript::SetData(std::shared_ptr<HoleData> record, Engine::GameObject* obj) {
     data = std::move(record);
     go = obj;
-    hp = data->Config ? static_cast<float>(data->Config->Hp()) : 0.0f;
+    hp = FullHp();
+    dropItemCount.clear();
+    viewDefined = obj ? obj->GetComponent<HoleViewDefinedBase>() : nullptr;
+}
+
+float HoleScript::FullHp() const {
+    return data && data->Config ? static_cast<float>(data->Config->Hp()) : 0.0f;
+}
+
+HoleViewDefinedBase* HoleScript::GetView() const {
+    return viewDefined.Get();
 }
 
 void HoleScript::OnInit() {
@@ -37,17 +76,189 @@ bool HoleScript::Available() const {
     return data->PlatformOpen && hp > 0;
 }
 
-void HoleScript::Reborn() {
-    hp = data->Config ? static_cast<float>(data->Config->Hp()) : 0.0f;
+bool HoleScript::ContactWithPlayer(const Engine::Transform* player, const Engine::Vector3& playerForward,
+                                   float digDistanceSqr) const {
+    Engine::GameObject* obj = go.Get();
+    if (!Available() || !obj || !player) {
+        return false;
+    }
+    const Engine::Vector3 d = obj->GetTransform()->GetPosition() - player->GetPosition();
+    const float distanceSqr = glm::dot(d, d);
+    if (distanceSqr > digDistanceSqr) {
+        return false;
+    }
+    // Standing right on the hole gives no direction to face: that is no hit.
+    if (distanceSqr <= 0.0f) {
+        return false;
+    }
+    return glm::dot(d / std::sqrt(distanceSqr), playerForward) >= FACING_COS;
 }
 
-void HoleScript::CloseView() {}
+void HoleScript::OnDig(float atk) {
+    Engine::GameObject* obj = go.Get();
+    if (!obj || !data->Config) {
+        return;
+    }
+    const Engine::Vector3 at = obj->GetTransform()->GetPosition();
+    const Engine::Vector3 dropPos = at + Engine::Vector3(0.0f, DROP_RAISE, 0.0f);
+    ShowSmoke(at);
+    hp -= atk;
+    const float full = FullHp();
+    const float left = full > 0 ? Engine::Math::Clamp01(hp / full) : 0.0f;
+    const float dug = 1.0f - left;
+    for (const Drop& drop : TakeGradualDrops(dug)) {
+        Throw(drop, dropPos);
+    }
+    if (HoleViewDefinedBase* view = viewDefined.Get()) {
+        view->SetPercent(dug);
+    }
+    if (hp > 0) {
+        return;
+    }
+    DigOut(dropPos);
+}
+
+std::vector<HoleScript::Drop> HoleScript::TakeGradualDrops(float dug) {
+    std::vector<Drop> drops;
+    if (!data || !data->Config) {
+        return drops;
+    }
+    for (const std::vector<int>& entry : data->Config->DropItem()) {
+        if (entry.size() < 2) {
+            continue;
+        }
+        const int32_t id = entry[0];
+        const int32_t total = entry[1];
+        const int32_t target = Engine::Math::RoundToInt(dug * static_cast<float>(total));
+        if (target == 0) {
+            continue;
+        }
+        auto given = dropItemCount.find(id);
+        const int32_t owed = target - (given != dropItemCount.end() ? given->second : 0);
+        if (owed > 0) {
+            drops.push_back({id, owed, total});
+            dropItemCount[id] = target;
+        }
+    }
+    return drops;
+}
+
+void HoleScript::DigOut(const Engine::Vector3& dropPos) {
+    const Game::DRHole& config = *data->Config;
+    closeTime = CLOSE_DELAY;
+    rebornTime = static_cast<float>(config.RebornTime());
+    Game::UserData::Instance().AddExp(config.Exp());
+    ThrowDrops(config.CompleteDropItem(), dropPos);
+    GiveFirstDrop(dropPos);
+    const PowerUp powerUp = RollPowerUp(Game::GlobalSetting::Current());
+    if (powerUp.itemId != 0) {
+        ShowPowerUp(powerUp, dropPos);
+    }
+}
+
+void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
+    const Game::DRHole& config = *data->Config;
+    if (config.FirstDrop().empty()) {
+        return;
+    }
+    // Without a world save the reward could not be remembered, and would come every time.
+    Game::WorldData* world = CurrentWorld();
+    if (!world || world->GetHoleFirstDropped(data->GetUid())) {
+        return;
+    }
+    world->SetHoleFirstDropped(data->GetUid());
+    SetTreasureLightVisible(false);
+    ThrowDrops(config.FirstDrop(), dropPos);
+}
+
+HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& setting) {
+    const float g = Engine::Random::Value() * 100.0f;
+    const float s = Engine::Random::Value() * 100.0f;
+    const float b = Engine::Random::Value() * 100.0f;
+    const std::array<int, 3> weights = {g < setting.GoldShovelOdds ? 1 : 0,
+                                        s < setting.SilverShovelOdds ? 1 : 0,
+                                        b < setting.GoldBagOdds ? 1 : 0};
+    if (weights[0] + weights[1] + weights[2] == 0) {
+        return {};
+    }
+    const int c = Kernel::RandomUtils::WeightRandom(std::span<const int>(weights));
+    if (c < 0 || c > 2) {
+        return {};
+    }
+    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value() * TWO_PI};
+}
+
+void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos) {
+    for (const std::vector<int>& entry : list) {
+        if (entry.size() >= 2) {
+            Throw({entry[0], entry[1], entry[1]}, dropPos);
+        }
+    }
+}
+
+void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos) {
+    if (GameBaseController* controller = Controller()) {
+        controller->DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal);
+    }
+}
+
+void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities) {
+        return;
+    }
+    auto drop = std::make_shared<DropData>(Kernel::UID::Get(), powerUp.itemId);
+    drop->ItemId = powerUp.itemId;
+    drop->ItemCount = 1;
+    drop->SetPosition(dropPos);
+    drop->Direction = {std::cos(powerUp.radian), 0.0f, std::sin(powerUp.radian)};
+    EntityExtension::ShowDropItem(*entities, std::move(drop));
+}
+
+void HoleScript::ShowSmoke(const Engine::Vector3& at) {
+    Engine::GameObject* smoke = Kernel::ScenePoolManager::Instance()->Alloc(SMOKE_POOL);
+    if (!smoke) {
+        return;
+    }
+    smoke->GetTransform()->SetPosition(at);
+    smoke->GetOrAddComponent<Kernel::ScenePoolManager::DelayBackPool>()->Reset(SMOKE_TIME, SMOKE_POOL);
+}
+
+void HoleScript::UpdateLogic(float delta) {
+    if (hp > 0) {
+        return;
+    }
+    rebornTime -= delta;
+    if (rebornTime <= 0) {
+        Reborn();
+    }
+    if (closeTime > 0) {
+        closeTime -= delta;
+        if (closeTime <= 0) {
+            CloseView();
+        }
+    }
+}
+
+void HoleScript::Reborn() {
+    hp = FullHp();
+    if (HoleViewDefinedBase* view = viewDefined.Get()) {
+        view->Reborn();
+    }
+    dropItemCount.clear();
+}
+
+void HoleScript::CloseView() {
+    if (HoleViewDefinedBase* view = viewDefined.Get()) {
+        view->Close();
+    }
+}
 
 void HoleScript::CheckTreasure() {
     if (!data->PlatformOpen || !data->Config || data->Config->FirstDrop().empty()) {
         return;
     }
-    Game::WorldData* world = Game::QuarnContext::Instance()->GameController()->GetCurrentWorldData();
+    Game::WorldData* world = CurrentWorld();
     if (world && world->GetHoleFirstDropped(data->GetUid())) {
         return;
     }
@@ -64,7 +275,8 @@ void HoleScript::SetTreasureLightVisible(bool value) {
         if (!light) {
             return;
         }
-        QuarnMap* map = Game::QuarnContext::Instance()->QuarnMap();
+        QuarnMap* map =
+            Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->QuarnMap() : nullptr;
         light->GetTransform()->SetParent(map ? map->GetHole() : nullptr, false);
         light->GetTransform()->SetPosition(go->GetTransform()->GetPosition());
         treasureLight = light;

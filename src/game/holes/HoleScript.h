@@ -1,22 +1,59 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/buildings/MapObjectScript.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
+
+namespace Engine {
+class Transform;
+}
+namespace Game {
+struct GlobalSettingValues;
+}
 
 namespace Quarn {
 
 class HoleData;
+class HoleViewDefinedBase;
 
 // One diggable hole: its record, its scene object standing on its platform, its dig points
-// and the rest time before it grows back.
+// and the rest time before it grows back. Strokes throw the dug share of its drop list; the
+// last one grants the experience, the completion drops, the first-dig reward and maybe a
+// power-up.
 class HoleScript : public MapObjectScript {
 public:
     // Name of the pool of the light that marks a hole with a first-dig treasure.
     static constexpr const char* TREASURE_LIGHT_POOL = "Holetreasure_light";
+    // Name of the pool of the smoke puffed out at every stroke.
+    static constexpr const char* SMOKE_POOL = "EffectHoleSmoke";
+    // Seconds the smoke stays before going back to its pool.
+    static constexpr float SMOKE_TIME = 1.0f;
+    // Seconds from dug out to the view closing.
+    static constexpr float CLOSE_DELAY = 0.5f;
+    // Drops start this far above the hole.
+    static constexpr float DROP_RAISE = 0.3f;
+    // Cosine of the widest angle between a character's facing and a hole it can hit (75 degrees).
+    static constexpr float FACING_COS = 0.2588f;
 
-    // Keeps the record and the object; a full stock of dig points.
+    // One throw through the controller's DropPackageItem.
+    struct Drop {
+        int32_t itemId = 0;       // what
+        int32_t count = 0;        // how many now
+        int32_t packageTotal = 0; // the entry's full count, which sizes the packs
+        bool operator==(const Drop&) const = default;
+    };
+    // The result of the power-up roll of a dug-out hole.
+    struct PowerUp {
+        int32_t itemId = 0; // 101 gold shovel, 102 silver shovel, 103 coin bag; 0 none
+        float radian = 0;   // horizontal throw direction
+    };
+
+    // Keeps the record and the object and finds the view; a full stock of dig points.
     void SetData(std::shared_ptr<HoleData> data, Engine::GameObject* obj);
     // Shown exactly when its platform is open; marks a buried treasure.
     void OnInit();
@@ -24,7 +61,16 @@ public:
     void OnPlatformOpen();
     // True when it stands on open ground and has dig points left.
     bool Available() const;
-    // Grows back with a full stock.
+    // True when a character at `player`, facing `playerForward`, reaches this hole: open, not
+    // dug out, at most sqrt(`digDistanceSqr`) away and within about 75 degrees of the facing.
+    bool ContactWithPlayer(const Engine::Transform* player, const Engine::Vector3& playerForward,
+                           float digDistanceSqr) const;
+    // One stroke of strength `atk`: smoke, dig points, the dug share of the drops, the view,
+    // and when no points are left the dig-out.
+    void OnDig(float atk);
+    // Per frame: a dug-out hole counts down to its rebirth and its view's close.
+    void UpdateLogic(float delta);
+    // Grows back with a full stock and a fresh drop memory.
     void Reborn();
     // Closes the view of a dug-out hole.
     void CloseView();
@@ -36,13 +82,34 @@ public:
     void Destroy() override;
     // The record.
     HoleData* Data() const { return data.get(); }
+    // The view on the hole's object, or null.
+    HoleViewDefinedBase* GetView() const;
+    // True while the treasure light is shown.
+    bool HasTreasureLight() const { return static_cast<bool>(treasureLight); }
+    // Pieces of each item already thrown from the gradual drop list since the hole was fresh.
+    const std::map<int32_t, int32_t>& GetDropItemCount() const { return dropItemCount; }
+
+    // The gradual drops owed once the fraction `dug` (0 to 1) is dug, remembered as given.
+    std::vector<Drop> TakeGradualDrops(float dug);
+    // Rolls for a power-up with the odds (percent) of `setting` on the engine's generator.
+    static PowerUp RollPowerUp(const Game::GlobalSettingValues& setting);
 
     float hp = 0;         // dig points left
     float rebornTime = 0; // seconds to growing back, counted while hp <= 0
     float closeTime = 0;  // seconds to closing the view; 0 when none is pending
 
 private:
+    void ShowSmoke(const Engine::Vector3& at);
+    void DigOut(const Engine::Vector3& dropPos);
+    void GiveFirstDrop(const Engine::Vector3& dropPos);
+    static void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos);
+    static void Throw(const Drop& drop, const Engine::Vector3& dropPos);
+    static void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos);
+    float FullHp() const;
+
     std::shared_ptr<HoleData> data;                // shared with the grid model
+    std::map<int32_t, int32_t> dropItemCount;      // item id -> pieces thrown by strokes
+    Engine::Ref<HoleViewDefinedBase> viewDefined;  // the view on the object
     Engine::Ref<Engine::GameObject> treasureLight; // shown light, or none
 };
 

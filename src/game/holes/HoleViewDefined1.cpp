@@ -1,22 +1,23 @@
 #include "game/holes/HoleViewDefined1.h"
 
-#include "engine/core/GameObject.h"
 #include "framework/assets/ComponentRegistry.h"
 
 namespace Quarn {
 
 void HoleViewDefined1::Register(Framework::ComponentRegistry& registry) {
-    using H = HoleViewDefined1;
-    registry.Register<H>("HoleViewDefined1")
-        .Field("HoleScale", &H::HoleScale)
-        .Field("Rock", &H::Rock)
-        .Field("Leaf", &H::Leaf);
+    RegisterFields<HoleViewDefined1>(registry.Register<HoleViewDefined1>("HoleViewDefined1"));
 }
 
-void HoleViewDefined1::RemapReferences(const Engine::ObjectRemap& remap) {
-    remap.Apply(HoleScale);
-    remap.Apply(Rock);
-    remap.Apply(Leaf);
+const HoleAtlasView::FrameTable& HoleViewDefined1::Frames() const {
+    static const FrameTable table = {{
+        {{0.0f, 0.25f}, {0.0f, 0.75f}},
+        {{0.0f, 0.25f}, {0.25f, 0.75f}},
+        {{0.25f, 0.25f}, {0.5f, 0.75f}},
+        {{0.5f, 0.25f}, {0.75f, 0.75f}},
+        {{0.75f, 0.25f}, {0.75f, 0.75f}},
+        {{0.0f, 0.0f}, {0.75f, 0.75f}},
+    }};
+    return table;
 }
 
 } // namespace Quarn

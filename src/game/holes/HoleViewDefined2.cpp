@@ -1,22 +1,23 @@
 #include "game/holes/HoleViewDefined2.h"
 
-#include "engine/core/GameObject.h"
 #include "framework/assets/ComponentRegistry.h"
 
 namespace Quarn {
 
 void HoleViewDefined2::Register(Framework::ComponentRegistry& registry) {
-    using H = HoleViewDefined2;
-    registry.Register<H>("HoleViewDefined2")
-        .Field("HoleScale", &H::HoleScale)
-        .Field("Rock", &H::Rock)
-        .Field("Leaf", &H::Leaf);
+    RegisterFields<HoleViewDefined2>(registry.Register<HoleViewDefined2>("HoleViewDefined2"));
 }
 
-void HoleViewDefined2::RemapReferences(const Engine::ObjectRemap& remap) {
-    remap.Apply(HoleScale);
-    remap.Apply(Rock);
-    remap.Apply(Leaf);
+const HoleAtlasView::FrameTable& HoleViewDefined2::Frames() const {
+    static const FrameTable table = {{
+        {{0.25f, 0.0f}, {0.0f, 0.5f}},
+        {{0.25f, 0.0f}, {0.25f, 0.5f}},
+        {{0.5f, 0.0f}, {0.5f, 0.5f}},
+        {{0.75f, 0.0f}, {0.75f, 0.5f}},
+        {{0.75f, 0.25f}, {0.75f, 0.5f}},
+        {{0.0f, 0.0f}, {0.75f, 0.5f}},
+    }};
+    return table;
 }
 
 } // namespace Quarn

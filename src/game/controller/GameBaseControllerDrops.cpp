@@ -1,0 +1,146 @@
+// The drop services of the game controller: throwing drops, choosing who they fly to, and the
+// power-ups the player picks up.
+#include "app/AssetUtility.h"
+#include "data/lookups/ItemId.h"
+#include "data/settings/GlobalSetting.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "game/drops/DropMoney.h"
+#include "game/drops/EntityExtension.h"
+#include "kernel/utils/UID.h"
+
+#include <cmath>
+
+namespace Quarn {
+
+namespace {
+
+// 2π as the float the throw angles are computed with.
+constexpr float TWO_PI = 6.2831855f;
+// A pack holds a tenth of the hole's whole drop.
+constexpr float PACK_SHARE = 0.1f;
+// At most this many packs per throw.
+constexpr int MAX_PACKS = 10;
+// How far a pack strays from its sector, in sectors.
+constexpr float PACK_SPREAD = 0.4f;
+// Drops start this far above the point they are thrown from.
+constexpr float DROP_RAISE = 0.3f;
+// Gold in a coin bag per point of the player's dig power.
+constexpr float COIN_BAG_GOLD = 15.0f;
+
+float DistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
+    const Engine::Vector3 d = a - b;
+    return glm::dot(d, d);
+}
+
+} // namespace
+
+DropMoney* GameBaseController::GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities) {
+        return nullptr;
+    }
+    static const std::string SAND_ASSET = Game::AssetUtility::GetEntityAsset("DropSand");
+    DropMoney* best = nullptr;
+    float bestSqr = distanceSqr;
+    for (Framework::Entity* entity : entities->GetEntities(SAND_ASSET)) {
+        auto* drop = dynamic_cast<DropMoney*>(entity->GetLogic());
+        if (!drop || drop->GetItemId() != Game::ItemId::SAND || !drop->CanBeSucked()) {
+            continue;
+        }
+        const float d = DistanceSqr(drop->GetTransform()->GetPosition(), pos);
+        if (d < bestSqr) {
+            bestSqr = d;
+            best = drop;
+        }
+    }
+    return best;
+}
+
+void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                                         int32_t packageTotalCount) {
+    const float base = Engine::Random::Value();
+    const int32_t a = static_cast<int32_t>(std::floor(static_cast<float>(packageTotalCount) * PACK_SHARE));
+    int32_t packSize = a >= 2 ? a : 1;
+    auto packsOf = [&count](int32_t size) {
+        return static_cast<int32_t>(std::ceil(static_cast<float>(count) / static_cast<float>(size)));
+    };
+    int32_t packs = packsOf(packSize);
+    if (packs > MAX_PACKS) {
+        packSize = packsOf(MAX_PACKS);
+        packs = MAX_PACKS;
+    } else if (packs == 1 && a >= 2) {
+        packSize = static_cast<int32_t>(std::floor(static_cast<float>(packSize) * 0.5f));
+        packs = packsOf(packSize);
+    }
+    if (count <= 0 || packs <= 0) {
+        return;
+    }
+    const float sector = TWO_PI / static_cast<float>(packs);
+    while (count > 0) {
+        const float r = Engine::Random::Range(-PACK_SPREAD, PACK_SPREAD);
+        DropItem(dropPos, itemId, std::min(packSize, count), base * TWO_PI + sector + sector * r);
+        count -= packSize;
+    }
+}
+
+void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                                  float radian) {
+    auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
+    data->ItemId = itemId;
+    data->ItemCount = count;
+    data->SetPosition(dropPos + Engine::Vector3(0.0f, DROP_RAISE, 0.0f));
+    data->Direction = {std::cos(radian), 0.0f, std::sin(radian)};
+    if (Framework::EntityComponent* entities = Framework::GameEntry::Entity) {
+        EntityExtension::ShowDropMoney(*entities, std::move(data));
+    }
+}
+
+BaseCharacter* GameBaseController::GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const {
+    if (!drop) {
+        return nullptr;
+    }
+    const Engine::Vector3 pos = drop->GetTransform()->GetPosition();
+    if (Player* p = player.Get()) {
+        if (DistanceSqr(p->GetTransform()->GetPosition(), pos) < p->SuckDistanceSqr) {
+            return p;
+        }
+    }
+    if (itemId != Game::ItemId::SAND) {
+        return nullptr;
+    }
+    for (BaseCharacter* worker : ai) {
+        if (worker && DistanceSqr(worker->GetTransform()->GetPosition(), pos) < worker->SuckDistanceSqr) {
+            return worker;
+        }
+    }
+    return nullptr;
+}
+
+void GameBaseController::GotItem(int32_t itemId) {
+    const Game::GlobalSettingValues& settings = Game::GlobalSetting::Current();
+    switch (itemId) {
+    case Game::ItemId::COIN_BAG:
+        if (Player* p = player.Get()) {
+            Game::UserData::Instance().AddItem(Game::ItemId::GOLD,
+                                               Engine::Math::RoundToInt(p->Atk * COIN_BAG_GOLD));
+        }
+        break;
+    case Game::ItemId::SILVER_SHOVEL:
+        StartShovel(Game::ItemId::SILVER_SHOVEL, settings.SilverShovelDuration);
+        break;
+    case Game::ItemId::GOLD_SHOVEL:
+        StartShovel(Game::ItemId::GOLD_SHOVEL, settings.GoldShovelDuration);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Quarn

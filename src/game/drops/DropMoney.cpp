@@ -1,0 +1,155 @@
+#include "game/drops/DropMoney.h"
+
+#include "app/QuarnContext.h"
+#include "data/lookups/ItemId.h"
+#include "data/user/UserData.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/GameServices.h"
+#include "game/characters/BaseCharacter.h"
+#include "game/controller/GameBaseController.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/events/IEventDispatcher.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quarn {
+
+namespace {
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+}
+
+} // namespace
+
+void DropMoney::OnShow(const void* userData) {
+    Entity::OnShow(userData);
+    const auto* data = dynamic_cast<const DropData*>(ReadData(userData));
+    if (!data) {
+        return;
+    }
+    dropData = *data;
+    initYSpeed = ySpeed = INIT_Y_SPEED;
+    g = GRAVITY;
+    onGround = false;
+    fallGroundCount = 0;
+    isSuck = false;
+    horizontalSpeed = Engine::Random::Range(0.1f, 0.7f);
+    suckCharacter = nullptr;
+    GameServices::Dispatcher().AddListener(QuarnEvent::HIDE_DROP,
+                                           Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
+    listening = true;
+}
+
+void DropMoney::OnHide(bool isShutdown, const void* userData) {
+    Entity::OnHide(isShutdown, userData);
+    if (listening) {
+        GameServices::Dispatcher().RemoveListener(QuarnEvent::HIDE_DROP,
+                                                  Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
+        listening = false;
+    }
+    suckCharacter = nullptr;
+}
+
+BaseCharacter* DropMoney::GetSuckCharacter() const {
+    return suckCharacter.Get();
+}
+
+void DropMoney::CallHide(Kernel::Event* /*e*/) {
+    Hide();
+}
+
+void DropMoney::Hide() {
+    if (IsAvailable() && Framework::GameEntry::Entity) {
+        Framework::GameEntry::Entity->HideEntity(GetId());
+    }
+}
+
+void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
+    if (isSuck) {
+        UpdateSuck();
+        return;
+    }
+    if (fallGroundCount > 0) {
+        if (GameBaseController* controller = Controller()) {
+            if (BaseCharacter* character = controller->GetMoneySuckCharacter(this, dropData.ItemId)) {
+                suckCharacter = character;
+                isSuck = true;
+                return;
+            }
+        }
+    }
+    UpdateFall(elapseSeconds);
+}
+
+void DropMoney::UpdateSuck() {
+    BaseCharacter* character = suckCharacter.Get();
+    if (!character) {
+        // The character went away (a worker sent home): lie down and wait for another.
+        isSuck = false;
+        onGround = true;
+        return;
+    }
+    Engine::Transform* t = GetTransform();
+    const Engine::Vector3 target =
+        character->GetTransform()->GetPosition() + Engine::Vector3(0, SUCK_HEIGHT, 0);
+    const Engine::Vector3 pos = t->GetPosition();
+    const Engine::Vector3 offset = target - pos;
+    if (glm::dot(offset, offset) < ARRIVE_DISTANCE_SQR) {
+        // The instance may be shown again by what the credit sets off: keep what it carried.
+        const int32_t itemId = dropData.ItemId;
+        const int32_t count = dropData.ItemCount;
+        Hide();
+        Credit(*character, itemId, count);
+        return;
+    }
+    t->SetPosition(pos + glm::normalize(offset) * SUCK_STEP);
+}
+
+void DropMoney::UpdateFall(float dt) {
+    Engine::Transform* t = GetTransform();
+    if (onGround) {
+        if (dropData.ItemId != Game::ItemId::SAND) {
+            t->Rotate({0.0f, SPIN_SPEED * dt, 0.0f}, true);
+        }
+        return;
+    }
+    Engine::Vector3 pos = t->GetPosition();
+    ySpeed -= g * dt;
+    pos.y += ySpeed * dt;
+    if (pos.y <= 0) {
+        pos.y = 0;
+        ++fallGroundCount;
+        if (fallGroundCount > BOUNCE_COUNT) {
+            onGround = true;
+        } else {
+            ySpeed = std::pow(BOUNCE, static_cast<float>(fallGroundCount)) * initYSpeed;
+        }
+    }
+    pos.x += dropData.Direction.x * dt * horizontalSpeed;
+    pos.z += dropData.Direction.z * dt * horizontalSpeed;
+    t->SetPosition(pos);
+}
+
+void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) {
+    if (character.CharacterType != CharacterType::PLAYER) {
+        // Workers carry sand home; anything else they reach is lost.
+        if (itemId == Game::ItemId::SAND) {
+            character.AddSand(count);
+        }
+        return;
+    }
+    // Treasures are kept in the user data; the treasure form shows them once it exists.
+    Game::UserData::Instance().AddItem(itemId, count);
+    if (itemId == Game::ItemId::SAND) {
+        character.AddSand(count);
+    } else {
+        character.ShowHud(fmt::format("+{}", count));
+    }
+}
+
+} // namespace Quarn

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/drops/Entity.h"
+
+namespace Kernel {
+class Event;
+}
+
+namespace Quarn {
+
+class BaseCharacter;
+
+// A drop of gold, sand or a treasure: bounces up to three times along its throw, lies on the
+// ground (spinning, unless it is sand), and from its first ground contact on flies to the
+// character the controller names, which it credits on arrival. It never expires; "HIDE_DROP"
+// removes it without credit.
+class DropMoney : public Engine::ComponentT<DropMoney, Entity> {
+public:
+    // Gravity, units per second squared.
+    static constexpr float GRAVITY = 15.0f;
+    // Upward speed of the throw, units per second.
+    static constexpr float INIT_Y_SPEED = 6.0f;
+    // Each bounce keeps this share of the throw speed per ground contact so far.
+    static constexpr float BOUNCE = 0.65f;
+    // Ground contacts before it lies still.
+    static constexpr int BOUNCE_COUNT = 3;
+    // Spin of a lying drop, degrees per second.
+    static constexpr float SPIN_SPEED = 80.0f;
+    // The flight aims this high above the character's feet.
+    static constexpr float SUCK_HEIGHT = 1.2f;
+    // Squared distance at which a flying drop arrives.
+    static constexpr float ARRIVE_DISTANCE_SQR = 0.05f;
+    // Flight step, units per frame (a fixed step, not scaled by time).
+    static constexpr float SUCK_STEP = 0.167f;
+
+    // Takes the DropData and starts the throw; listens to "HIDE_DROP".
+    void OnShow(const void* userData) override;
+    // Stops listening.
+    void OnHide(bool isShutdown, const void* userData) override;
+    // One frame: flying, asking for a character, or bouncing and lying.
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    // "HIDE_DROP": hides this drop without credit.
+    void CallHide(Kernel::Event* e);
+
+    // The item carried.
+    int32_t GetItemId() const { return dropData.ItemId; }
+    // True while no character has claimed it.
+    bool CanBeSucked() const { return !isSuck; }
+    // The data of the current show.
+    const DropData& GetDropData() const { return dropData; }
+    // True once the bouncing is over.
+    bool IsOnGround() const { return onGround; }
+    // True while flying to a character.
+    bool IsSuck() const { return isSuck; }
+    // Ground contacts so far.
+    int32_t GetFallGroundCount() const { return fallGroundCount; }
+    // Current upward speed.
+    float GetYSpeed() const { return ySpeed; }
+    // Speed along the throw while in the air.
+    float GetHorizontalSpeed() const { return horizontalSpeed; }
+    // The character it flies to, or null.
+    BaseCharacter* GetSuckCharacter() const;
+
+private:
+    void UpdateSuck();
+    void UpdateFall(float dt);
+    void Hide();
+    void Credit(BaseCharacter& character, int32_t itemId, int32_t count);
+
+    DropData dropData{0, 0};                  // the data of the current show
+    float ySpeed = 0;                         // upward speed, units per second
+    float g = 0;                              // gravity
+    float initYSpeed = INIT_Y_SPEED;          // speed of the throw
+    bool onGround = false;                    // the bouncing is over
+    int32_t fallGroundCount = 0;              // ground contacts so far
+    float horizontalSpeed = 0;                // units per second along Direction in the air
+    bool isSuck = false;                      // flying to suckCharacter
+    Engine::Ref<BaseCharacter> suckCharacter; // where it flies
+    bool listening = false;                   // "HIDE_DROP" is subscribed
+};
+
+} // namespace Quarn

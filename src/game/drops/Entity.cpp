@@ -1,0 +1,33 @@
+#include "game/drops/Entity.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+#include <fmt/format.h>
+
+namespace Quarn {
+
+const EntityData* Entity::ReadData(const void* userData) {
+    // Every game entity is shown through EntityExtension, which hands over an EntityData.
+    const auto* data = static_cast<const EntityData*>(userData);
+    if (!data) {
+        Engine::Log::Error("Entity data is invalid.");
+    }
+    return data;
+}
+
+void Entity::OnShow(const void* userData) {
+    const EntityData* data = ReadData(userData);
+    m_HasData = data != nullptr;
+    if (!data) {
+        return;
+    }
+    m_EntityData = *data;
+    GetGameObject()->SetName(fmt::format("[Entity {0}]", Id()));
+    Engine::Transform* t = GetTransform();
+    t->SetLocalPositionAndRotation(data->Position(), data->Rotation());
+    t->SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+} // namespace Quarn

@@ -1,0 +1,73 @@
+#include "game/drops/EntityExtension.h"
+
+#include "app/AssetUtility.h"
+#include "data/rows/DREntity.h"
+#include "engine/core/Log.h"
+#include "framework/GameEntry.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/drops/DropItem.h"
+#include "game/drops/DropMoney.h"
+#include "game/drops/Effect.h"
+#include "game/drops/FollowItem.h"
+#include "game/drops/TradeGoldEntity.h"
+
+namespace Quarn {
+
+void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, std::type_index logicType,
+                                 std::function<std::unique_ptr<Framework::EntityLogic>()> makeLogic,
+                                 const std::string& entityGroup, int priority,
+                                 std::shared_ptr<const EntityData> data) {
+    if (!data) {
+        Engine::Log::Warning("Data is invalid.");
+        return;
+    }
+    const Framework::DataTableComponent* tables = Framework::GameEntry::DataTable;
+    const auto* table = tables ? tables->GetDataTable<Game::DREntity>() : nullptr;
+    const Game::DREntity* row = table ? table->GetDataRow(data->TypeId()) : nullptr;
+    if (!row) {
+        Engine::Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId());
+        return;
+    }
+    // The game's groups are made on first use rather than listed in the framework's setup.
+    if (!entityComponent.HasEntityGroup(entityGroup)) {
+        entityComponent.AddEntityGroup(entityGroup);
+    }
+    const int id = data->Id();
+    entityComponent.ShowEntity(id, logicType, std::move(makeLogic),
+                               Game::AssetUtility::GetEntityAsset(row->AssetName()), entityGroup, priority,
+                               std::shared_ptr<const void>(std::move(data)));
+}
+
+void EntityExtension::ShowDropMoney(Framework::EntityComponent& entityComponent,
+                                    std::shared_ptr<const DropData> data) {
+    ShowEntity<DropMoney>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
+}
+
+void EntityExtension::ShowDropItem(Framework::EntityComponent& entityComponent,
+                                   std::shared_ptr<const DropData> data) {
+    ShowEntity<DropItem>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
+}
+
+void EntityExtension::ShowFollowItem(Framework::EntityComponent& entityComponent,
+                                     std::shared_ptr<const FollowItemData> data) {
+    ShowEntity<FollowItem>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
+}
+
+void EntityExtension::ShowTradeGold(Framework::EntityComponent& entityComponent,
+                                    std::shared_ptr<const TradeGoldData> data) {
+    ShowEntity<TradeGoldEntity>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
+}
+
+void EntityExtension::ShowEffect(Framework::EntityComponent& entityComponent,
+                                 std::shared_ptr<const EffectData> data) {
+    ShowEntity<Effect>(entityComponent, EFFECT_GROUP, PRIORITY, std::move(data));
+}
+
+void EntityExtension::HideEntity(Framework::EntityComponent& entityComponent, Entity* entity) {
+    if (entity) {
+        entityComponent.HideEntity(entity->GetId());
+    }
+}
+
+} // namespace Quarn

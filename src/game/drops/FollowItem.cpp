@@ -1,0 +1,36 @@
+#include "game/drops/FollowItem.h"
+
+#include "app/QuarnContext.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+
+#include <algorithm>
+
+namespace Quarn {
+
+void FollowItem::OnShow(const void* userData) {
+    Entity::OnShow(userData);
+    GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    percent = 0;
+}
+
+void FollowItem::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
+    percent = std::clamp(percent + elapseSeconds * SPEED, 0.0f, 1.0f);
+    GameBaseController* controller =
+        Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (player) {
+        const Engine::Vector3 start = m_EntityData.Position();
+        const Engine::Vector3 target =
+            player->GetTransform()->GetPosition() + Engine::Vector3(0.0f, TARGET_HEIGHT, 0.0f);
+        GetTransform()->SetLocalPosition(start + (target - start) * percent);
+    }
+    if (percent >= 1.0f && IsAvailable() && Framework::GameEntry::Entity) {
+        Framework::GameEntry::Entity->HideEntity(GetId());
+    }
+}
+
+} // namespace Quarn
