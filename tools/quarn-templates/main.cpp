@@ -1,9 +1,13 @@
 // quarn-templates sheet OUT.png: renders every preloaded template off screen on a grid of
 // 5-unit tiles, as the game's camera sees them, to check their look and sizes by eye.
+// quarn-templates characters OUT.png: the digger and the worker close up, idle, running and
+// through a dig stroke, and the digger with each shovel and a load of sand, to judge their
+// poses by eye.
 // The templates themselves are written by author_templates.py next to this file.
 #include "app/AssetUtility.h"
 #include "app/GameComponents.h"
 #include "app/ProcedurePreload.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -22,6 +26,9 @@
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
+#include "game/characters/ChangeShovelComponent.h"
+#include "game/characters/Player.h"
+#include "kernel/utils/TransformExtension.h"
 
 #include <iostream>
 #include <string>
@@ -48,12 +55,13 @@ Engine::GameObject* Read(const Framework::ComponentRegistry& registry, Framework
     return result.roots[0];
 }
 
-void Tile(const Engine::Vector3& at, const Engine::MaterialPtr& material) {
+Engine::GameObject* Tile(const Engine::Vector3& at, const Engine::MaterialPtr& material) {
     Engine::GameObject* tile = Engine::GameObject::Create("Tile");
     tile->GetTransform()->SetPosition(at + Engine::Vector3(0, -0.05f, 0));
     tile->GetTransform()->SetLocalScale({5, 0.1f, 5});
     tile->AddComponent<Engine::MeshFilter>()->SetMesh(Engine::Primitives::Box());
     tile->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    return tile;
 }
 
 void Label(const Engine::Vector3& at, const std::string& text) {
@@ -88,11 +96,97 @@ void ShowForSale(Engine::GameObject* clone, bool levelLocked) {
     }
 }
 
+void Camera(const Engine::Vector3& at, float pitch, float fieldOfView) {
+    Engine::GameObject* rig = Engine::GameObject::Create("Main Camera");
+    rig->GetTransform()->SetPosition(at);
+    rig->GetTransform()->SetEulerAngles({pitch, 0, 0});
+    auto* camera = rig->AddComponent<Engine::Camera>();
+    camera->fieldOfView = fieldOfView;
+    camera->farClipPlane = 300;
+    camera->backgroundColor = {0.42f, 0.76f, 0.93f, 1};
+    Engine::GameObject* sun = Engine::GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({52, -35, 0});
+    auto* light = sun->AddComponent<Engine::DirectionalLight>();
+    light->intensity = 0.85f;
+    light->shadows = true;
+    light->shadowDistance = 120;
+}
+
+// One character pose: the animator's parameters, then `seconds` of play.
+struct Pose {
+    const char* label;
+    float vertical, dig, seconds;
+    int shovel = 0, sand = 0;
+};
+
+// Poses a clone by hand: its game scripts stay off, so no game world is needed.
+void ShowPose(Engine::GameObject* prototype, const Engine::Vector3& at, const Pose& pose) {
+    Engine::GameObject* clone = Engine::GameObject::Instantiate(prototype);
+    clone->GetTransform()->SetPosition(at);
+    if (auto* player = clone->GetComponent<Quarn::Player>()) {
+        player->SetEnabled(false);
+    }
+    clone->SetActive(true);
+    if (auto* shovel = clone->GetComponent<Quarn::ChangeShovelComponent>()) {
+        shovel->Change(pose.shovel);
+    }
+    if (Engine::Transform* soil = Kernel::TransformExtension::FindTree(clone->GetTransform(), "Dummy_Soil")) {
+        for (size_t i = 0; i < soil->GetChildCount(); ++i) {
+            soil->GetChild(i)->GetGameObject()->SetActive(static_cast<int>(i) < (pose.sand + 9) / 10);
+        }
+    }
+    auto* animator = clone->GetComponent<Engine::Animator>();
+    animator->SetEnabled(false);
+    animator->SetFloat("Vertical", pose.vertical);
+    animator->SetFloat("DigValue", pose.dig);
+    animator->Advance(pose.seconds);
+}
+
+int Characters(Framework::ComponentRegistry& registry, Framework::ResourceComponent& resource) {
+    const Pose poses[] = {
+        {"idle", 0, 0, 0.6f},           {"idle", 0, 0, 1.8f},           {"run", 1, 0, 0.11f},
+        {"run", 1, 0, 0.34f},           {"lift", 0, 1, 0.36f},          {"strike", 0, 1, 0.52f},
+        {"scoop", 0, 1, 0.82f},         {"run+dig", 1, 1, 0.52f},       {"gold", 0, 0, 0.6f, 101, 0},
+        {"silver", 0, 0, 0.6f, 102, 0}, {"sand 60", 0, 0, 0.6f, 0, 60}, {"sand 120", 1, 0, 0.2f, 0, 120}};
+    constexpr int COUNT = sizeof(poses) / sizeof(poses[0]);
+    constexpr float STEP = 1.6f;
+    int failures = 0;
+    const char* names[] = {"Man", "Ai"};
+    for (int row = 0; row < 2; ++row) {
+        Engine::GameObject* prototype =
+            Read(registry, resource, Game::AssetUtility::GetSceneTemplate(names[row]));
+        if (!prototype) {
+            ++failures;
+            continue;
+        }
+        for (int i = 0; i < COUNT; ++i) {
+            const int col = i % 6, line = row * 2 + i / 6;
+            const Engine::Vector3 at((col - 2.5f) * STEP, 0, (1.5f - line) * 2.4f);
+            ShowPose(prototype, at, poses[i]);
+            Engine::GameObject* label = Engine::GameObject::Create("Label");
+            label->GetTransform()->SetPosition(at + Engine::Vector3(0, 0.02f, -0.75f));
+            label->GetTransform()->SetEulerAngles({58, 0, 0});
+            label->AddComponent<Engine::MeshFilter>();
+            label->AddComponent<Engine::MeshRenderer>();
+            auto* text = label->AddComponent<Engine::TextMesh>();
+            text->characterSize = 0.18f;
+            text->color = {0.1f, 0.1f, 0.15f, 1};
+            text->SetText(poses[i].label);
+        }
+    }
+    Tile({0, 0, 0}, Engine::MakeMaterial(Engine::Shaders::LIT, {0.93f, 0.82f, 0.55f, 1}))
+        ->GetTransform()
+        ->SetLocalScale({12, 0.1f, 11});
+    Camera({0, 9.5f, -7.2f}, 52, 45);
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string(argv[1]) != "sheet") {
-        std::cerr << "usage: quarn-templates sheet OUT.png\n";
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "sheet" && mode != "characters") {
+        std::cerr << "usage: quarn-templates sheet|characters OUT.png\n";
         return 2;
     }
     Engine::AppOptions options;
@@ -110,6 +204,12 @@ int main(int argc, char** argv) {
     Game::GameComponents::RegisterAll(registry);
     auto* resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
     resource->SetAssetRoot(std::string(QUARN_SOURCE_DIR) + "/assets");
+    if (mode == "characters") {
+        const int failures = Characters(registry, *resource);
+        const int code = app.Run();
+        Engine::Runtime::Reset();
+        return failures ? 1 : code;
+    }
 
     struct Entry {
         std::string asset, label;
