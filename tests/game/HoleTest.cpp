@@ -1,3 +1,4 @@
+#include "DropsFixture.h"
 #include "GameTestWorld.h"
 
 #include "app/GameComponents.h"
@@ -484,6 +485,81 @@ TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
     EXPECT_LE(hole->hp, 0.0f);
     EXPECT_FALSE(hole->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(player->IsDigging);
+}
+
+// Holes throwing real drop entities through the entity manager.
+class HoleDropsTest : public QuarnTest::DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+        setting = Engine::GameObject::Create("Settings")->AddComponent<Game::GlobalSetting>();
+        setting->GoldShovelOdds = setting->SilverShovelOdds = setting->GoldBagOdds = 0;
+        for (const auto& h : controller->GetHoleScripts()) {
+            if (h->Available() && h->Data()->Config->Id() == 1) {
+                hole = h.get();
+                break;
+            }
+        }
+        ASSERT_NE(hole, nullptr);
+    }
+    // One stroke, then two frames for the first shows of a template to finish loading.
+    void Dig(float atk) {
+        hole->OnDig(atk);
+        Step(2, DT);
+    }
+    // Pieces of `itemId` in the money drops shown so far.
+    int Thrown(int itemId) const {
+        int n = 0;
+        for (Quarn::DropMoney* d : MoneyDrops()) {
+            n += d->GetDropData().ItemId == itemId ? d->GetDropData().ItemCount : 0;
+        }
+        return n;
+    }
+
+    Game::GlobalSetting* setting = nullptr;
+    HoleScript* hole = nullptr;
+};
+
+TEST_F(HoleDropsTest, StrokesThrowTheirShareAndTheDigOutTheRest) {
+    // Row 1: 6 points, sand 6 while digging, then gold 1 and sand 3.
+    Dig(1);
+    EXPECT_EQ(Thrown(Game::ItemId::SAND), 1);
+    Dig(2);
+    EXPECT_EQ(Thrown(Game::ItemId::SAND), 3);
+    EXPECT_EQ(Thrown(Game::ItemId::GOLD), 0);
+    Dig(3);
+    EXPECT_EQ(Thrown(Game::ItemId::SAND), 6 + 3);
+    EXPECT_EQ(Thrown(Game::ItemId::GOLD), 1);
+    EXPECT_TRUE(ItemDrops().empty());
+    // They start just above the hole.
+    const Engine::Vector3 at = hole->GetGameObject()->GetTransform()->GetPosition();
+    for (Quarn::DropMoney* d : MoneyDrops()) {
+        EXPECT_NEAR(d->GetDropData().Position().y, at.y + 0.6f, 1e-5f);
+        EXPECT_NEAR(d->GetDropData().Position().x, at.x, 1e-5f);
+    }
+}
+
+TEST_F(HoleDropsTest, ForcedOddsThrowEachPowerUp) {
+    struct Case {
+        float Game::GlobalSettingValues::*odds;
+        int32_t itemId;
+    };
+    const Case cases[] = {{&Game::GlobalSettingValues::GoldShovelOdds, Game::ItemId::GOLD_SHOVEL},
+                          {&Game::GlobalSettingValues::SilverShovelOdds, Game::ItemId::SILVER_SHOVEL},
+                          {&Game::GlobalSettingValues::GoldBagOdds, Game::ItemId::COIN_BAG}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        setting->GoldShovelOdds = setting->SilverShovelOdds = setting->GoldBagOdds = 0;
+        setting->*c.odds = 100.1f;
+        hole->Reborn();
+        Dig(hole->hp);
+        std::vector<Quarn::DropItem*> items = ItemDrops();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0]->GetDropData().ItemId, c.itemId);
+        EXPECT_NEAR(glm::length(items[0]->GetDropData().Direction), 1.0f, 1e-5f);
+        Raise(QuarnEvent::HIDE_DROP);
+        Step(1, DT);
+    }
 }
 
 } // namespace

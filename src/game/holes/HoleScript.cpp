@@ -9,10 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
 #include "game/controller/GameBaseController.h"
+#include "game/drops/EntityData.h"
+#include "game/drops/EntityExtension.h"
 #include "game/holes/HoleViewDefinedBase.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/RandomUtils.h"
+#include "kernel/utils/UID.h"
 #include "map/records/HoleData.h"
 #include "map/render/QuarnMap.h"
 
@@ -197,9 +202,18 @@ void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos) {
     }
 }
 
-// TODO(drops): show the power-up entity (a new id, type and item powerUp.itemId, at dropPos,
-// flying along (cos radian, 0, sin radian)) once the drop entities exist.
-void HoleScript::ShowPowerUp(const PowerUp& /*powerUp*/, const Engine::Vector3& /*dropPos*/) {}
+void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities) {
+        return;
+    }
+    auto drop = std::make_shared<DropData>(Kernel::UID::Get(), powerUp.itemId);
+    drop->ItemId = powerUp.itemId;
+    drop->ItemCount = 1;
+    drop->SetPosition(dropPos);
+    drop->Direction = {std::cos(powerUp.radian), 0.0f, std::sin(powerUp.radian)};
+    EntityExtension::ShowDropItem(*entities, std::move(drop));
+}
 
 void HoleScript::ShowSmoke(const Engine::Vector3& at) {
     Engine::GameObject* smoke = Kernel::ScenePoolManager::Instance()->Alloc(SMOKE_POOL);
