@@ -8,6 +8,7 @@
 #include "game/characters/Player.h"
 #include "game/drops/HudText.h"
 #include "game/holes/HoleDefined.h"
+#include "game/holes/PuffBurst.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,11 @@ void GameplayComponents::Register(Framework::ComponentRegistry& registry) {
         .Field("Dummy", &AnimEvents::Dummy);
     registry.Register<HudText>("HudText").Field("Offset", &HudText::Offset);
     registry.Register<Game::HoleDefined>("HoleDefined").Field("ConfigId", &Game::HoleDefined::ConfigId);
+    registry.Register<PuffBurst>("PuffBurst")
+        .Field("life", &PuffBurst::life)
+        .Field("startScale", &PuffBurst::startScale)
+        .Field("endScale", &PuffBurst::endScale)
+        .Field("rise", &PuffBurst::rise);
 }
 
 } // namespace Quarn

@@ -15,6 +15,7 @@
 #include "game/holes/HoleScript.h"
 #include "game/holes/HoleViewDefined1.h"
 #include "game/holes/HoleViewDefined2.h"
+#include "game/holes/PuffBurst.h"
 #include "map/records/HoleData.h"
 
 #include <cmath>
@@ -560,6 +561,36 @@ TEST_F(HoleDropsTest, ForcedOddsThrowEachPowerUp) {
         Raise(QuarnEvent::HIDE_DROP);
         Step(1, DT);
     }
+}
+
+TEST_F(HoleTest, PuffBurstFadesAndStartsAgainEachTimeItIsShown) {
+    Engine::GameObject* prototype = Engine::GameObject::Create("Smoke");
+    prototype->SetActive(false);
+    prototype->AddComponent<PuffBurst>()->life = 0.5f;
+    Engine::GameObject* quad = Engine::GameObject::Create("Puff1", prototype->GetTransform());
+    quad->GetTransform()->SetLocalScale(Engine::Vector3(2.0f));
+    quad->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+        Engine::MakeMaterial("Quarn/UnlitTransparent", {1, 1, 1, 0.8f}));
+    Kernel::ScenePoolManager::Instance()->Register("Smoke", prototype);
+    auto alpha = [](Engine::GameObject* puff) {
+        return puff->GetComponent<Engine::MeshRenderer>()->GetPropertyBlock().GetColor("_Color").a;
+    };
+
+    Engine::GameObject* smoke = Kernel::ScenePoolManager::Instance()->Alloc("Smoke");
+    smoke->SetActive(true);
+    Engine::GameObject* puff = smoke->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_FLOAT_EQ(alpha(puff), 0.8f);
+    EXPECT_FLOAT_EQ(puff->GetTransform()->GetLocalScale().x, 2.0f * 0.4f);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(alpha(puff), 0.0f);
+    EXPECT_FLOAT_EQ(puff->GetTransform()->GetLocalScale().x, 2.0f * 1.6f);
+    // Back to the pool and out again: a fresh burst from the authored size.
+    Kernel::ScenePoolManager::Instance()->Dealloc("Smoke", smoke);
+    Engine::GameObject* again = Kernel::ScenePoolManager::Instance()->Alloc("Smoke");
+    again->SetActive(true);
+    Engine::GameObject* puffAgain = again->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_FLOAT_EQ(alpha(puffAgain), 0.8f);
+    EXPECT_FLOAT_EQ(puffAgain->GetTransform()->GetLocalScale().x, 2.0f * 0.4f);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "data/lookups/ItemId.h"
 #include "data/settings/GlobalSetting.h"
+#include "engine/core/GameObject.h"
 #include "game/drops/EntityExtension.h"
+#include "game/holes/HoleScript.h"
 #include "kernel/utils/UID.h"
 
 using namespace Quarn;
@@ -98,6 +100,35 @@ TEST_F(PowerUpsTest, UntouchedPowerUpsVanishAfterTheirTimeAndBob) {
         EXPECT_TRUE(ItemDrops().empty()) << c.itemId;
     }
     EXPECT_EQ(controller->GetShovelId(), 0);
+}
+
+TEST_F(PowerUpsTest, TheSilverShovelDoublesTheDiggersReachAndTheGoldOneDigsAHundredTimesHarder) {
+    HoleScript* hole = nullptr;
+    for (const auto& h : controller->GetHoleScripts()) {
+        if (h->Available() && h->hp > 2.0f * player->Atk) {
+            hole = h.get();
+            break;
+        }
+    }
+    ASSERT_NE(hole, nullptr);
+    const Engine::Vector3 at = hole->GetGameObject()->GetTransform()->GetPosition();
+    Engine::Transform* t = player->GetTransform();
+    t->SetRotation(Engine::Math::LookRotation({1.0f, 0.0f, 0.0f}));
+    // Twice the squared reach away, facing the hole: only the silver shovel gets there.
+    t->SetPosition(at - Engine::Vector3(std::sqrt(2.0f * player->DigDistanceSqr), 0.0f, 0.0f));
+    EXPECT_FALSE(controller->CanDigHole(player));
+    controller->GotItem(Game::ItemId::SILVER_SHOVEL);
+    EXPECT_TRUE(controller->CanDigHole(player));
+    const float hp = hole->hp;
+    controller->Dig(player);
+    EXPECT_FLOAT_EQ(hole->hp, hp - player->Atk) << "the silver shovel does not dig harder";
+
+    controller->GotItem(Game::ItemId::GOLD_SHOVEL);
+    EXPECT_FALSE(controller->CanDigHole(player)) << "the gold shovel replaces the silver one";
+    t->SetPosition(at - Engine::Vector3(0.5f * std::sqrt(player->DigDistanceSqr), 0.0f, 0.0f));
+    ASSERT_TRUE(controller->CanDigHole(player));
+    controller->Dig(player);
+    EXPECT_LE(hole->hp, std::max(0.0f, hp - player->Atk - 100.0f * player->Atk) + 1e-4f);
 }
 
 } // namespace

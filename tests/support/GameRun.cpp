@@ -1,5 +1,6 @@
 #include "support/GameRun.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,23 @@ int GameRun::FindLine(const std::string& part, int from) const {
         }
     }
     return -1;
+}
+
+std::string RunTool(const std::string& tool, const std::vector<std::string>& args) {
+    std::ostringstream command;
+    command << Quote(std::string(QUARN_BINARY_DIR) + "/" + tool);
+    for (const std::string& arg : args) {
+        command << ' ' << Quote(arg);
+    }
+    std::string out;
+    if (FILE* pipe = popen(command.str().c_str(), "r")) {
+        char buffer[4096];
+        while (fgets(buffer, sizeof(buffer), pipe)) {
+            out += buffer;
+        }
+        pclose(pipe);
+    }
+    return out;
 }
 
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args) {

@@ -22,6 +22,9 @@ struct GameRun {
     int FindLine(const std::string& part, int from = 0) const;
 };
 
+// Runs build/<tool> with `args` and returns what it printed on standard output.
+std::string RunTool(const std::string& tool, const std::vector<std::string>& args);
+
 // Runs build/quarn --headless with `args`, the data folder `dataDir`, a log and a state dump.
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args);
 

@@ -135,7 +135,9 @@ def cost_item():
             text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
 
 
-def effect_puffs(name, mat, count, size, spread):
+def effect_puffs(name, mat, count, size, spread, life, rise):
+    # PuffBurst swells, lifts and fades the puffs each time the pooled effect is shown.
+    burst = {"type": "PuffBurst", "fields": {"life": life, "startScale": 0.4, "endScale": 1.6, "rise": rise}}
     puffs = []
     for i in range(count):
         x = spread * [0, -0.8, 0.75, 0.1][i % 4]
@@ -143,7 +145,7 @@ def effect_puffs(name, mat, count, size, spread):
         z = spread * [0, 0.4, -0.2, -0.6][i % 4]
         s = size * [1, 0.8, 0.7, 0.6][i % 4]
         puffs.append(upright_quad("Puff%d" % (i + 1), MAT + mat, [s, s], pos=[x, y, z]))
-    write("Entities/%s.prefab" % name, obj(name, children=puffs))
+    write("Entities/%s.prefab" % name, obj(name, components=[burst], children=puffs))
 
 
 def hud_text():
@@ -176,8 +178,8 @@ def entities():
     drop("DropSand", "DropSand", 1.0)
     drop("DropGold", "DropGold", 1.0)
     cost_item()
-    effect_puffs("Effect_DigDust", "DustPuff.mat", 3, 0.7, 0.35)
-    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 4, 1.4, 0.7)
+    effect_puffs("Effect_DigDust", "DustPuff.mat", 3, 0.7, 0.35, 0.6, 0.3)
+    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 4, 1.4, 0.7, 0.9, 0.6)
     hud_text()
     treasure_light()
     # Power-ups bob on their "floatGo" node.
