@@ -38,32 +38,50 @@ template <class T> void LoadTable(Framework::DataTableComponent& tables, const s
     tables.CreateDataTable<T>()->ParseText(ReadFile("DataTables/" + name + ".txt"), nullptr, nullptr);
 }
 
-void BM_RunningFrameWorld1(benchmark::State& state) {
-    Engine::Log::SetConsoleEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
-    Kernel::StorageSettings::SetDataFolder(folder);
-    Engine::Runtime::Reset();
-    Framework::DataTableComponent tables;
-    LoadTable<Game::DRWorld>(tables, "World");
-    LoadTable<Game::DRPlatform>(tables, "Platform");
-    LoadTable<Game::DRBuild>(tables, "Build");
-    LoadTable<Game::DRHole>(tables, "Hole");
-    Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
-                                                      ReadFile("WorldData/World1.asset"));
-    for (const char* name :
-         {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "AutoQuarry", "Shop", "Bridge",
-          "Wharf", "Boat", "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
-        Engine::GameObject* prototype = Engine::GameObject::Create(name);
-        prototype->SetActive(false);
-        Kernel::ScenePoolManager::Instance()->Register(name, prototype);
+// World 1 built headless, torn down when the benchmark ends.
+struct World1 {
+    World1() {
+        Engine::Log::SetConsoleEnabled(false);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        Kernel::StorageSettings::SetDataFolder(folder);
+        Engine::Runtime::Reset();
+        LoadTable<Game::DRWorld>(tables, "World");
+        LoadTable<Game::DRPlatform>(tables, "Platform");
+        LoadTable<Game::DRBuild>(tables, "Build");
+        LoadTable<Game::DRHole>(tables, "Hole");
+        Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
+                                                          ReadFile("WorldData/World1.asset"));
+        for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
+                                 "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage", "Tree",
+                                 "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+            Engine::GameObject* prototype = Engine::GameObject::Create(name);
+            prototype->SetActive(false);
+            Kernel::ScenePoolManager::Instance()->Register(name, prototype);
+        }
+        Engine::GameObject::Create("Man");
+        Game::QuarnContext::Instance()->Init();
+        controller = Game::QuarnContext::Instance()->GameController();
+        controller->SetDataTables(&tables);
+        controller->OnSceneLoaded(Engine::SceneManager::GetActiveScene());
+        Engine::Runtime::Step(1, 1.0f / 60.0f);
     }
-    Engine::GameObject::Create("Man");
-    Game::QuarnContext::Instance()->Init();
-    Quarn::GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
-    controller->SetDataTables(&tables);
-    controller->OnSceneLoaded(Engine::SceneManager::GetActiveScene());
-    Engine::Runtime::Step(1, 1.0f / 60.0f);
+    ~World1() {
+        Game::QuarnContext::DestroyInstance();
+        Engine::Runtime::Reset();
+        Kernel::ScenePoolManager::DestroyInstance();
+        Quarn::WorldDataManager::Instance().Reset();
+        Game::UserData::ResetInstance();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+    Framework::DataTableComponent tables;
+    Quarn::GameBaseController* controller = nullptr;
+};
+
+void BM_RunningFrameWorld1(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
     Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
     events->DispatchEvent("JOYSTICK_START");
     int frame = 0;
@@ -74,14 +92,21 @@ void BM_RunningFrameWorld1(benchmark::State& state) {
         controller->Update(1.0f / 60.0f);
         controller->LateUpdate(1.0f / 60.0f);
     }
-    Game::QuarnContext::DestroyInstance();
-    Engine::Runtime::Reset();
-    Kernel::ScenePoolManager::DestroyInstance();
-    Quarn::WorldDataManager::Instance().Reset();
-    Game::UserData::ResetInstance();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RunningFrameWorld1);
+
+// The reach test every character runs each frame it is not digging, over world 1's holes.
+void BM_CanDigHoleWorld1(benchmark::State& state) {
+    World1 world;
+    Quarn::Player* player = world.controller->GetPlayer();
+    int frame = 0;
+    for (auto _ : state) {
+        const float angle = static_cast<float>(frame++) * 0.05f;
+        player->CacheTransform()->SetForward({std::cos(angle), 0.0f, std::sin(angle)});
+        benchmark::DoNotOptimize(world.controller->CanDigHole(player));
+    }
+}
+BENCHMARK(BM_CanDigHoleWorld1);
 
 } // namespace
 
