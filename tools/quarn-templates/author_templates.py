@@ -498,9 +498,9 @@ def run_clip(hip):
         ("LegL", "localEuler", loop_keys(length, lambda p: [-38 * s(p), 0, 0])),
         ("LegR", "localEuler", loop_keys(length, lambda p: [38 * s(p), 0, 0])),
         ("ArmL", "localEuler", loop_keys(length, lambda p: [34 * s(p), 0, -6])),
-        # The shovel arm swings less and carries the blade lifted off the ground.
-        ("ArmR", "localEuler", loop_keys(length, lambda p: [-18 * s(p) - 8, 0, 6])),
-        ("Shovel", "localEuler", [(0, [-28, 0, 0])])])
+        # The shovel arm swings little: it holds the shovel out in front, blade just off the ground.
+        ("ArmR", "localEuler", loop_keys(length, lambda p: [-45 - 8 * s(p), 0, 6])),
+        ("Shovel", "localEuler", [(0, [35, 0, 0])])])
 
 
 # One stroke: lift the shovel high, drive it down into the ground in front, lever the sand

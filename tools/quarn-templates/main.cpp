@@ -2,7 +2,7 @@
 // 5-unit tiles, as the game's camera sees them, to check their look and sizes by eye.
 // quarn-templates characters OUT.png: the digger and the worker close up, idle, running and
 // through a dig stroke, and the digger with each shovel and a load of sand, to judge their
-// poses by eye.
+// poses by eye ("side": seen from the side, low).
 // The templates themselves are written by author_templates.py next to this file.
 #include "app/AssetUtility.h"
 #include "app/GameComponents.h"
@@ -120,9 +120,10 @@ struct Pose {
 };
 
 // Poses a clone by hand: its game scripts stay off, so no game world is needed.
-void ShowPose(Engine::GameObject* prototype, const Engine::Vector3& at, const Pose& pose) {
+void ShowPose(Engine::GameObject* prototype, const Engine::Vector3& at, float yaw, const Pose& pose) {
     Engine::GameObject* clone = Engine::GameObject::Instantiate(prototype);
     clone->GetTransform()->SetPosition(at);
+    clone->GetTransform()->SetEulerAngles({0, yaw, 0});
     if (auto* player = clone->GetComponent<Quarn::Player>()) {
         player->SetEnabled(false);
     }
@@ -142,7 +143,7 @@ void ShowPose(Engine::GameObject* prototype, const Engine::Vector3& at, const Po
     animator->Advance(pose.seconds);
 }
 
-int Characters(Framework::ComponentRegistry& registry, Framework::ResourceComponent& resource) {
+int Characters(Framework::ComponentRegistry& registry, Framework::ResourceComponent& resource, bool side) {
     const Pose poses[] = {
         {"idle", 0, 0, 0.6f},           {"idle", 0, 0, 1.8f},           {"run", 1, 0, 0.11f},
         {"run", 1, 0, 0.34f},           {"lift", 0, 1, 0.36f},          {"strike", 0, 1, 0.52f},
@@ -152,7 +153,8 @@ int Characters(Framework::ComponentRegistry& registry, Framework::ResourceCompon
     constexpr float STEP = 1.6f;
     int failures = 0;
     const char* names[] = {"Man", "Ai"};
-    for (int row = 0; row < 2; ++row) {
+    // The side view shows the digger alone; the worker moves the same way.
+    for (int row = 0; row < (side ? 1 : 2); ++row) {
         Engine::GameObject* prototype =
             Read(registry, resource, Game::AssetUtility::GetSceneTemplate(names[row]));
         if (!prototype) {
@@ -162,7 +164,7 @@ int Characters(Framework::ComponentRegistry& registry, Framework::ResourceCompon
         for (int i = 0; i < COUNT; ++i) {
             const int col = i % 6, line = row * 2 + i / 6;
             const Engine::Vector3 at((col - 2.5f) * STEP, 0, (1.5f - line) * 2.4f);
-            ShowPose(prototype, at, poses[i]);
+            ShowPose(prototype, at, side ? -90.0f : 0.0f, poses[i]);
             Engine::GameObject* label = Engine::GameObject::Create("Label");
             label->GetTransform()->SetPosition(at + Engine::Vector3(0, 0.02f, -0.75f));
             label->GetTransform()->SetEulerAngles({58, 0, 0});
@@ -177,16 +179,22 @@ int Characters(Framework::ComponentRegistry& registry, Framework::ResourceCompon
     Tile({0, 0, 0}, Engine::MakeMaterial(Engine::Shaders::LIT, {0.93f, 0.82f, 0.55f, 1}))
         ->GetTransform()
         ->SetLocalScale({12, 0.1f, 11});
-    Camera({0, 9.5f, -7.2f}, 52, 45);
+    // The game's view from behind and above, or a low view of the characters' profiles.
+    if (side) {
+        Camera({0, 3.2f, -4.6f}, 20, 60);
+    } else {
+        Camera({0, 9.5f, -7.2f}, 52, 45);
+    }
     return failures;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "sheet" && mode != "characters") {
-        std::cerr << "usage: quarn-templates sheet|characters OUT.png\n";
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    const bool side = argc == 4 && std::string(argv[3]) == "side";
+    if ((mode != "sheet" && mode != "characters") || argc > 4 || (argc == 4 && !side)) {
+        std::cerr << "usage: quarn-templates sheet OUT.png | characters OUT.png [side]\n";
         return 2;
     }
     Engine::AppOptions options;
@@ -205,7 +213,7 @@ int main(int argc, char** argv) {
     auto* resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
     resource->SetAssetRoot(std::string(QUARN_SOURCE_DIR) + "/assets");
     if (mode == "characters") {
-        const int failures = Characters(registry, *resource);
+        const int failures = Characters(registry, *resource, side);
         const int code = app.Run();
         Engine::Runtime::Reset();
         return failures ? 1 : code;
