@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -98,6 +99,24 @@ TEST_F(UiPanelTest, TextWidthIsTheSumOfCharacterAdvances) {
     EXPECT_GT(w, i);
     probe->SetText("Wi");
     EXPECT_FLOAT_EQ(probe->GetPreferredWidth(), static_cast<float>(w + i));
+}
+
+TEST_F(UiPanelTest, TextShadowDrawsEveryGlyphOnceMoreBehindAndOffset) {
+    title->SetText("+15");
+    UiMesh plain;
+    title->PopulateMesh(plain, {1, 1, 1, 1}, 1.0f);
+    title->shadowColor = {0, 0, 0, 0.5f};
+    title->shadowOffset = {4, -4};
+    UiMesh shadowed;
+    title->PopulateMesh(shadowed, {1, 1, 1, 1}, 1.0f);
+    ASSERT_EQ(shadowed.vertices.size(), plain.vertices.size() * 2);
+    const size_t n = plain.vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        // First the shadow, moved and dark, then the glyphs where they were.
+        EXPECT_EQ(shadowed.vertices[i].position, plain.vertices[i].position + Vector2(4, -4));
+        EXPECT_EQ(shadowed.vertices[i].color.a, 128); // half of 255, rounded
+        EXPECT_EQ(shadowed.vertices[n + i].position, plain.vertices[i].position);
+    }
 }
 
 TEST_F(UiPanelTest, DrawListBatchesByTextureAndClip) {

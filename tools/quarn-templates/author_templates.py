@@ -152,13 +152,14 @@ def hud_text():
     write("Entities/HudText.prefab", {
         "name": "HudText",
         "transform": {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                      "sizeDelta": [240, 72]},
+                      "sizeDelta": [360, 110]},
         "children": [{
             "name": "Label",
             "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                           "sizeDelta": [0, 0]},
             "components": [{"type": "Text", "fields": {
-                "text": "", "fontSize": 44, "alignment": 4, "color": [1, 0.88, 0.3, 1],
+                "text": "", "fontSize": 72, "alignment": 4, "color": [1, 0.93, 0.45, 1],
+                "shadowColor": [0.3, 0.15, 0.02, 0.9], "shadowOffset": [4, -5],
                 "raycastTarget": False, "horizontalOverflow": 1, "verticalOverflow": 1}}]}]})
 
 
@@ -175,8 +176,8 @@ def treasure_light():
 def entities():
     drop("Crown", "Crown", 1.5)
     drop("Prize_cup", "Prize_cup", 1.2)
-    drop("DropSand", "DropSand", 1.0)
-    drop("DropGold", "DropGold", 1.0)
+    drop("DropSand", "DropSand", 1.5)
+    drop("DropGold", "DropGold", 1.5)
     cost_item()
     effect_puffs("Effect_DigDust", "DustPuff.mat", 3, 0.7, 0.35, 0.6, 0.3)
     effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 4, 1.4, 0.7, 0.9, 0.6)

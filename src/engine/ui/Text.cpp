@@ -97,11 +97,13 @@ std::string Text::CacheKey(const Vector4& color, float pixelsPerUnit) const {
     const RectTransform* rt = GetRectTransform();
     const Rect r = rt ? rt->GetRect() : Rect{};
     const glm::u8vec4 c = UiMesh::ToBytes(color);
-    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", m_Text, fontSize, pixelsPerUnit, r.x, r.y,
-                       r.width, r.height, static_cast<int>(alignment), static_cast<int>(horizontalOverflow),
-                       static_cast<int>(verticalOverflow), lineSpacing,
+    const glm::u8vec4 sc = UiMesh::ToBytes(shadowColor);
+    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}|{}|{}", m_Text, fontSize,
+                       pixelsPerUnit, r.x, r.y, r.width, r.height, static_cast<int>(alignment),
+                       static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow), lineSpacing,
                        (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a,
-                       font ? font->GetAtlasGeneration() : 0, static_cast<const void*>(font.get()));
+                       font ? font->GetAtlasGeneration() : 0, static_cast<const void*>(font.get()), sc.r,
+                       sc.g, sc.b, sc.a, shadowOffset.x, shadowOffset.y);
 }
 
 void Text::PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) {
@@ -131,6 +133,14 @@ void Text::PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit)
         }
         const auto snap = [ppu](float v) { return std::round(v * ppu) / ppu; };
         const glm::u8vec4 c = UiMesh::ToBytes(color);
+        // The shadow goes first so that every glyph of the text is drawn over all of it.
+        const bool shadow = shadowColor.a > 0.0f;
+        const glm::u8vec4 sc =
+            UiMesh::ToBytes({shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a});
+        struct Quad {
+            Vector2 min, max, uvMin, uvMax;
+        };
+        std::vector<Quad> quads;
         // A const glyph copy: the atlas may clear while this text lays out.
         for (size_t i = 0; i < lines.size(); ++i) {
             const float baseline = snap(top - ascent - lineHeight * static_cast<float>(i));
@@ -148,12 +158,22 @@ void Text::PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit)
             for (char32_t ch : lines[i].chars) {
                 const Glyph g = font->GetGlyph(ch, pixelSize);
                 if (g.hasBitmap) {
-                    m_Cached.AddQuad({x + g.boxMin.x * unit, baseline + g.boxMin.y * unit},
-                                     {x + g.boxMax.x * unit, baseline + g.boxMax.y * unit}, g.uvMin, g.uvMax,
-                                     c);
+                    quads.push_back({{x + g.boxMin.x * unit, baseline + g.boxMin.y * unit},
+                                     {x + g.boxMax.x * unit, baseline + g.boxMax.y * unit},
+                                     g.uvMin,
+                                     g.uvMax});
                 }
                 x += static_cast<float>(g.advance) * unit;
             }
+        }
+        if (shadow) {
+            const Vector2 offset{snap(shadowOffset.x), snap(shadowOffset.y)};
+            for (const Quad& q : quads) {
+                m_Cached.AddQuad(q.min + offset, q.max + offset, q.uvMin, q.uvMax, sc);
+            }
+        }
+        for (const Quad& q : quads) {
+            m_Cached.AddQuad(q.min, q.max, q.uvMin, q.uvMax, c);
         }
         m_CachedKey = CacheKey(color, pixelsPerUnit);
     }

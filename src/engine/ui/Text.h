@@ -38,6 +38,10 @@ public:
     // Multiplies the font's line height.
     float lineSpacing = 1;
     FontPtr font;
+    // A copy of the glyphs drawn behind them, offset by `shadowOffset` (local units), in this
+    // colour; alpha 0 (the default) draws none. Keeps labels readable on busy backgrounds.
+    Vector4 shadowColor{0, 0, 0, 0};
+    Vector2 shadowOffset{3, -3};
 
     // Horizontal advance of one character at the font size, in UI units (whole numbers).
     int GetCharacterAdvance(char32_t codepoint) const;

@@ -207,7 +207,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("alignment", &Text::alignment)
         .Field("horizontalOverflow", &Text::horizontalOverflow)
         .Field("verticalOverflow", &Text::verticalOverflow)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("shadowColor", &Text::shadowColor)
+        .Field("shadowOffset", &Text::shadowOffset);
     using Engine::Button;
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)

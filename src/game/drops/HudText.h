@@ -54,7 +54,7 @@ public:
     // True once the pop-up of the current text has started.
     bool IsTweenStart() const { return tweenStart; }
 
-    Engine::Vector3 Offset{0.0f, 1.2f, 0.0f}; // added to the followed position before projecting
+    Engine::Vector3 Offset{0.0f, 2.1f, 0.0f}; // added to the followed position before projecting
 
 private:
     void FindLabel();
