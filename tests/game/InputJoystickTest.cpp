@@ -198,6 +198,21 @@ TEST_F(InputJoystickTest, AfterReleaseBaseAndKnobCoverThreeQuartersAFrameThenSna
     EXPECT_LT(frames, 10);
 }
 
+TEST_F(InputJoystickTest, ArrowKeysPushTheStickFromItsRestPlace) {
+    Engine::Input::FeedKeyAxis({1, 1});
+    Step();
+    ASSERT_FALSE(events.types.empty());
+    EXPECT_EQ(events.types.front(), "JOYSTICK_START");
+    const Vector3 direction = events.moves.back();
+    EXPECT_NEAR(direction.x, 0.7071f, 1e-3);
+    EXPECT_NEAR(direction.y, 0.7071f, 1e-3);
+    EXPECT_NEAR(glm::length(knob->GetLocalPosition()), 200.0f, 1e-3) << "a full push";
+    Engine::Input::FeedKeyAxis({0, 0});
+    Step();
+    EXPECT_EQ(events.types.back(), "JOYSTICK_END");
+    EXPECT_EQ(std::count(events.types.begin(), events.types.end(), "JOYSTICK_START"), 1);
+}
+
 TEST_F(InputJoystickTest, HidingDuringADragEndsItQuietly) {
     int ends = 0;
     InputJoystick::OnJoystickMoveEnd = [&ends] { ++ends; };

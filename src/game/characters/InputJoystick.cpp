@@ -111,6 +111,9 @@ void InputJoystick::Update() {
             isInputing = false;
         }
     } else if (!isInputing) {
+        if (UpdateKeys()) {
+            return;
+        }
         if (needToRevertRoot) {
             RevertJoystickRootPos();
         }
@@ -118,6 +121,34 @@ void InputJoystick::Update() {
             RevertJoystickNodePos();
         }
     }
+}
+
+bool InputJoystick::UpdateKeys() {
+    // On desktop the arrow keys (or WASD) push the stick from its rest place, as a finger would.
+    const Engine::Vector2 axis = Engine::Input::GetKeyAxis();
+    const bool pressed = glm::dot(axis, axis) > 0.0f;
+    if (!pressed) {
+        if (keyDriving) {
+            keyDriving = false;
+            OnInputEnd(Engine::Vector2(joystickDefaultPos));
+        }
+        return false;
+    }
+    if (!keyDriving) {
+        keyDriving = true;
+        needToRevertRoot = needToRevertNode = false;
+        if (Engine::RectTransform* base = joystickRoot.Get()) {
+            base->SetAnchoredPosition(Engine::Vector2(joystickDefaultPos));
+        }
+        curJoystickOrigin = joystickDefaultPos;
+        if (OnJoystickMoveStart) {
+            OnJoystickMoveStart();
+        }
+        GameServices::Dispatcher().DispatchEvent(JOYSTICK_START);
+    }
+    const Engine::Vector2 dir = glm::normalize(axis);
+    OnInputIng(Engine::Vector2(curJoystickOrigin) + dir * static_cast<float>(joystickRadius));
+    return true;
 }
 
 void InputJoystick::OnInputIng(const Engine::Vector2& point) {
@@ -218,6 +249,7 @@ void InputJoystick::ActiveJoystick(bool active) {
         return;
     }
     isActived = active;
+    keyDriving = false;
     if (!active && isInputing && OnJoystickMoveEnd) {
         OnJoystickMoveEnd();
     }

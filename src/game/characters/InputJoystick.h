@@ -70,6 +70,8 @@ public:
 private:
     void OnInputStart(const Engine::Vector2& point);
     void OnInputIng(const Engine::Vector2& point);
+    // Steers with the keyboard axis while no finger is on the stick; true while it does.
+    bool UpdateKeys();
     void OnInputEnd(const Engine::Vector2& point);
     void RevertJoystickRootPos();
     void RevertJoystickNodePos();
@@ -82,6 +84,7 @@ private:
     Engine::Vector3 curJoystickDirection{0, 0, 0};
     float tempLength = 0;
     bool isInputing = false;
+    bool keyDriving = false; // the keys are pushing the stick
     bool needToRevertRoot = false;
     bool needToRevertNode = false;
     bool isReadyToTap = false;
