@@ -87,8 +87,9 @@ def materials():
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
-    material("DustPuff", "Quarn/UnlitTransparent", [1, 1, 1, 0.9], "DustPuff.png", queue=3000)
-    material("SmokePuff", "Quarn/UnlitTransparent", [1, 1, 1, 0.85], "SmokePuff.png", queue=3000)
+    # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
+    material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
+    material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
     material("Sparkle", "Quarn/UnlitTransparent", [1, 0.95, 0.6, 1], "Sparkle.png", queue=3000)
     material("LightRay", "Quarn/UnlitTransparent", [1, 0.9, 0.45, 0.8], "LightRay.png", queue=3000)
     # Hole layers: 4 x 4 atlases; the offsets are the fresh hole's frames.
@@ -135,16 +136,25 @@ def cost_item():
             text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
 
 
-def effect_puffs(name, mat, count, size, spread, life, rise):
+# The camera looks down this far: a puff tilted back by the rest of a right angle faces it.
+CAMERA_PITCH = 58
+FACING_CAMERA = [-(90 - CAMERA_PITCH), 0, 0]
+
+
+def effect_puffs(name, mat, count, size, spread, life, rise, rot=None, grow=(0.4, 1.6)):
     # PuffBurst swells, lifts and fades the puffs each time the pooled effect is shown.
-    burst = {"type": "PuffBurst", "fields": {"life": life, "startScale": 0.4, "endScale": 1.6, "rise": rise}}
+    burst = {"type": "PuffBurst", "fields": {"life": life, "startScale": grow[0], "endScale": grow[1],
+                                             "rise": rise}}
     puffs = []
     for i in range(count):
-        x = spread * [0, -0.8, 0.75, 0.1][i % 4]
-        y = size * 0.5 + 0.08 * i
-        z = spread * [0, 0.4, -0.2, -0.6][i % 4]
-        s = size * [1, 0.8, 0.7, 0.6][i % 4]
-        puffs.append(upright_quad("Puff%d" % (i + 1), MAT + mat, [s, s], pos=[x, y, z]))
+        x = spread * [0, -0.8, 0.75, 0.1, -0.45, 0.55][i % 6]
+        y = size * 0.35 + 0.06 * i
+        z = spread * [0, 0.4, -0.2, -0.6, -0.5, 0.5][i % 6]
+        s = size * [1, 0.8, 0.75, 0.65, 0.6, 0.55][i % 6]
+        puff = upright_quad("Puff%d" % (i + 1), MAT + mat, [s, s], pos=[x, y, z])
+        if rot is not None:
+            puff["transform"]["rotation"] = list(rot)
+        puffs.append(puff)
     write("Entities/%s.prefab" % name, obj(name, components=[burst], children=puffs))
 
 
@@ -179,8 +189,10 @@ def entities():
     drop("DropSand", "DropSand", 1.5)
     drop("DropGold", "DropGold", 1.5)
     cost_item()
-    effect_puffs("Effect_DigDust", "DustPuff.mat", 3, 0.7, 0.35, 0.6, 0.3)
-    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 4, 1.4, 0.7, 0.9, 0.6)
+    # The dust turns with the digger: lying flat it reads the same whichever way he faces.
+    effect_puffs("Effect_DigDust", "DustPuff.mat", 4, 0.9, 0.4, 0.6, 0.35, rot=[0, 0, 0], grow=(0.5, 1.7))
+    # The smoke keeps the world's axes, so it can face the camera.
+    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 6, 1.5, 0.8, 0.9, 0.7, rot=FACING_CAMERA, grow=(0.5, 1.8))
     hud_text()
     treasure_light()
     # Power-ups bob on their "floatGo" node.
