@@ -90,6 +90,7 @@ def materials():
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
+    material("DropSand", "Quarn/Lit", [0.92, 0.8, 0.66, 1], "Palette.png")
     material("Sparkle", "Quarn/UnlitTransparent", [1, 0.95, 0.6, 1], "Sparkle.png", queue=3000)
     material("LightRay", "Quarn/UnlitTransparent", [1, 0.9, 0.45, 0.8], "LightRay.png", queue=3000)
     # Hole layers: 4 x 4 atlases; the offsets are the fresh hole's frames.
@@ -114,9 +115,10 @@ def hole_quad():
 
 # ---------------------------------------------------------------- entities
 
-def drop(name, file, scale, group=None):
+def drop(name, file, scale, group=None, material=PALETTE):
     # Entities are shown at scale 1: the look's size sits on the child.
-    write("Entities/%s.prefab" % name, obj(name, children=[model("Model", file, group, scale=scale)]))
+    write("Entities/%s.prefab" % name,
+          obj(name, children=[model("Model", file, group, scale=scale, material=material)]))
 
 
 def power_up(name, parts):
@@ -179,14 +181,22 @@ def treasure_light():
              rot=[-90, 0, 0], scale=[1.2, 1, 2.5]),
         mesh("RayB", "Builtin/Quad", MAT + "LightRay.mat", shadows=False, pos=[0, 1.25, 0],
              rot=[-90, 90, 0], scale=[1.2, 1, 2.5]),
-        upright_quad("Sparkle1", MAT + "Sparkle.mat", [0.45, 0.45], pos=[0.3, 1.4, -0.2]),
-        upright_quad("Sparkle2", MAT + "Sparkle.mat", [0.3, 0.3], pos=[-0.35, 0.8, -0.25])]))
+        # The light keeps the world's axes: its sparkles face the camera.
+        sparkle("Sparkle1", [0.55, 0.55], [0.3, 1.4, -0.2]),
+        sparkle("Sparkle2", [0.4, 0.4], [-0.35, 0.8, -0.25])]))
+
+
+def sparkle(name, size, pos):
+    q = upright_quad(name, MAT + "Sparkle.mat", size, pos=pos)
+    q["transform"]["rotation"] = list(FACING_CAMERA)
+    return q
 
 
 def entities():
     drop("Crown", "Crown", 1.5)
     drop("Prize_cup", "Prize_cup", 1.2)
-    drop("DropSand", "DropSand", 1.5)
+    # Sand is drawn in the warm tan of its counter icon, so it stands out from the pale floor.
+    drop("DropSand", "DropSand", 1.5, material=MAT + "DropSand.mat")
     drop("DropGold", "DropGold", 1.5)
     cost_item()
     # The dust turns with the digger: lying flat it reads the same whichever way he faces.
