@@ -90,7 +90,7 @@ def materials():
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
-    material("DropSand", "Quarn/Lit", [0.92, 0.8, 0.66, 1], "Palette.png")
+    material("DropSand", "Quarn/Lit", [0.92, 0.84, 0.74, 1], "Palette.png")
     material("Sparkle", "Quarn/UnlitTransparent", [1, 0.95, 0.6, 1], "Sparkle.png", queue=3000)
     material("LightRay", "Quarn/UnlitTransparent", [1, 0.9, 0.45, 0.8], "LightRay.png", queue=3000)
     # Hole layers: 4 x 4 atlases; the offsets are the fresh hole's frames.
@@ -143,15 +143,20 @@ CAMERA_PITCH = 58
 FACING_CAMERA = [-(90 - CAMERA_PITCH), 0, 0]
 
 
-def effect_puffs(name, mat, count, size, spread, life, rise, rot=None, grow=(0.4, 1.6)):
+def effect_puffs(name, mat, count, size, spread, life, rise, rot=None, grow=(0.4, 1.6), ring=False):
     # PuffBurst swells, lifts and fades the puffs each time the pooled effect is shown.
     burst = {"type": "PuffBurst", "fields": {"life": life, "startScale": grow[0], "endScale": grow[1],
                                              "rise": rise}}
     puffs = []
     for i in range(count):
-        x = spread * [0, -0.8, 0.75, 0.1, -0.45, 0.55][i % 6]
+        if ring:
+            # Around the rim, leaving the hole itself in view.
+            a = TAU * (i + 0.25) / count
+            x, z = spread * math.cos(a), spread * 0.8 * math.sin(a)
+        else:
+            x = spread * [0, -0.8, 0.75, 0.1, -0.45, 0.55][i % 6]
+            z = spread * [0, 0.4, -0.2, -0.6, -0.5, 0.5][i % 6]
         y = size * 0.35 + 0.06 * i
-        z = spread * [0, 0.4, -0.2, -0.6, -0.5, 0.5][i % 6]
         s = size * [1, 0.8, 0.75, 0.65, 0.6, 0.55][i % 6]
         puff = upright_quad("Puff%d" % (i + 1), MAT + mat, [s, s], pos=[x, y, z])
         if rot is not None:
@@ -202,7 +207,8 @@ def entities():
     # The dust turns with the digger: lying flat it reads the same whichever way he faces.
     effect_puffs("Effect_DigDust", "DustPuff.mat", 4, 0.9, 0.4, 0.6, 0.35, rot=[0, 0, 0], grow=(0.5, 1.7))
     # The smoke keeps the world's axes, so it can face the camera.
-    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 6, 1.5, 0.8, 0.9, 0.7, rot=FACING_CAMERA, grow=(0.5, 1.8))
+    effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 6, 1.3, 0.85, 0.9, 0.7, rot=FACING_CAMERA, grow=(0.5, 1.8),
+                 ring=True)
     hud_text()
     treasure_light()
     # Power-ups bob on their "floatGo" node.
