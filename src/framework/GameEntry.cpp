@@ -23,7 +23,7 @@ GameEntry::GameEntry() : m_Registry(std::make_unique<ComponentRegistry>()) {
 GameEntry::~GameEntry() = default;
 
 Engine::GameObject* GameEntry::CreateFrameworkObject(const GameEntrySettings& settings) {
-    Engine::GameObject* object = Engine::GameObject::Create("GameFramework");
+    Engine::GameObject* object = Engine::GameObject::Create("Framework");
     Engine::GameObject::DontDestroyOnLoad(object);
     auto* resource = object->AddComponent<ResourceComponent>();
     resource->SetAssetRoot(settings.assetRoot);

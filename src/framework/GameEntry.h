@@ -49,7 +49,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GameEntry>(); }
     bool WantsFrameCalls() const override { return false; }
 
-    // Creates the framework object "GameFramework" (kept across scene changes) with every
+    // Creates the framework object "Framework" (kept across scene changes) with every
     // manager and this entry on it, configured from `settings`; the references fill in its Start.
     template <class TEntry = GameEntry> static TEntry* Create(const GameEntrySettings& settings) {
         Engine::GameObject* object = CreateFrameworkObject(settings);
