@@ -205,7 +205,7 @@ def entities():
     drop("DropGold", "DropGold", 1.5)
     cost_item()
     # The dust turns with the digger: lying flat it reads the same whichever way he faces.
-    effect_puffs("Effect_DigDust", "DustPuff.mat", 4, 0.9, 0.4, 0.6, 0.35, rot=[0, 0, 0], grow=(0.5, 1.7))
+    effect_puffs("Effect_DigDust", "DustPuff.mat", 5, 1.1, 0.45, 0.6, 0.4, rot=[0, 0, 0], grow=(0.5, 1.9))
     # The smoke keeps the world's axes, so it can face the camera.
     effect_puffs("EffectHoleSmoke", "SmokePuff.mat", 6, 1.3, 0.85, 0.9, 0.7, rot=FACING_CAMERA, grow=(0.5, 1.8),
                  ring=True)
