@@ -64,16 +64,21 @@ Engine::GameObject* Tile(const Engine::Vector3& at, const Engine::MaterialPtr& m
     return tile;
 }
 
-void Label(const Engine::Vector3& at, const std::string& text) {
+// A caption lying in front of a shown model, tilted toward the camera.
+void Caption(const Engine::Vector3& at, float tilt, float size, const std::string& text) {
     Engine::GameObject* label = Engine::GameObject::Create("Label");
-    label->GetTransform()->SetPosition(at + Engine::Vector3(0, 0.1f, -2.9f));
-    label->GetTransform()->SetEulerAngles({56, 0, 0});
+    label->GetTransform()->SetPosition(at);
+    label->GetTransform()->SetEulerAngles({tilt, 0, 0});
     label->AddComponent<Engine::MeshFilter>();
     label->AddComponent<Engine::MeshRenderer>();
     auto* mesh = label->AddComponent<Engine::TextMesh>();
-    mesh->characterSize = 0.45f;
+    mesh->characterSize = size;
     mesh->color = {0.1f, 0.1f, 0.15f, 1};
     mesh->SetText(text);
+}
+
+void Label(const Engine::Vector3& at, const std::string& text) {
+    Caption(at + Engine::Vector3(0, 0.1f, -2.9f), 56, 0.45f, text);
 }
 
 // A building as the player meets it on sale: foundation, a stage, its labels.
@@ -165,15 +170,7 @@ int Characters(Framework::ComponentRegistry& registry, Framework::ResourceCompon
             const int col = i % 6, line = row * 2 + i / 6;
             const Engine::Vector3 at((col - 2.5f) * STEP, 0, (1.5f - line) * 2.4f);
             ShowPose(prototype, at, side ? -90.0f : 0.0f, poses[i]);
-            Engine::GameObject* label = Engine::GameObject::Create("Label");
-            label->GetTransform()->SetPosition(at + Engine::Vector3(0, 0.02f, -0.75f));
-            label->GetTransform()->SetEulerAngles({58, 0, 0});
-            label->AddComponent<Engine::MeshFilter>();
-            label->AddComponent<Engine::MeshRenderer>();
-            auto* text = label->AddComponent<Engine::TextMesh>();
-            text->characterSize = 0.18f;
-            text->color = {0.1f, 0.1f, 0.15f, 1};
-            text->SetText(poses[i].label);
+            Caption(at + Engine::Vector3(0, 0.02f, -0.75f), 58, 0.18f, poses[i].label);
         }
     }
     Tile({0, 0, 0}, Engine::MakeMaterial(Engine::Shaders::LIT, {0.93f, 0.82f, 0.55f, 1}))
