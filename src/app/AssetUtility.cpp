@@ -1,5 +1,7 @@
 #include "app/AssetUtility.h"
 
+#include "map/layout/WorldDataManager.h"
+
 namespace Game {
 
 std::string AssetUtility::GetDataTableAsset(const std::string& assetName, bool fromBytes) {
@@ -22,8 +24,9 @@ std::string AssetUtility::GetSceneTemplate(const std::string& assetName) {
     return "Assets/Game/SceneTemplate/" + assetName + TEMPLATE_EXTENSION;
 }
 
+// One pattern for world layouts: the map's layout manager owns it.
 std::string AssetUtility::GetWorldData(int id) {
-    return "Assets/Game/WorldData/World" + std::to_string(id) + ".asset";
+    return Quarn::WorldDataManager::GetWorldAssetName(id);
 }
 
 } // namespace Game
