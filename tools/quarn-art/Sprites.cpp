@@ -6,7 +6,6 @@
 namespace QuarnArt {
 namespace {
 
-constexpr float PI = 3.14159265f;
 constexpr uint32_t OUTLINE = 0x3B2A4A;
 constexpr float LINE = 4.0f;
 

@@ -21,7 +21,10 @@ Engine::MaterialPtr ReadMaterial(const std::string& assetName, const Json& doc, 
     }
     ctx.At("shader", [&] { FieldReader::Read(doc["shader"], shader, ctx); });
     auto material = std::make_shared<Engine::Material>(shader, assetName);
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        // Named copies: lambdas below can't capture structured bindings on every compiler.
+        const std::string& key = item.key();
+        const auto& value = item.value();
         if (key == "shader") {
             continue;
         }
@@ -34,7 +37,10 @@ Engine::MaterialPtr ReadMaterial(const std::string& assetName, const Json& doc, 
                 if (!value.is_object()) {
                     ctx.Fail(std::string("expected an object, got ") + FieldReader::TypeName(value));
                 }
-                for (const auto& [name, property] : value.items()) {
+                for (const auto& item : value.items()) {
+                    // Named copies: lambdas below can't capture structured bindings on every compiler.
+                    const std::string& name = item.key();
+                    const auto& property = item.value();
                     ctx.At(name, [&] {
                         if (property.is_number()) {
                             float f = 0;

@@ -29,7 +29,9 @@ void ExpectObject(const Json& j, ReadContext& ctx) {
 }
 
 void CheckMembers(const Json& j, std::initializer_list<const char*> allowed, ReadContext& ctx) {
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named copies: lambdas below can't capture structured bindings on every compiler.
+        const std::string& key = item.key();
         bool known = false;
         for (const char* a : allowed) {
             known = known || key == a;
@@ -287,7 +289,10 @@ Engine::GameObject* ObjectTreeReader::PlaceTemplate(const Json& j, Engine::Trans
 void ObjectTreeReader::ReadTransform(const Json& j, Engine::GameObject& object, ReadContext& ctx) const {
     Engine::Transform& transform = *object.GetTransform();
     const ComponentRegistry::TypeInfo* type = m_Registry.FindByTypeOf(transform);
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named copies: lambdas below can't capture structured bindings on every compiler.
+        const std::string& key = item.key();
+        const auto& value = item.value();
         if (key == "type") {
             continue;
         }
@@ -335,7 +340,10 @@ void ObjectTreeReader::ReadComponent(const Json& j, Engine::GameObject& object, 
 void ObjectTreeReader::ReadFields(const ComponentRegistry::TypeInfo& type, const Json& fields,
                                   Engine::Component& component, ReadContext& ctx) const {
     ExpectObject(fields, ctx);
-    for (const auto& [key, value] : fields.items()) {
+    for (const auto& item : fields.items()) {
+        // Named copies: lambdas below can't capture structured bindings on every compiler.
+        const std::string& key = item.key();
+        const auto& value = item.value();
         ctx.At(key, [&] {
             const ComponentRegistry::FieldInfo* field = type.FindField(key);
             if (!field) {

@@ -90,7 +90,6 @@ private:
     bool isReadyToTap = false;
     float startInputTime = 0;
     bool isActived = true;
-    bool m_Listening = false;
 };
 
 } // namespace Quarn
