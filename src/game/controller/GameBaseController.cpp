@@ -2,6 +2,8 @@
 
 #include "app/QuarnContext.h"
 #include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
@@ -12,9 +14,11 @@
 #include "game/buildings/TradeBuildScript.h"
 #include "game/buildings/TreasureScript.h"
 #include "game/buildings/UpgradeBuildScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
+#include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/FloatExtension.h"
 
 namespace Quarn {
@@ -262,7 +266,22 @@ std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType typ
     }
 }
 
-// Workers arrive with the worker behaviour; until then a storage employs no one.
-void GameBaseController::CreateAi(StorageScript* /*storage*/) {}
+Ai* GameBaseController::CreateAi(StorageScript* storage) {
+    if (!storage) {
+        return nullptr;
+    }
+    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(AI_POOL);
+    if (!obj) {
+        Engine::Log::Error("no scene pool '{0}' to create a worker from", AI_POOL);
+        return nullptr;
+    }
+    obj->SetActive(true);
+    obj->GetTransform()->SetPosition(storage->GetActionZonePos());
+    Ai* worker = obj->GetOrAddComponent<Ai>();
+    worker->ActionZonePos = storage->GetActionZonePos();
+    worker->StorageScript = storage;
+    ai.push_back(worker);
+    return worker;
+}
 
 } // namespace Quarn

@@ -30,6 +30,7 @@ class DataTableComponent;
 
 namespace Quarn {
 
+class Ai;
 class BaseCharacter;
 class Player;
 class PlatformScript;
@@ -131,6 +132,7 @@ public:
     void GotItem(int32_t itemId);
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
+    const std::vector<BaseCharacter*>& GetAi() const { return ai; }
     // The world's scripts, in layout order.
     const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
     const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
@@ -154,8 +156,10 @@ public:
     // The script kind of a building type: bridges and docks get the plain BuildScript, the
     // others their own kind (a boat pier knows whether it is the exit).
     static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
-    // Creates one worker at a storage building's action zone.
-    void CreateAi(StorageScript* storage);
+    // Scene pool the workers are cloned from.
+    static constexpr const char* AI_POOL = "Ai";
+    // Creates one worker at a storage building's action zone; null (logged) without the pool.
+    Ai* CreateAi(StorageScript* storage);
 
 private:
     void UpdateRunning(float delta);
