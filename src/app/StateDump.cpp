@@ -17,19 +17,23 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/buildings/BuildScript.h"
+#include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/buildings/SandBuildScript.h"
 #include "game/buildings/StorageScript.h"
 #include "game/buildings/TradeBuildScript.h"
 #include "game/characters/Ai.h"
+#include "game/buildings/TreasureScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
+#include "map/records/DecorationData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "map/records/TreasureData.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -84,6 +88,7 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
             p["priceItem"] = d->Config->ItemID();
             p["price"] = d->Config->ItemCount();
         }
+        p["label"] = script->GetCostItem() != nullptr;
         out.push_back(std::move(p));
     }
     return out;
@@ -150,7 +155,21 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
             b["price"] = d->Config->ItemCount();
         }
         AddEconomy(*script, b);
+        b["unlockLevel"] = script->GetUnlockLevel();
+        b["locked"] = script->IsLevelLocked();
+        b["platformOpen"] = d->PlatformOpen;
+        b["buildPercent"] = script->GetShaderPercent();
         out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// Decorations and chests with whether they stand in the world now.
+template <class List> Json CollectActive(const List& scripts) {
+    Json out = Json::array();
+    for (const auto& script : scripts) {
+        const Engine::GameObject* go = script->GetGameObject();
+        out.push_back(Json{{"index", script->Data()->Index}, {"active", go && go->IsActiveInHierarchy()}});
     }
     return out;
 }
@@ -229,6 +248,8 @@ void StateDump::CollectWorld(Json& out) {
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
+    out["decorations"] = CollectActive(controller.GetDecorationScripts());
+    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
     out["workers"] = CollectWorkers(controller);
 }

@@ -2,8 +2,6 @@
 
 #include "app/QuarnContext.h"
 #include "data/user/UserData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
@@ -14,11 +12,9 @@
 #include "game/buildings/TradeBuildScript.h"
 #include "game/buildings/TreasureScript.h"
 #include "game/buildings/UpgradeBuildScript.h"
-#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
-#include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/FloatExtension.h"
 
 namespace Quarn {
@@ -137,12 +133,8 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-// The boat ride and the camera tours arrive with the boats and the level-up sequence.
+// The boat ride arrives with the boats.
 void GameBaseController::UpdateBoat(float /*delta*/) {}
-
-void GameBaseController::UpdateFocus(float /*delta*/) {}
-
-void GameBaseController::UpdateFocusHold(float /*delta*/) {}
 
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();
@@ -214,9 +206,6 @@ void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
     }
 }
 
-// Level-up tours of newly unlocked buildings come with the unlock sequence.
-void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {}
-
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
     return mapData->Walk(start, end);
 }
@@ -264,24 +253,6 @@ std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType typ
         // Bridges and docks only add ground once finished; the terrain does the rest.
         return std::make_unique<BuildScript>();
     }
-}
-
-Ai* GameBaseController::CreateAi(StorageScript* storage) {
-    if (!storage) {
-        return nullptr;
-    }
-    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(AI_POOL);
-    if (!obj) {
-        Engine::Log::Error("no scene pool '{0}' to create a worker from", AI_POOL);
-        return nullptr;
-    }
-    obj->SetActive(true);
-    obj->GetTransform()->SetPosition(storage->GetActionZonePos());
-    Ai* worker = obj->GetOrAddComponent<Ai>();
-    worker->ActionZonePos = storage->GetActionZonePos();
-    worker->StorageScript = storage;
-    ai.push_back(worker);
-    return worker;
 }
 
 } // namespace Quarn
