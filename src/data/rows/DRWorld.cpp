@@ -23,7 +23,8 @@ void CheckTradeValue(const std::vector<int>& value) {
     }
     if (value[0] <= 0) {
         throw Framework::DataRowError(
-            TRADE_VALUE_COLUMN, fmt::format("TradeValue[0] (sand per trade) must be positive, not {}", value[0]));
+            TRADE_VALUE_COLUMN,
+            fmt::format("TradeValue[0] (sand per trade) must be positive, not {}", value[0]));
     }
 }
 

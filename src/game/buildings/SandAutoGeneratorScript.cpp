@@ -29,7 +29,8 @@ void SandAutoGeneratorScript::OnLevelUpdate() {
 
 void SandAutoGeneratorScript::UpgradeHandle(Kernel::Event* e) {
     const int32_t* type = e ? std::any_cast<int32_t>(&e->Data()) : nullptr;
-    if (type && (*type == Game::UpgradeType::AUTO_GENERATE_SPEED || *type == Game::UpgradeType::AUTO_GENERATE_CAPACITY)) {
+    if (type && (*type == Game::UpgradeType::AUTO_GENERATE_SPEED ||
+                 *type == Game::UpgradeType::AUTO_GENERATE_CAPACITY)) {
         OnLevelUpdate();
     }
 }

@@ -19,7 +19,7 @@ public:
     float GetAddSpeed() const { return addSpeed; }
 
 private:
-    float addSpeed = 0;              // sand a second; 0 until finished
+    float addSpeed = 0;               // sand a second; 0 until finished
     Kernel::Counter addCounter{1.0f}; // the one-second period
 };
 

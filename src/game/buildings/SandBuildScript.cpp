@@ -58,7 +58,8 @@ void SandBuildScript::OnBuildOpen() {
     }
     OnLevelUpdate();
     if (Kernel::EventDispatcher* events = GameEvents()) {
-        events->AddListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
+        events->AddListener(QuarnEvent::UPGRADE,
+                            Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
         listening = true;
     }
     OnSandBuildOpen();
@@ -95,8 +96,8 @@ void SandBuildScript::OnPlayerEnterActionZone() {
     if (amount <= 0) {
         return;
     }
-    const int32_t pieces = std::clamp(Engine::Math::FloorToInt(static_cast<float>(amount) * 0.1f), 1,
-                                      MAX_MODEL_COUNT);
+    const int32_t pieces =
+        std::clamp(Engine::Math::FloorToInt(static_cast<float>(amount) * 0.1f), 1, MAX_MODEL_COUNT);
     sandValue = 0;
     SaveSand();
     modelCount += pieces;

@@ -55,10 +55,10 @@ protected:
     // The kind's part of the first opening, after the sand building's.
     virtual void OnSandBuildOpen() {}
 
-    float sandValue = 0;                         // sand held, 0 to sandMaxValue
-    int32_t sandMaxValue = 0;                    // capacity, from the upgrades
-    float modelTimer = 0;                        // to the next flying piece
-    int32_t modelCount = 0;                      // flying pieces still to show
+    float sandValue = 0;                            // sand held, 0 to sandMaxValue
+    int32_t sandMaxValue = 0;                       // capacity, from the upgrades
+    float modelTimer = 0;                           // to the next flying piece
+    int32_t modelCount = 0;                         // flying pieces still to show
     Engine::Ref<SandBuildDefined> sandBuildDefined; // label and drop point
 
 private:

@@ -27,7 +27,8 @@ void StorageScript::OnSandBuildOpen() {
 }
 
 void StorageScript::OnLevelUpdate() {
-    if (const std::optional<float> value = Game::UpgradeValue::Current(Game::UpgradeType::NPC_HOUSE_CAPACITY)) {
+    if (const std::optional<float> value =
+            Game::UpgradeValue::Current(Game::UpgradeType::NPC_HOUSE_CAPACITY)) {
         sandMaxValue = Game::UpgradeValue::HouseCapacity(*value);
     }
     RefreshSandView();

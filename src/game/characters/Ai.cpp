@@ -191,19 +191,20 @@ void Ai::UpdateHome() {
 }
 
 void Ai::UpdateSearch(float delta) {
-    checkDig -= delta;
     if (sandCount >= FullSandCount) {
-        // With no way home it tries again once a decision is due rather than searching the
+        // With no way home it tries again a decision's time later rather than searching the
         // map every frame.
-        if (checkDig <= 0.0f) {
-            checkDig = CHECK_DIG_TIME;
+        homeRetryTime -= delta;
+        if (homeRetryTime <= 0.0f) {
             if (SeekActionZone()) {
                 return;
             }
+            homeRetryTime = CHECK_DIG_TIME;
         }
         UpdatePath(delta); // ends the walk it was on, then waits
         return;
     }
+    checkDig -= delta;
     if (checkDig > 0.0f) {
         UpdatePath(delta);
         return;

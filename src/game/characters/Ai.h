@@ -60,9 +60,11 @@ public:
     float GetCheckDig() const { return checkDig; }
     // True while the worker is walking to a hole or a sand drop it picked.
     bool HasTarget() const;
+    // The hole it walks to, or null.
+    HoleScript* GetTargetHole() const { return targetHole; }
 
-    int32_t FullSandCount = 100;                 // bag size
-    Engine::Vector3 ActionZonePos{0.0f};         // home, the storage's action zone
+    int32_t FullSandCount = 100;                   // bag size
+    Engine::Vector3 ActionZonePos{0.0f};           // home, the storage's action zone
     Quarn::StorageScript* StorageScript = nullptr; // the storage it works for (owned by the controller)
 
 private:
@@ -83,6 +85,7 @@ private:
     std::vector<Engine::Vector3> pathScratch;  // where a new path is searched
     int32_t moveIndex = 0;                     // waypoint being walked to
     float checkDig = CHECK_DIG_TIME;           // to the next decision
+    float homeRetryTime = 0;                   // to the next try for a way home with a full bag
     float reDirectionTime = RE_DIRECTION_TIME; // to the next re-aim
     Kernel::Counter returnHomeTimer{1.0f};     // paces the re-planning of the way home
     AiState state = AiState::SEARCH;           // what it is doing

@@ -116,8 +116,8 @@ private:
     void ShowDigDust();
 
     std::array<Engine::Ref<Engine::GameObject>, SAND_VIEW_COUNT> sandView; // the piles, in order
-    float prevAddSandTime = 0; // time of the last gain shown
-    int32_t showSandCount = 0; // amount on the gain text
+    float prevAddSandTime = 0;                                             // time of the last gain shown
+    int32_t showSandCount = 0;                                             // amount on the gain text
 };
 
 } // namespace Quarn

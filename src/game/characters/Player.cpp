@@ -104,5 +104,4 @@ void Player::ReadUpgrade(int32_t type) {
     }
 }
 
-
 } // namespace Quarn

@@ -18,7 +18,6 @@ class ChangeShovelComponent;
 // runs; it digs on its own whenever a hole is in reach in front.
 class Player : public Engine::ComponentT<Player, BaseCharacter> {
 public:
-
     ~Player() override;
     // The start step: tuning values, sand piles, upgrades, shovel, listeners.
     void Start() override;
@@ -38,8 +37,8 @@ private:
     void ReadUpgrade(int32_t type);
     void StopListening();
 
-    Engine::Ref<ChangeShovelComponent> changeShovelComponent;              // on the same object
-    bool listening = false;                                                // sand and upgrade listeners on
+    Engine::Ref<ChangeShovelComponent> changeShovelComponent; // on the same object
+    bool listening = false;                                   // sand and upgrade listeners on
 };
 
 } // namespace Quarn
