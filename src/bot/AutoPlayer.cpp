@@ -19,6 +19,16 @@ constexpr double DECISION_INTERVAL = 0.25;
 constexpr float COLLECT_RANGE = 12.0f;
 // Nothing bought for this long (seconds) is a stall worth telling.
 constexpr double STALL_TIME = 300.0;
+// Building types the bot looks for.
+constexpr int32_t TRADE = 0, BOAT_EXIT = 3, BOAT_ENTER = 4, UPGRADE = 6;
+// A storage or generator is worth a walk from this much sand.
+constexpr int32_t EMPTY_AT_LEAST = 20;
+// Sand worth carrying to the trade post.
+constexpr int32_t TRADE_AT_LEAST = 40;
+// Seconds between visits to the upgrade shop.
+constexpr double UPGRADE_VISIT_GAP = 45.0;
+// Seconds in a new world before sailing on again (the soak's loop).
+constexpr double MIN_STAY_AFTER_VOYAGE = 60.0;
 // A plan that gets nowhere for this long (seconds) is given up.
 constexpr double NO_PROGRESS_TIME = 4.0;
 // The middle of an action zone counts within this (units; the zone itself is 0.5).
@@ -88,6 +98,7 @@ void AutoPlayer::Observe(double time) {
             ++m_Summary.voyages;
         }
         m_LastWorld = m_View.world;
+        m_ArrivedAt = time;
         if (m_View.world == 2 && !m_Summary.reachedWorld2) {
             m_Summary.reachedWorld2 = time;
             Engine::Log::Info("Bot: reached world 2 at {:.0f} s", time);
@@ -204,9 +215,51 @@ void AutoPlayer::Decide(double time) {
     m_Path.Clear();
 }
 
-// Boarding comes with the boats; until a pier's zone is seen there is nothing to board.
-bool AutoPlayer::ChooseBoard(double /*time*/) {
-    return false;
+// Once a world is bought out the digger sails on: from world 1 by its exit pier, from world 2 by
+// the pier that goes back (the soak keeps sailing between them).
+bool AutoPlayer::ChooseBoard(double time) {
+    if (!m_View.WorldComplete() || time - m_ArrivedAt < MIN_STAY_AFTER_VOYAGE) {
+        return false;
+    }
+    if (m_Plan.goal == Goal::Board) {
+        return true;
+    }
+    const int32_t pier = m_View.world == 1 ? BOAT_EXIT : BOAT_ENTER;
+    const BotView::Zone* zone = NearestZone(pier, time);
+    if (!zone) {
+        return false;
+    }
+    Plan plan;
+    plan.goal = Goal::Board;
+    plan.key = zone->index;
+    plan.target = zone->pos;
+    plan.stand = zone->pos;
+    Choose(plan, time, "the world is bought out: sail on");
+    return true;
+}
+
+const BotView::Zone* AutoPlayer::NearestZone(int32_t type, double time) const {
+    const BotView::Zone* best = nullptr;
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (zone.type != type || Blocked(Goal::None, zone.index, time)) {
+            continue;
+        }
+        if (!best ||
+            GroundDistanceSqr(zone.pos, m_View.playerPos) < GroundDistanceSqr(best->pos, m_View.playerPos)) {
+            best = &zone;
+        }
+    }
+    return best;
+}
+
+int32_t AutoPlayer::GoldWanted() const {
+    int32_t wanted = 0;
+    for (const BotView::Offer& offer : m_View.offers) {
+        if (offer.priceItem == 1 && !offer.locked && (wanted == 0 || offer.Left() < wanted)) {
+            wanted = offer.Left();
+        }
+    }
+    return std::max(wanted, m_UpgradePrice);
 }
 
 bool AutoPlayer::ChoosePay(double time) {
@@ -253,8 +306,77 @@ bool AutoPlayer::ChoosePay(double time) {
     return true;
 }
 
-// Trade posts, storages and generators come with the economy; none are seen yet.
-bool AutoPlayer::ChooseZone(double /*time*/) {
+// Trade when gold is what is short, empty what storages and generators hold, and visit the
+// upgrade shop when there is gold to spend.
+bool AutoPlayer::ChooseZone(double time) {
+    if (m_Plan.goal == Goal::Trade || m_Plan.goal == Goal::Empty || m_Plan.goal == Goal::Upgrade) {
+        if (KeepZone(time)) {
+            return true;
+        }
+        Block(Goal::None, m_Plan.key, time, m_Plan.goal == Goal::Upgrade ? UPGRADE_VISIT_GAP : 5.0);
+        m_Plan = Plan{};
+        m_Path.Clear();
+    }
+    Plan plan;
+    const char* why = nullptr;
+    const int32_t goldWanted = GoldWanted();
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (Blocked(Goal::None, zone.index, time)) {
+            continue;
+        }
+        if (zone.sand >= 0 && zone.sand >= std::max(EMPTY_AT_LEAST, zone.capacity / 2)) {
+            plan.goal = Goal::Empty;
+            why = "a storage or generator is filling up";
+        } else if (zone.type == TRADE && goldWanted > m_View.gold && m_View.sand >= TRADE_AT_LEAST &&
+                   !SandOfferAffordable()) {
+            plan.goal = Goal::Trade;
+            why = "gold is what is short";
+        } else if (zone.type == UPGRADE && m_View.gold >= m_UpgradePrice && m_View.gold > 0) {
+            plan.goal = Goal::Upgrade;
+            why = "gold to spend on upgrades";
+        } else {
+            continue;
+        }
+        plan.key = zone.index;
+        plan.target = zone.pos;
+        plan.stand = zone.pos;
+        break;
+    }
+    if (plan.goal == Goal::None) {
+        return false;
+    }
+    Choose(plan, time, why);
+    return true;
+}
+
+bool AutoPlayer::KeepZone(double time) const {
+    const double stayed = m_Plan.arrived ? time - m_Plan.lastProgress : 0;
+    if (!m_Plan.arrived) {
+        return time - m_Plan.since < 60.0;
+    }
+    switch (m_Plan.goal) {
+    case Goal::Trade:
+        return m_View.sand > 0 && m_View.gold < GoldWanted() && stayed < 90.0;
+    case Goal::Empty:
+        for (const BotView::Zone& zone : m_View.zones) {
+            if (zone.index == m_Plan.key) {
+                return zone.sand > 0 && stayed < 20.0;
+            }
+        }
+        return false;
+    case Goal::Upgrade:
+        return stayed < 8.0;
+    default:
+        return false;
+    }
+}
+
+bool AutoPlayer::SandOfferAffordable() const {
+    for (const BotView::Offer& offer : m_View.offers) {
+        if (offer.priceItem == 2 && !offer.locked && m_View.sand >= offer.Left()) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -386,6 +508,9 @@ void AutoPlayer::ActDig(double time) {
 void AutoPlayer::ActStay(double time) {
     if (!m_Plan.arrived) {
         m_Plan.arrived = WalkTo(time, m_Plan.stand, m_Plan.goal == Goal::Pay ? 0.15f : ZONE_RADIUS);
+        if (m_Plan.arrived) {
+            m_Plan.lastProgress = time;
+        }
         return;
     }
     m_Finger.Release();

@@ -75,6 +75,11 @@ private:
     void AttributeSand(int32_t goldBefore);
     void WatchStall(double time);
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
+    const BotView::Zone* NearestZone(int32_t type, double time) const;
+    bool KeepZone(double time) const;
+    bool SandOfferAffordable() const;
+    // The least gold that would buy something: the cheapest gold offer or upgrade.
+    int32_t GoldWanted() const;
 
     BotView m_View;
     BotFinger m_Finger;
@@ -90,6 +95,8 @@ private:
     std::map<std::pair<int, int32_t>, double> m_Blocked; // (goal, key) → until
     std::set<int32_t> m_Completed;
     int32_t m_LastWorld = 0;
+    double m_ArrivedAt = 0;     // game time of the last arrival in a world
+    int32_t m_UpgradePrice = 0; // the cheapest upgrade the shop's form showed (0: not seen yet)
 };
 
 } // namespace Game::Bot

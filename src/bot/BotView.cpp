@@ -11,8 +11,10 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandBuildScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
@@ -89,6 +91,22 @@ void ReadPlatforms(BotView& view, const Quarn::GameBaseController& controller) {
     }
 }
 
+// A finished building the digger uses by walking into its zone.
+void ReadZone(BotView& view, const Quarn::BuildScript& script) {
+    const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script);
+    if (!interactive || !interactive->GetActionZone()) {
+        return;
+    }
+    BotView::Zone zone;
+    zone.pos = interactive->GetActionZonePos();
+    zone.type = static_cast<int32_t>(script.GetData()->ScriptableBuild.Type);
+    zone.index = script.GetData()->Index;
+    if (dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
+        zone.sand = 0;
+    }
+    view.zones.push_back(zone);
+}
+
 void ReadBuildings(BotView& view, const Quarn::GameBaseController& controller) {
     view.buildingsOpen = 0;
     view.buildingsTotal = 0;
@@ -97,6 +115,7 @@ void ReadBuildings(BotView& view, const Quarn::GameBaseController& controller) {
         ++view.buildingsTotal;
         if (d->Open) {
             ++view.buildingsOpen;
+            ReadZone(view, *script);
             continue;
         }
         if (!d->PlatformOpen || !d->Config || d->ScriptableBuild.Base.empty()) {
