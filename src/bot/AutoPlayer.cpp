@@ -7,7 +7,10 @@
 #include "map/records/BuildData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace Game::Bot {
 
@@ -54,6 +57,21 @@ const char* GoalName(int goal) {
     return goal >= 0 && goal < static_cast<int>(std::size(NAMES)) ? NAMES[goal] : "?";
 }
 
+// The most memory the process has held so far (KiB), where the system tells; 0 elsewhere.
+long PeakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Quarn::GameBaseController* Controller() {
     return QuarnContext::HasInstance() ? QuarnContext::Instance()->GameController() : nullptr;
 }
@@ -65,6 +83,7 @@ bool AutoPlayer::OpenEconomy(const std::string& path, std::string* error) {
 }
 
 void AutoPlayer::Update(double time, float /*delta*/) {
+    ReportHour(time);
     Observe(time);
     if (!m_View.running) {
         m_Finger.Release();
@@ -78,6 +97,26 @@ void AutoPlayer::Update(double time, float /*delta*/) {
         Act(time);
     }
     m_Finger.Feed();
+}
+
+// Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
+void AutoPlayer::ReportHour(double time) {
+    const double wall = WallSeconds();
+    if (m_HourWallStart < 0) {
+        m_HourWallStart = wall;
+    }
+    ++m_HourFrames;
+    if (time < m_NextHour) {
+        return;
+    }
+    if (m_NextHour > 0) {
+        Engine::Log::Info("Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames",
+                          static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(),
+                          (wall - m_HourWallStart) * 1e6 / static_cast<double>(m_HourFrames), m_HourFrames);
+    }
+    m_NextHour += 3600.0;
+    m_HourWallStart = wall;
+    m_HourFrames = 0;
 }
 
 void AutoPlayer::Observe(double time) {

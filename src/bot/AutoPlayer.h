@@ -54,6 +54,7 @@ private:
     };
 
     void Observe(double time);
+    void ReportHour(double time);
     void Decide(double time);
     void Act(double time);
     void Choose(const Plan& plan, double time, const char* why);
@@ -95,8 +96,11 @@ private:
     std::map<std::pair<int, int32_t>, double> m_Blocked; // (goal, key) → until
     std::set<int32_t> m_Completed;
     int32_t m_LastWorld = 0;
-    double m_ArrivedAt = 0;     // game time of the last arrival in a world
-    int32_t m_UpgradePrice = 0; // the cheapest upgrade the shop's form showed (0: not seen yet)
+    double m_NextHour = 0;       // game time of the next soak report
+    double m_HourWallStart = -1; // wall clock at the start of this hour
+    int64_t m_HourFrames = 0;    // frames in this hour
+    double m_ArrivedAt = 0;      // game time of the last arrival in a world
+    int32_t m_UpgradePrice = 0;  // the cheapest upgrade the shop's form showed (0: not seen yet)
 };
 
 } // namespace Game::Bot
