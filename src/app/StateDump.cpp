@@ -251,12 +251,16 @@ Json StateDump::Collect(const std::string& bootError) {
     return out;
 }
 
-bool StateDump::Write(const std::string& path, const std::string& bootError) {
+bool StateDump::Write(const std::string& path, const std::string& bootError, const Json& extra) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         return false;
     }
-    file << Collect(bootError).dump(2) << "\n";
+    Json out = Collect(bootError);
+    for (const auto& item : extra.items()) {
+        out[item.key()] = item.value();
+    }
+    file << out.dump(2) << "\n";
     return static_cast<bool>(file);
 }
 
