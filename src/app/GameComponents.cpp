@@ -7,6 +7,8 @@
 #include "game/buildings/BaseBuildTerrain.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/SandBuildDefined.h"
+#include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/holes/HoleViewDefined1.h"
 #include "game/holes/HoleViewDefined2.h"
@@ -22,6 +24,8 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
     Quarn::BaseBuildTerrain::Register(registry);
+    Quarn::SandBuildDefined::Register(registry);
+    Quarn::TradeDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);
     Quarn::HoleViewDefined2::Register(registry);
 }
