@@ -81,10 +81,9 @@ const Quarn::BuildInteractiveScript* UpgradeForm::FindShop() const {
         return nullptr;
     }
     for (const auto& script : controller->GetBuildScripts()) {
-        const auto* shop = dynamic_cast<const Quarn::BuildInteractiveScript*>(script.get());
-        if (shop &&
-            (static_cast<const void*>(shop) == m_Shop || static_cast<const void*>(script.get()) == m_Shop)) {
-            return shop;
+        // The shop passes itself; compare whole objects, whatever pointer type it was given as.
+        if (script && dynamic_cast<const void*>(script.get()) == m_Shop) {
+            return dynamic_cast<const Quarn::BuildInteractiveScript*>(script.get());
         }
     }
     return nullptr;

@@ -40,9 +40,7 @@ class UpgradeFormTest : public QuarnTest::FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        std::filesystem::create_directories(assets.Path() / "Game");
-        std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets/Game/UI",
-                              assets.Path() / "Game" / "UI", std::filesystem::copy_options::recursive);
+        CopyShippedUI();
         auto* upgrades = Framework::GameEntry::DataTable->CreateDataTable<Game::DRUpgrade>();
         std::string error;
         ASSERT_TRUE(upgrades->ParseText(ReadShipped("DataTables/Upgrade.txt"), nullptr, &error)) << error;
