@@ -1,7 +1,6 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
-#include "ui/Loading.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -31,6 +30,7 @@
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 #include "map/render/MapUtils.h"
+#include "ui/Loading.h"
 
 #include <stdexcept>
 
@@ -194,6 +194,7 @@ void GameBaseController::OnWorldLoaded() {
         }
         InitScripts();
         PlaceArrival(id, *layout);
+        tourLevel = Game::UserData::Instance().Level.Value();
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
