@@ -5,9 +5,11 @@
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
@@ -271,7 +273,15 @@ Json StateDump::Collect(const std::string& bootError) {
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     out["procedure"] = procedures ? procedures->GetCurrentProcedureName() : std::string();
     out["status"] = "NONE";
-    out["frame"] = Engine::Time::GetFrameCount();
+    out["frame"] = Json{{"count", Engine::Time::GetFrameCount()},
+                        {"allocations", Engine::AllocationCounter::GetLastFrame()}};
+    if (const Engine::Renderer* renderer = Engine::Renderer::GetActive()) {
+        const Engine::RenderStats& stats = renderer->GetStats();
+        out["render"] = Json{{"drawCalls", stats.drawCalls},
+                             {"instances", stats.instances},
+                             {"glCalls", stats.glCalls},
+                             {"triangles", stats.triangles}};
+    }
     out["time"] = Engine::Time::GetTimeAsDouble();
     if (!bootError.empty()) {
         out["error"] = bootError;
