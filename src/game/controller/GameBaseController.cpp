@@ -1,6 +1,8 @@
 #include "game/controller/GameBaseController.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BoatScript.h"
@@ -211,7 +213,9 @@ void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
 }
 
 // Level-up tours of newly unlocked buildings come with the unlock sequence.
-void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {}
+void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
+    Game::SoundExtension::PlaySound(Game::SoundId::LEVEL_UP);
+}
 
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
     return mapData->Walk(start, end);

@@ -1,7 +1,8 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
-#include "ui/Loading.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -31,6 +32,7 @@
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 #include "map/render/MapUtils.h"
+#include "ui/Loading.h"
 
 #include <stdexcept>
 
@@ -200,6 +202,7 @@ void GameBaseController::OnWorldLoaded() {
         return;
     }
     SetStatus(QuarnGameStatus::START);
+    Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
     Game::Loading::Hide();
     ShowJoystick();

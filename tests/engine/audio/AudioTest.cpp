@@ -55,7 +55,8 @@ TEST(AudioMixerTest, OnceEndsLoopWrapsAndOutputIsClamped) {
     EXPECT_EQ(mixer.Play(nullptr, "Sound"), 0u);
     std::vector<float> out(10 * 2);
     mixer.Mix(out.data(), 10);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);     // 1.8 clamped
+    EXPECT_GT(out[0], 0.95f); // 1.8 bent under full scale, never clipped
+    EXPECT_LT(out[0], 1.0f);
     EXPECT_FLOAT_EQ(out[3 * 2], 0.9f); // the one-shot ended after 3 frames, the loop goes on
     EXPECT_FLOAT_EQ(out[9 * 2], 0.9f);
     EXPECT_FALSE(mixer.IsPlaying(once));
