@@ -18,15 +18,19 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/buildings/BuildScript.h"
+#include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/TreasureScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
+#include "map/records/DecorationData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "map/records/TreasureData.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -81,6 +85,7 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
             p["priceItem"] = d->Config->ItemID();
             p["price"] = d->Config->ItemCount();
         }
+        p["label"] = script->GetCostItem() != nullptr;
         out.push_back(std::move(p));
     }
     return out;
@@ -111,7 +116,21 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
             b["priceItem"] = d->Config->ItemID();
             b["price"] = d->Config->ItemCount();
         }
+        b["unlockLevel"] = script->GetUnlockLevel();
+        b["locked"] = script->IsLevelLocked();
+        b["platformOpen"] = d->PlatformOpen;
+        b["buildPercent"] = script->GetShaderPercent();
         out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// Decorations and chests with whether they stand in the world now.
+template <class List> Json CollectActive(const List& scripts) {
+    Json out = Json::array();
+    for (const auto& script : scripts) {
+        const Engine::GameObject* go = script->GetGameObject();
+        out.push_back(Json{{"index", script->Data()->Index}, {"active", go && go->IsActiveInHierarchy()}});
     }
     return out;
 }
@@ -206,6 +225,8 @@ void StateDump::CollectWorld(Json& out) {
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
+    out["decorations"] = CollectActive(controller.GetDecorationScripts());
+    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
 }
 
@@ -248,12 +269,16 @@ Json StateDump::Collect(const std::string& bootError) {
     return out;
 }
 
-bool StateDump::Write(const std::string& path, const std::string& bootError) {
+bool StateDump::Write(const std::string& path, const std::string& bootError, const Json& extra) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         return false;
     }
-    file << Collect(bootError).dump(2) << "\n";
+    Json out = Collect(bootError);
+    for (const auto& item : extra.items()) {
+        out[item.key()] = item.value();
+    }
+    file << out.dump(2) << "\n";
     return static_cast<bool>(file);
 }
 

@@ -146,13 +146,14 @@ void AudioMixer::SetFade(VoiceId id, float gain) {
 }
 
 size_t AudioMixer::CountPlaying(const AudioClip* clip) const {
-    return static_cast<size_t>(std::count_if(m_Voices.begin(), m_Voices.end(),
-                                             [&](const Voice& v) { return v.clip.get() == clip; }));
+    return static_cast<size_t>(std::count_if(m_Voices.begin(), m_Voices.end(), [&](const Voice& v) {
+        return v.clip.get() == clip && !v.stopAtFadeEnd;
+    }));
 }
 
 AudioMixer::VoiceId AudioMixer::OldestPlaying(const AudioClip* clip) const {
     for (const Voice& v : m_Voices) {
-        if (v.clip.get() == clip) {
+        if (v.clip.get() == clip && !v.stopAtFadeEnd) {
             return v.id; // voices are kept in the order they started
         }
     }

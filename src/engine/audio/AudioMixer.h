@@ -53,9 +53,9 @@ public:
     // Starts the sound silent; FadeTo brings it in.
     void SetFade(VoiceId id, float gain);
     size_t GetPlayingCount() const { return m_Voices.size(); }
-    // How many voices play this clip now.
+    // How many voices play this clip now, not counting those fading out to stop.
     size_t CountPlaying(const AudioClip* clip) const;
-    // The voice of this clip that started first, 0 when none plays it.
+    // The voice of this clip that started first and is not fading out to stop, 0 when none.
     VoiceId OldestPlaying(const AudioClip* clip) const;
 
     // Writes `frames` stereo frames into `out` (2 floats each) and moves every sound on.

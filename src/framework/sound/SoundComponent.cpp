@@ -136,7 +136,8 @@ int SoundComponent::StartVoice(const std::string& assetName, const Sound& sound,
     Engine::AudioMixer::VoiceId voice = 0;
     if (sound.clip) {
         if (mixer->CountPlaying(sound.clip.get()) >= MAX_VOICES_PER_CLIP) {
-            mixer->Stop(mixer->OldestPlaying(sound.clip.get()));
+            // Faded over a few milliseconds, not cut: a cut clicks.
+            mixer->FadeTo(mixer->OldestPlaying(sound.clip.get()), 0, STEAL_FADE_SECONDS, true);
         }
         voice = mixer->Play(sound.clip, group, params.volume, params.loop, params.pitch);
     } else {

@@ -41,6 +41,8 @@ public:
     // How many copies of one clip may sound at once; the oldest makes room for a new one, so a
     // shower of pickups stays a patter instead of a roar.
     static constexpr size_t MAX_VOICES_PER_CLIP = 4;
+    // How quickly a voice making room goes quiet.
+    static constexpr float STEAL_FADE_SECONDS = 0.006f;
 
     // Reads an asset's bytes on the manager's behalf (the resource manager's LoadAsset).
     using AssetLoader = std::function<void(const std::string& assetName, int priority,

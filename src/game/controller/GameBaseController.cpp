@@ -1,8 +1,6 @@
 #include "game/controller/GameBaseController.h"
 
 #include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
-#include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BoatScript.h"
@@ -135,12 +133,8 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-// The boat ride and the camera tours arrive with the boats and the level-up sequence.
+// The boat ride arrives with the boats.
 void GameBaseController::UpdateBoat(float /*delta*/) {}
-
-void GameBaseController::UpdateFocus(float /*delta*/) {}
-
-void GameBaseController::UpdateFocusHold(float /*delta*/) {}
 
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();
@@ -212,11 +206,6 @@ void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
     }
 }
 
-// Level-up tours of newly unlocked buildings come with the unlock sequence.
-void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
-    Game::SoundExtension::PlaySound(Game::SoundId::LEVEL_UP);
-}
-
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
     return mapData->Walk(start, end);
 }
@@ -265,8 +254,5 @@ std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType typ
         return std::make_unique<BuildScript>();
     }
 }
-
-// Workers arrive with the worker behaviour; until then a storage employs no one.
-void GameBaseController::CreateAi(StorageScript* /*storage*/) {}
 
 } // namespace Quarn
