@@ -129,7 +129,7 @@ void ProcedurePreload::LoadSound(const std::string& table, int rowId, const std:
         if (alive.expired()) {
             return;
         }
-        const std::string line = fmt::format("Can not load the clip of row {} of table '{}' from '{}': {}.",
+        const std::string line = fmt::format("Can not load the clip of row {} of table '{}' from '{}': {}",
                                              rowId, table, name, error);
         Engine::Log::Error(line);
         m_Errors.push_back(line);

@@ -5,6 +5,7 @@
 #include "Synth.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace QuarnSound {
 
@@ -12,6 +13,31 @@ namespace {
 
 float T(size_t i) {
     return static_cast<float>(i) / RATE;
+}
+
+// A room around a sound: how much echo, how large, and which seed spreads its reflections.
+struct Room {
+    float wet = 0;
+    float seconds = 0.03f;
+    uint32_t seed = 1;
+};
+
+// The last steps of every effect: the room, a soft end, and the level it is heard at.
+std::vector<float> Finish(std::vector<float> out, float tailSeconds, float peak, Room room = {}) {
+    if (room.wet > 0) {
+        AddReverb(out, room.wet, room.seconds, room.seed);
+    }
+    FadeOutTail(out, tailSeconds);
+    Normalize(out, peak);
+    return out;
+}
+
+// A soft mallet chord struck at `seconds`.
+void AddChord(std::vector<float>& out, float seconds, std::initializer_list<float> notes, float gain,
+              float decay) {
+    for (float note : notes) {
+        AddMallet(out, Frames(seconds), NoteHz(note), gain, decay);
+    }
 }
 
 // A shovel biting into sand: a short band of noise with a soft thud under it.
@@ -29,9 +55,7 @@ std::vector<float> Dig() {
         const float thud = std::sin(TAU * (220.0f - 260.0f * t) * t) * Pluck(t, 0.003f, 0.045f);
         out[i] = soft.Process(1.6f * crunch + 0.55f * thud);
     }
-    FadeOutTail(out, 0.04f);
-    Normalize(out, 0.75f);
-    return out;
+    return Finish(std::move(out), 0.04f, 0.75f);
 }
 
 // A drop touching the ground: a small, dull pat.
@@ -45,9 +69,7 @@ std::vector<float> DropLand() {
         out[i] = lp.Process(noise.Next()) * Pluck(t, 0.002f, 0.018f) +
                  0.5f * std::sin(TAU * 480.0f * t) * Pluck(t, 0.002f, 0.02f);
     }
-    FadeOutTail(out, 0.02f);
-    Normalize(out, 0.5f);
-    return out;
+    return Finish(std::move(out), 0.02f, 0.5f);
 }
 
 // A coin: two bright bell tones a fifth apart, almost together.
@@ -55,9 +77,7 @@ std::vector<float> PickupGold() {
     std::vector<float> out = Silence(0.45f);
     AddBell(out, 0, NoteHz(88), 0.6f, 0.09f, 0.6f);              // E6
     AddBell(out, Frames(0.045f), NoteHz(95), 0.5f, 0.12f, 0.5f); // B6
-    FadeOutTail(out, 0.08f);
-    Normalize(out, 0.7f);
-    return out;
+    return Finish(std::move(out), 0.08f, 0.7f);
 }
 
 // Sand reaching the bag: a soft rising pop.
@@ -73,9 +93,7 @@ std::vector<float> PickupSand() {
         out[i] = std::sin(phase) * Pluck(t, 0.003f, 0.03f) +
                  0.25f * lp.Process(noise.Next()) * Pluck(t, 0.001f, 0.01f);
     }
-    FadeOutTail(out, 0.03f);
-    Normalize(out, 0.6f);
-    return out;
+    return Finish(std::move(out), 0.03f, 0.6f);
 }
 
 // A hole dug out: a quick climbing arpeggio on mallets.
@@ -87,19 +105,14 @@ std::vector<float> HoleComplete() {
                   k == 3 ? 0.22f : 0.1f);
     }
     AddBell(out, Frames(0.21f), NoteHz(96), 0.15f, 0.15f, 0.3f);
-    AddReverb(out, 0.25f, 0.03f, 7);
-    FadeOutTail(out, 0.15f);
-    Normalize(out, 0.75f);
-    return out;
+    return Finish(std::move(out), 0.15f, 0.75f, {0.25f, 0.03f, 7});
 }
 
 // One tick of paying: a tiny, light coin click, made to be repeated quickly.
 std::vector<float> Pay() {
     std::vector<float> out = Silence(0.08f);
     AddBell(out, 0, NoteHz(91), 0.5f, 0.025f, 0.3f); // G6
-    FadeOutTail(out, 0.02f);
-    Normalize(out, 0.45f);
-    return out;
+    return Finish(std::move(out), 0.02f, 0.45f);
 }
 
 // A soft rising swish of noise under a major chord.
@@ -119,13 +132,8 @@ void AddSwishUp(std::vector<float>& out, float seconds, uint32_t seed) {
 std::vector<float> Unlock() {
     std::vector<float> out = Silence(1.3f);
     AddSwishUp(out, 0.35f, 17);
-    for (float note : {67.0f, 72.0f, 76.0f, 79.0f}) { // G4 C5 E5 G5
-        AddMallet(out, Frames(0.3f), NoteHz(note), 0.35f, 0.35f);
-    }
-    AddReverb(out, 0.3f, 0.035f, 9);
-    FadeOutTail(out, 0.3f);
-    Normalize(out, 0.8f);
-    return out;
+    AddChord(out, 0.3f, {67, 72, 76, 79}, 0.35f, 0.35f); // G4 C5 E5 G5
+    return Finish(std::move(out), 0.3f, 0.8f, {0.3f, 0.035f, 9});
 }
 
 // A building finished: two wooden knocks, then the chord.
@@ -143,13 +151,8 @@ std::vector<float> BuildComplete() {
                 1.4f * band.Band() + 0.5f * std::sin(TAU * 620.0f * t) * Pluck(t, 0.002f, 0.03f);
         }
     }
-    for (float note : {65.0f, 69.0f, 72.0f, 77.0f}) { // F4 A4 C5 F5
-        AddMallet(out, Frames(0.34f), NoteHz(note), 0.35f, 0.4f);
-    }
-    AddReverb(out, 0.3f, 0.035f, 13);
-    FadeOutTail(out, 0.3f);
-    Normalize(out, 0.8f);
-    return out;
+    AddChord(out, 0.34f, {65, 69, 72, 77}, 0.35f, 0.4f); // F4 A4 C5 F5
+    return Finish(std::move(out), 0.3f, 0.8f, {0.3f, 0.035f, 13});
 }
 
 // Level up: a bright fanfare arpeggio that settles on a ringing chord.
@@ -170,10 +173,7 @@ std::vector<float> LevelUp() {
         const float vib = 1.0f + 0.004f * std::sin(TAU * 5.0f * t);
         out[i] += 0.08f * env * (std::sin(TAU * NoteHz(60) * vib * t) + std::sin(TAU * NoteHz(67) * vib * t));
     }
-    AddReverb(out, 0.35f, 0.04f, 19);
-    FadeOutTail(out, 0.4f);
-    Normalize(out, 0.85f);
-    return out;
+    return Finish(std::move(out), 0.4f, 0.85f, {0.35f, 0.04f, 19});
 }
 
 // A chest opening: a rising sparkle of high bells over a soft swish.
@@ -184,13 +184,8 @@ std::vector<float> Treasure() {
     for (size_t k = 0; k < std::size(notes); ++k) {
         AddBell(out, Frames(0.12f + 0.055f * static_cast<float>(k)), NoteHz(notes[k]), 0.3f, 0.18f, 0.3f);
     }
-    for (float note : {72.0f, 76.0f, 79.0f}) {
-        AddMallet(out, Frames(0.45f), NoteHz(note), 0.35f, 0.35f);
-    }
-    AddReverb(out, 0.4f, 0.04f, 23);
-    FadeOutTail(out, 0.3f);
-    Normalize(out, 0.8f);
-    return out;
+    AddChord(out, 0.45f, {72, 76, 79}, 0.35f, 0.35f);
+    return Finish(std::move(out), 0.3f, 0.8f, {0.4f, 0.04f, 23});
 }
 
 // The boat's horn: two low reedy tones a fifth apart, with enough upper harmonics to carry
@@ -210,10 +205,7 @@ std::vector<float> BoatHorn() {
         }
         out[i] = lp.Process(tone * env);
     }
-    AddReverb(out, 0.3f, 0.05f, 29);
-    FadeOutTail(out, 0.1f);
-    Normalize(out, 0.75f);
-    return out;
+    return Finish(std::move(out), 0.1f, 0.75f, {0.3f, 0.05f, 29});
 }
 
 // The ride: water lapping at the hull, a loop that joins without a seam.
@@ -257,10 +249,7 @@ std::vector<float> PowerUp() {
         out[i] = 0.5f * std::sin(phase) * Swell(t, 0.03f, 0.32f, 0.08f);
     }
     AddBell(out, Frames(0.36f), NoteHz(93), 0.5f, 0.15f, 0.4f); // A6
-    AddReverb(out, 0.25f, 0.03f, 37);
-    FadeOutTail(out, 0.15f);
-    Normalize(out, 0.75f);
-    return out;
+    return Finish(std::move(out), 0.15f, 0.75f, {0.25f, 0.03f, 37});
 }
 
 // A trade: a rattle of coins into a till, then two bright coins.
@@ -276,10 +265,7 @@ std::vector<float> Trade() {
     }
     AddBell(out, Frames(0.08f), NoteHz(86), 0.5f, 0.1f, 0.5f);   // D6
     AddBell(out, Frames(0.16f), NoteHz(93), 0.55f, 0.16f, 0.5f); // A6
-    AddReverb(out, 0.2f, 0.03f, 47);
-    FadeOutTail(out, 0.15f);
-    Normalize(out, 0.75f);
-    return out;
+    return Finish(std::move(out), 0.15f, 0.75f, {0.2f, 0.03f, 47});
 }
 
 // A worker tipping its bag: sand pouring out, then settling.
@@ -294,9 +280,7 @@ std::vector<float> Unload() {
         out[i] = band.Band() * Swell(t, 0.04f, 0.25f, 0.25f) +
                  0.3f * std::sin(TAU * 330.0f * t) * Pluck(t, 0.005f, 0.05f);
     }
-    FadeOutTail(out, 0.08f);
-    Normalize(out, 0.6f);
-    return out;
+    return Finish(std::move(out), 0.08f, 0.6f);
 }
 
 // A button tap: a short, round wooden tock.
@@ -307,9 +291,7 @@ std::vector<float> Click() {
         out[i] = std::sin(TAU * 1050.0f * t) * Pluck(t, 0.0015f, 0.012f) +
                  0.4f * std::sin(TAU * 2100.0f * t) * Pluck(t, 0.001f, 0.005f);
     }
-    FadeOutTail(out, 0.02f);
-    Normalize(out, 0.55f);
-    return out;
+    return Finish(std::move(out), 0.02f, 0.55f);
 }
 
 // A form sliding open (up) or closed (down): a short airy swish with a soft note.
@@ -325,9 +307,7 @@ std::vector<float> Swish(bool up) {
         out[i] = 0.5f * band.Band() * Swell(t, 0.06f, 0.08f, 0.1f);
     }
     AddMallet(out, Frames(0.06f), NoteHz(up ? 79.0f : 72.0f), 0.25f, 0.06f);
-    FadeOutTail(out, 0.05f);
-    Normalize(out, 0.45f);
-    return out;
+    return Finish(std::move(out), 0.05f, 0.45f);
 }
 
 // An upgrade bought: two quick rising mallet notes and a ring.
@@ -336,10 +316,7 @@ std::vector<float> UpgradeBought() {
     AddMallet(out, 0, NoteHz(79), 0.5f, 0.08f);             // G5
     AddMallet(out, Frames(0.08f), NoteHz(84), 0.6f, 0.18f); // C6
     AddBell(out, Frames(0.08f), NoteHz(96), 0.15f, 0.15f, 0.3f);
-    AddReverb(out, 0.25f, 0.03f, 71);
-    FadeOutTail(out, 0.12f);
-    Normalize(out, 0.7f);
-    return out;
+    return Finish(std::move(out), 0.12f, 0.7f, {0.25f, 0.03f, 71});
 }
 
 Clip Effect(const char* name, std::vector<float> samples) {

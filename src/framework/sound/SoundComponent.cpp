@@ -107,8 +107,8 @@ void SoundComponent::LoadSound(const std::string& assetName, bool streamed, int 
     m_Loader(assetName, priority, std::move(load), userData);
 }
 
-void SoundComponent::Remember(int tag, const std::string* assetName, const std::string* group) {
-    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group};
+void SoundComponent::Remember(int tag, const std::string* assetName, const std::string* group, float pitch) {
+    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group, pitch};
     m_HistoryNext = (m_HistoryNext + 1) % HISTORY_SIZE;
     m_HistoryCount = std::min(m_HistoryCount + 1, HISTORY_SIZE);
 }
@@ -172,7 +172,7 @@ int SoundComponent::PlaySound(const std::string& soundAssetName, const std::stri
         }
         return 0;
     }
-    Remember(params.tag, &it->first, &group->GetName());
+    Remember(params.tag, &it->first, &group->GetName(), params.pitch);
     // A muted group would mix a one-shot at zero anyway; loops start so unmuting brings them back.
     if (group->IsMute() && !params.loop) {
         return m_NextSilentId--;

@@ -28,6 +28,7 @@ struct PlayedSound {
     int tag = 0;
     const std::string* assetName = nullptr;
     const std::string* group = nullptr;
+    float pitch = 1;
 };
 
 // The sound manager: sound groups with their mutes and volumes, the clips loaded through the
@@ -110,7 +111,7 @@ private:
         AssetBytes bytes;          // streamed sounds, opened anew for every play
     };
 
-    void Remember(int tag, const std::string* assetName, const std::string* group);
+    void Remember(int tag, const std::string* assetName, const std::string* group, float pitch);
     int StartVoice(const std::string& assetName, const Sound& sound, const std::string& group,
                    const PlaySoundParams& params);
 
