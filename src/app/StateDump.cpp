@@ -15,6 +15,7 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
@@ -233,6 +234,22 @@ Json CollectLoading() {
     return Json{{"active", mask && mask->IsActiveSelf()}, {"alpha", image ? image->GetColor().a : 0.0f}};
 }
 
+// The sounds asked to play (row id, clip and group, oldest first) and the music looping now.
+Json CollectAudio() {
+    Json played = Json::array();
+    const Framework::SoundComponent* sound = Framework::GameEntry::Sound;
+    if (!sound) {
+        return Json{{"played", played}, {"music", nullptr}};
+    }
+    for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
+        played.push_back(Json{{"id", p.tag},
+                              {"clip", p.assetName ? *p.assetName : std::string()},
+                              {"group", p.group ? *p.group : std::string()}});
+    }
+    const std::string& music = sound->GetMusicAssetName();
+    return Json{{"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}};
+}
+
 } // namespace
 
 void StateDump::CollectWorld(Json& out) {
@@ -303,6 +320,7 @@ Json StateDump::Collect(const std::string& bootError) {
     out["forms"] = forms;
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
+    out["audio"] = CollectAudio();
     return out;
 }
 
