@@ -1,5 +1,6 @@
 #include "support/GameRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -81,6 +82,10 @@ GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args)
             << Quote(statePath.string());
     for (const std::string& arg : args) {
         command << ' ' << Quote(arg);
+    }
+    // Unseeded runs differ every time; a test's run repeats unless it picks its own seed.
+    if (std::find(args.begin(), args.end(), "--seed") == args.end()) {
+        command << " --seed 20261223";
     }
     command << " 2>" << Quote(errPath.string()) << " >/dev/null";
     GameRun run;
