@@ -118,6 +118,9 @@ void GameBaseController::OnFirstDropCredited(int32_t holeUid) {
     }
     pendingFirstDrops.erase(it);
     if (CurrentWorldData && !CurrentWorldData->GetHoleFirstDropped(holeUid)) {
+        // The reward reaches the disk before the record of it: a kill in between costs a second
+        // throw, never the reward.
+        Game::UserData::Instance().Flush();
         CurrentWorldData->SetHoleFirstDropped(holeUid);
         Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
