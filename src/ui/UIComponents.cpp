@@ -6,6 +6,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "game/characters/InputJoystick.h"
 #include "ui/GuiForm.h"
+#include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
 
 namespace Game {
@@ -54,6 +55,7 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))
         .Field("Joystick", &StartForm::Joystick);
+    registry.Register<SettingsForm>("SettingsForm").Inherit(*registry.Find("GuiForm"));
     using Quarn::InputJoystick;
     registry.Register<InputJoystick>("InputJoystick")
         .Field("Trigger", &InputJoystick::Trigger)

@@ -7,26 +7,17 @@
 
 namespace Game {
 
-namespace {
-
-template <class T> Engine::Ref<T> FindWidget(Engine::Transform* root, const char* path) {
-    Engine::Transform* found = root->Find(path);
-    return Engine::Ref<T>(found ? found->GetGameObject()->GetComponent<T>() : nullptr);
-}
-
-} // namespace
-
 void UIStartForm::OnInit(const void* userData) {
     GuiForm::OnInit(userData);
     Engine::Transform* root = GetTransform();
     Engine::Transform* top = root->Find(PATH_TOP_GROUP);
     GoTopGroup = top ? top->GetGameObject() : nullptr;
-    ImgExpProgressBar = FindWidget<Engine::Image>(root, PATH_EXP_BAR);
-    GoldLabel = FindWidget<Engine::Text>(root, PATH_GOLD);
-    SandLabel = FindWidget<Engine::Text>(root, PATH_SAND);
-    LevelLabel = FindWidget<Engine::Text>(root, PATH_LEVEL);
-    ExpLabel = FindWidget<Engine::Text>(root, PATH_EXP);
-    WorldLabel = FindWidget<Engine::Text>(root, PATH_WORLD);
+    ImgExpProgressBar = FindWidget<Engine::Image>(PATH_EXP_BAR);
+    GoldLabel = FindWidget<Engine::Text>(PATH_GOLD);
+    SandLabel = FindWidget<Engine::Text>(PATH_SAND);
+    LevelLabel = FindWidget<Engine::Text>(PATH_LEVEL);
+    ExpLabel = FindWidget<Engine::Text>(PATH_EXP);
+    WorldLabel = FindWidget<Engine::Text>(PATH_WORLD);
 }
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/ComponentRegistry.h"
@@ -210,6 +211,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("shadowColor", &Text::shadowColor)
         .Field("shadowOffset", &Text::shadowOffset);
+    using Engine::Slider;
+    registry.Register<Slider>("Slider")
+        .Field("interactable", &Slider::interactable)
+        .Field("fillImage", &Slider::fillImage)
+        .Field("handle", &Slider::handle);
     using Engine::Button;
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)
