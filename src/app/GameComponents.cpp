@@ -6,6 +6,8 @@
 #include "game/GameplayComponents.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/SandBuildDefined.h"
+#include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/holes/HoleViewDefined1.h"
 #include "game/holes/HoleViewDefined2.h"
@@ -20,6 +22,8 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
+    Quarn::SandBuildDefined::Register(registry);
+    Quarn::TradeDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);
     Quarn::HoleViewDefined2::Register(registry);
 }

@@ -19,7 +19,11 @@
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandBuildScript.h"
+#include "game/buildings/StorageScript.h"
+#include "game/buildings/TradeBuildScript.h"
 #include "game/buildings/TreasureScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
@@ -103,6 +107,41 @@ Json CollectHoles(const Quarn::GameBaseController& controller) {
     return out;
 }
 
+// What a finished trade post, storage or generator holds and runs at.
+void AddEconomy(const Quarn::BuildScript& script, Json& b) {
+    if (const auto* sand = dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
+        b["sand"] = sand->GetSandValue();
+        b["capacity"] = sand->GetSandMaxValue();
+    }
+    if (const auto* storage = dynamic_cast<const Quarn::StorageScript*>(&script)) {
+        b["npcCount"] = storage->GetNpcCount();
+    }
+    if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
+        b["exchangeSpeed"] = trade->GetExchangeSpeed();
+        b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+}
+
+// Every worker, in creation order, with the index of its storage's record.
+Json CollectWorkers(const Quarn::GameBaseController& controller) {
+    static constexpr const char* STATES[] = {"SEARCH", "RETURN_HOME", "AT_HOME"};
+    Json out = Json::array();
+    for (const Quarn::BaseCharacter* character : controller.GetAi()) {
+        const auto* worker = dynamic_cast<const Quarn::Ai*>(character);
+        if (!worker) {
+            continue;
+        }
+        const auto state = static_cast<size_t>(worker->GetState());
+        out.push_back(Json{{"state", state < std::size(STATES) ? STATES[state] : "UNKNOWN"},
+                           {"pos", Vec(worker->CacheTransform()->GetPosition())},
+                           {"sandCount", worker->GetSandCount()},
+                           {"FullSandCount", worker->FullSandCount},
+                           {"storage", worker->StorageScript ? worker->StorageScript->GetDataIndex() : -1},
+                           {"isDigging", worker->IsDigging}});
+    }
+    return out;
+}
+
 Json CollectBuilds(const Quarn::GameBaseController& controller) {
     Json out = Json::array();
     for (const auto& script : controller.GetBuildScripts()) {
@@ -115,6 +154,7 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
             b["priceItem"] = d->Config->ItemID();
             b["price"] = d->Config->ItemCount();
         }
+        AddEconomy(*script, b);
         b["unlockLevel"] = script->GetUnlockLevel();
         b["locked"] = script->IsLevelLocked();
         b["platformOpen"] = d->PlatformOpen;
@@ -211,6 +251,7 @@ void StateDump::CollectWorld(Json& out) {
     out["decorations"] = CollectActive(controller.GetDecorationScripts());
     out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
+    out["workers"] = CollectWorkers(controller);
 }
 
 Json StateDump::CollectUser() {

@@ -423,8 +423,8 @@ protected:
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);
         }
-        for (const char* name : {"Treasure_box", "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage",
-                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+        for (const char* name : {"Treasure_box", "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat",
+                                 "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);

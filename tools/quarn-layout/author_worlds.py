@@ -130,7 +130,7 @@ def world1():
 
     w["Builds"] = [
         building((6, 0, 6), 0, 1, "Shop", [square(6, 6, 1.2)], [square(6, 6, 1.0)]),
-        building((-6, 0, 6), 6, 7, "Shop", [square(-6, 6, 1.2)], [square(-6, 6, 1.0)]),
+        building((-6, 0, 6), 6, 7, "Level_up", [square(-6, 6, 1.2)], [square(-6, 6, 1.0)]),
         building((-6, 0, -6), 5, 6, "Storage", [square(-6, -6, 1.4)], [square(-6, -6, 1.2)]),
         building((11, 0, -11), 7, 8, "AutoQuarry", [square(11, -11, 1.2)], [square(11, -11, 1.0)]),
         # The bridge spans the gap between x 18.25 and 21.75; its deck arches (terrain).
@@ -196,7 +196,7 @@ def world2():
         building((0, 0, -17), 4, 14, "Boat", [box(-1.2, -18.0, 1.2, -16.0)], [box(-0.8, -18.0, 0.8, -16.6)],
                  [box(-1.2, -21.0, 1.2, -17.5)], rot=180),
         building((-6, 0, -6), 0, 11, "Shop", [square(-6, -6, 1.2)], [square(-6, -6, 1.0)]),
-        building((6, 0, -6), 6, 16, "Shop", [square(6, -6, 1.2)], [square(6, -6, 1.0)]),
+        building((6, 0, -6), 6, 16, "Level_up", [square(6, -6, 1.2)], [square(6, -6, 1.0)]),
         building((-6, 0, 6), 5, 15, "Storage", [square(-6, 6, 1.4)], [square(-6, 6, 1.2)]),
         building((6, 0, 6), 7, 17, "AutoQuarry", [square(6, 6, 1.2)], [square(6, 6, 1.0)]),
         building((25, 0, 0), 1, 12, "Bridge", [box(21.5, -1.0, 23.0, 1.0)], [],

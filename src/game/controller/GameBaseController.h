@@ -30,6 +30,7 @@ class DataTableComponent;
 
 namespace Quarn {
 
+class Ai;
 class BaseCharacter;
 class Player;
 class PlatformScript;
@@ -136,6 +137,7 @@ public:
     void GotItem(int32_t itemId);
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
+    const std::vector<BaseCharacter*>& GetAi() const { return ai; }
     // The world's scripts, in layout order.
     const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
     const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
@@ -159,8 +161,10 @@ public:
     // The script kind of a building type: bridges and docks get the plain BuildScript, the
     // others their own kind (a boat pier knows whether it is the exit).
     static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
-    // Creates one worker at a storage building's action zone.
-    void CreateAi(StorageScript* storage);
+    // Scene pool the workers are cloned from.
+    static constexpr const char* AI_POOL = "Ai";
+    // Creates one worker at a storage building's action zone; null (logged) without the pool.
+    Ai* CreateAi(StorageScript* storage);
     // A platform has been paid in full: the map grows, the things on it wake up, and
     // buildings that now stand on open ground show themselves.
     void OnPlatformOpen(PlatformData& data);

@@ -4,14 +4,19 @@
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/StorageScript.h"
 #include "game/buildings/TreasureScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
+#include "kernel/pool/ScenePoolManager.h"
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 
@@ -97,8 +102,23 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
     mapData->SetCollisionActive(*treasure->Data(), false);
 }
 
-// Workers arrive with the worker behaviour; until then a storage employs no one.
-void GameBaseController::CreateAi(StorageScript* /*storage*/) {}
+Ai* GameBaseController::CreateAi(StorageScript* storage) {
+    if (!storage) {
+        return nullptr;
+    }
+    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(AI_POOL);
+    if (!obj) {
+        Engine::Log::Error("no scene pool '{0}' to create a worker from", AI_POOL);
+        return nullptr;
+    }
+    obj->SetActive(true);
+    obj->GetTransform()->SetPosition(storage->GetActionZonePos());
+    Ai* worker = obj->GetOrAddComponent<Ai>();
+    worker->ActionZonePos = storage->GetActionZonePos();
+    worker->StorageScript = storage;
+    ai.push_back(worker);
+    return worker;
+}
 
 void GameBaseController::StartFocus(const Engine::Vector3& target, QuarnGameStatus status) {
     const Engine::Vector3 flat{target.x, 0.0f, target.z};
