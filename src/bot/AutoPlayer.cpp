@@ -19,7 +19,7 @@ namespace {
 // The bot rethinks its plan this often (seconds of game time), as a person glances around.
 constexpr double DECISION_INTERVAL = 0.25;
 // Drops farther than this (units) are left for later.
-constexpr float COLLECT_RANGE = 12.0f;
+constexpr float COLLECT_RANGE = 7.0f;
 // Nothing bought for this long (seconds) is a stall worth telling.
 constexpr double STALL_TIME = 300.0;
 // Building types the bot looks for.
@@ -221,6 +221,13 @@ bool AutoPlayer::Blocked(Goal goal, int32_t key, double time) const {
 
 void AutoPlayer::Block(Goal goal, int32_t key, double time, double seconds) {
     m_Blocked[{static_cast<int>(goal), key}] = time + seconds;
+}
+
+void AutoPlayer::BlockPlan(double time, double seconds) {
+    // Zones are left alone by their building, whatever the bot wanted there.
+    const bool zone = m_Plan.goal == Goal::Trade || m_Plan.goal == Goal::Empty ||
+                      m_Plan.goal == Goal::Upgrade || m_Plan.goal == Goal::Board;
+    Block(zone ? Goal::None : m_Plan.goal, m_Plan.key, time, seconds);
 }
 
 void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
@@ -578,7 +585,7 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
     if (!m_Path.IsPlanned() || GroundDistanceSqr(m_Path.Goal(), stand) > 0.01f) {
         if (!PlanWalk(stand, radius)) {
             Engine::Log::Debug("Bot {:.2f}: no way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
-            Block(m_Plan.goal, m_Plan.key, time, 30.0);
+            BlockPlan(time, 30.0);
             m_Plan = Plan{};
             m_Finger.Release();
             return false;
@@ -590,8 +597,9 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
         m_Finger.Release();
         return true;
     case BotPath::Step::Stuck:
-        Engine::Log::Debug("Bot {:.2f}: stuck on the way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
-        Block(m_Plan.goal, m_Plan.key, time, 20.0);
+        Engine::Log::Debug("Bot {:.2f}: stuck at ({:.2f}, {:.2f}) on the way to ({:.1f}, {:.1f})", time,
+                           m_View.playerPos.x, m_View.playerPos.z, stand.x, stand.z);
+        BlockPlan(time, 20.0);
         m_Plan = Plan{};
         m_Path.Clear();
         m_Finger.Release();

@@ -75,6 +75,8 @@ private:
     int32_t Have(int32_t itemId) const;
     bool Blocked(Goal goal, int32_t key, double time) const;
     void Block(Goal goal, int32_t key, double time, double seconds);
+    // Leaves the current plan's target alone for `seconds`.
+    void BlockPlan(double time, double seconds);
     void AttributeSand(int32_t goldBefore);
     void WatchStall(double time);
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
