@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIFormLogic.h"
@@ -89,12 +87,6 @@ public:
     static const std::shared_ptr<Engine::Font>& GetMainFont() { return s_MainFont; }
 
 protected:
-    // The component T of the object at `path` below the form, or none.
-    template <class T> Engine::Ref<T> FindWidget(const char* path) const {
-        Engine::Transform* found = GetTransform()->Find(path);
-        return Engine::Ref<T>(found ? found->GetGameObject()->GetComponent<T>() : nullptr);
-    }
-
     std::vector<std::function<void()>> destroyBag;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
 #include "framework/sound/SoundComponent.h"
+#include "ui/WidgetPath.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -18,11 +19,6 @@ Framework::SoundGroup* Group(const std::string& name) {
     return sound ? sound->GetSoundGroup(name) : nullptr;
 }
 
-Engine::GameObject* ChildObject(Engine::Transform* parent, const char* path) {
-    Engine::Transform* found = parent ? parent->Find(path) : nullptr;
-    return found ? found->GetGameObject() : nullptr;
-}
-
 } // namespace
 
 void SettingsForm::OnInit(const void* userData) {
@@ -31,11 +27,11 @@ void SettingsForm::OnInit(const void* userData) {
         Row& row = m_Rows[i];
         row.group = ROWS[i].group;
         Engine::Transform* root = GetTransform()->Find(ROWS[i].path);
-        row.on = ChildObject(root, "Toggle/On");
-        row.off = ChildObject(root, "Toggle/Off");
-        row.percent = FindWidget<Engine::Text>((std::string(ROWS[i].path) + "/Percent").c_str());
-        row.slider = FindWidget<Engine::Slider>((std::string(ROWS[i].path) + "/Slider").c_str());
-        if (auto toggle = FindWidget<Engine::Button>((std::string(ROWS[i].path) + "/Toggle").c_str())) {
+        row.on = FindWidgetObject(root, "Toggle/On");
+        row.off = FindWidgetObject(root, "Toggle/Off");
+        row.percent = FindWidget<Engine::Text>(root, "Percent");
+        row.slider = FindWidget<Engine::Slider>(root, "Slider");
+        if (auto toggle = FindWidget<Engine::Button>(root, "Toggle")) {
             toggle->onClick.AddListener([this, i] { ToggleMute(i); });
         }
         if (Engine::Slider* slider = row.slider.Get()) {
@@ -43,7 +39,7 @@ void SettingsForm::OnInit(const void* userData) {
             slider->onRelease.AddListener([this, i](float v) { ChangeVolume(i, v, true); });
         }
     }
-    if (auto close = FindWidget<Engine::Button>(PATH_CLOSE)) {
+    if (auto close = FindWidget<Engine::Button>(GetTransform(), PATH_CLOSE)) {
         close->onClick.AddListener([this] { Close(); });
     }
 }

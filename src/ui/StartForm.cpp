@@ -16,6 +16,7 @@
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
+#include "ui/WidgetPath.h"
 
 #include <fmt/format.h>
 
@@ -59,7 +60,7 @@ void StartForm::OnInit(const void* userData) {
     dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
     m_Subscribed = true;
-    if (auto gear = FindWidget<Engine::Button>(PATH_SETTINGS)) {
+    if (auto gear = FindWidget<Engine::Button>(GetTransform(), PATH_SETTINGS)) {
         gear->onClick.AddListener([] {
             if (Framework::GameEntry::UI) {
                 UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::Settings, nullptr);
@@ -67,12 +68,7 @@ void StartForm::OnInit(const void* userData) {
         });
     }
     // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
-    if (Engine::GameObject* top = GoTopGroup.Get()) {
-        Engine::Transform* transform = top->GetTransform();
-        Engine::Vector3 position = transform->GetLocalPosition();
-        position.y -= UI::GetTopInset();
-        transform->SetLocalPosition(position);
-    }
+    UI::MoveBelowTopInset(GoTopGroup.Get());
 }
 
 void StartForm::OnDestroy() {
