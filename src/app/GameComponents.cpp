@@ -4,6 +4,7 @@
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
+#include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
@@ -20,6 +21,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
+    Quarn::BoatDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);
     Quarn::HoleViewDefined2::Register(registry);
 }
