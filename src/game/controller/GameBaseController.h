@@ -34,6 +34,7 @@ class BaseCharacter;
 class Player;
 class PlatformScript;
 class BuildScript;
+class StorageScript;
 class HoleScript;
 class DecorationScript;
 class TreasureScript;
@@ -150,9 +151,11 @@ public:
     // Plain floor tiles and materials, for scenes that bring none.
     static FloorAssets DefaultFloorAssets();
 
-    // The script kind of a building type; every type gets a plain BuildScript until the kind
-    // behaviours exist.
+    // The script kind of a building type: bridges and docks get the plain BuildScript, the
+    // others their own kind (a boat pier knows whether it is the exit).
     static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
+    // Creates one worker at a storage building's action zone.
+    void CreateAi(StorageScript* storage);
 
 private:
     void UpdateRunning(float delta);

@@ -1,0 +1,3 @@
+#include "game/buildings/BoatScript.h"
+
+namespace Quarn {} // namespace Quarn

@@ -1,0 +1,3 @@
+#include "game/buildings/SandAutoGeneratorScript.h"
+
+namespace Quarn {} // namespace Quarn

@@ -1,0 +1,3 @@
+#include "game/buildings/SandBuildScript.h"
+
+namespace Quarn {} // namespace Quarn

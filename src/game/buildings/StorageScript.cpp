@@ -1,0 +1,3 @@
+#include "game/buildings/StorageScript.h"
+
+namespace Quarn {} // namespace Quarn

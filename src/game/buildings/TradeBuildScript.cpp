@@ -1,0 +1,3 @@
+#include "game/buildings/TradeBuildScript.h"
+
+namespace Quarn {} // namespace Quarn

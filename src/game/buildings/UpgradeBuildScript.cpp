@@ -1,0 +1,3 @@
+#include "game/buildings/UpgradeBuildScript.h"
+
+namespace Quarn {} // namespace Quarn
