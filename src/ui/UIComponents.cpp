@@ -5,8 +5,10 @@
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/resource/ResourceComponent.h"
 #include "game/characters/InputJoystick.h"
+#include "ui/AlertForm.h"
 #include "ui/GuiForm.h"
 #include "ui/StartForm.h"
+#include "ui/TreasureGotForm.h"
 
 namespace Game {
 
@@ -54,6 +56,8 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))
         .Field("Joystick", &StartForm::Joystick);
+    registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     using Quarn::InputJoystick;
     registry.Register<InputJoystick>("InputJoystick")
         .Field("Trigger", &InputJoystick::Trigger)

@@ -4,29 +4,20 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/UIWidgets.h"
 
 namespace Game {
-
-namespace {
-
-template <class T> Engine::Ref<T> FindWidget(Engine::Transform* root, const char* path) {
-    Engine::Transform* found = root->Find(path);
-    return Engine::Ref<T>(found ? found->GetGameObject()->GetComponent<T>() : nullptr);
-}
-
-} // namespace
 
 void UIStartForm::OnInit(const void* userData) {
     GuiForm::OnInit(userData);
     Engine::Transform* root = GetTransform();
-    Engine::Transform* top = root->Find(PATH_TOP_GROUP);
-    GoTopGroup = top ? top->GetGameObject() : nullptr;
-    ImgExpProgressBar = FindWidget<Engine::Image>(root, PATH_EXP_BAR);
-    GoldLabel = FindWidget<Engine::Text>(root, PATH_GOLD);
-    SandLabel = FindWidget<Engine::Text>(root, PATH_SAND);
-    LevelLabel = FindWidget<Engine::Text>(root, PATH_LEVEL);
-    ExpLabel = FindWidget<Engine::Text>(root, PATH_EXP);
-    WorldLabel = FindWidget<Engine::Text>(root, PATH_WORLD);
+    GoTopGroup = UIWidgets::FindObject(root, PATH_TOP_GROUP);
+    ImgExpProgressBar = UIWidgets::Find<Engine::Image>(root, PATH_EXP_BAR);
+    GoldLabel = UIWidgets::Find<Engine::Text>(root, PATH_GOLD);
+    SandLabel = UIWidgets::Find<Engine::Text>(root, PATH_SAND);
+    LevelLabel = UIWidgets::Find<Engine::Text>(root, PATH_LEVEL);
+    ExpLabel = UIWidgets::Find<Engine::Text>(root, PATH_EXP);
+    WorldLabel = UIWidgets::Find<Engine::Text>(root, PATH_WORLD);
 }
 
 } // namespace Game

@@ -13,6 +13,7 @@
 #include "game/buildings/TreasureScript.h"
 #include "game/buildings/UpgradeBuildScript.h"
 #include "game/characters/Player.h"
+#include "game/drops/UpcastMotion.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
 #include "kernel/utils/FloatExtension.h"
@@ -133,9 +134,7 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-// The boat ride and the camera tours arrive with the boats and the level-up sequence.
-void GameBaseController::UpdateBoat(float /*delta*/) {}
-
+// The camera tours arrive with the level-up sequence.
 void GameBaseController::UpdateFocus(float /*delta*/) {}
 
 void GameBaseController::UpdateFocusHold(float /*delta*/) {}
