@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/QuarnContext.h"
+#include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -190,6 +191,8 @@ void StateDump::CollectWorld(Json& out) {
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
     out["drops"] = CollectDrops();
+    out["treasures"] = StateDumpTravel::CollectTreasures(controller);
+    out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
 Json StateDump::CollectUser() {
@@ -227,6 +230,8 @@ Json StateDump::Collect(const std::string& bootError) {
     out["forms"] = forms;
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
+    out["alert"] = StateDumpTravel::CollectAlert();
+    out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
     return out;
 }
 

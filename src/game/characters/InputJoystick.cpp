@@ -258,6 +258,9 @@ void InputJoystick::ActiveJoystick(bool active) {
         // neither go home nor hear the keys.
         isInputing = false;
         isReadyToTap = false;
+        curJoystickOrigin = joystickDefaultPos;
+        curJoystickDirection = {0, 0, 0};
+        SetArrow();
         if (OnJoystickMoveEnd) {
             OnJoystickMoveEnd();
         }
