@@ -186,6 +186,7 @@ void StateDump::CollectWorld(Json& out) {
     }
     const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
     out["status"] = StatusName(controller.GetGameStatus());
+    out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
