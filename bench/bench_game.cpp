@@ -53,8 +53,8 @@ struct World1 {
         Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                           ReadFile("WorldData/World1.asset"));
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage", "Tree",
-                                 "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage",
+                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);

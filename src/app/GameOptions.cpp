@@ -8,7 +8,8 @@ namespace Game {
 const char* GameOptions::Usage() {
     return "usage: quarn [--assets DIR] [--data-dir DIR] [--size WxH] [--seed N]\n"
            "             [--headless] [--dt SECONDS] [--frames N | --seconds S]\n"
-           "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n";
+           "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n"
+           "             [--autoplay] [--economy FILE.csv]\n";
 }
 
 namespace {
@@ -62,8 +63,10 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--dump-state" ||
-                   arg == "--screenshot" || arg == "--log") {
+                   arg == "--screenshot" || arg == "--log" || arg == "--economy") {
             if (!value(v) || v.empty()) {
                 return fail(arg + " needs a path");
             }
@@ -72,6 +75,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                                 : arg == "--script"     ? o.scriptFile
                                 : arg == "--dump-state" ? o.dumpStateFile
                                 : arg == "--screenshot" ? o.screenshotFile
+                                : arg == "--economy"    ? o.economyFile
                                                         : o.logFile;
             slot = v;
         } else if (arg == "--size") {
@@ -104,6 +108,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         } else {
             return fail("unknown argument '" + arg + "'");
         }
+    }
+    if (!o.economyFile.empty() && !o.autoplay) {
+        return fail("--economy needs --autoplay: the economy log is written by the bot");
     }
     if (o.frames && o.seconds) {
         return fail("--frames and --seconds can't be used together");

@@ -18,15 +18,23 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/buildings/BuildScript.h"
+#include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandBuildScript.h"
+#include "game/buildings/StorageScript.h"
+#include "game/buildings/TradeBuildScript.h"
+#include "game/buildings/TreasureScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
+#include "map/records/DecorationData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "map/records/TreasureData.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -81,6 +89,7 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
             p["priceItem"] = d->Config->ItemID();
             p["price"] = d->Config->ItemCount();
         }
+        p["label"] = script->GetCostItem() != nullptr;
         out.push_back(std::move(p));
     }
     return out;
@@ -99,6 +108,41 @@ Json CollectHoles(const Quarn::GameBaseController& controller) {
     return out;
 }
 
+// What a finished trade post, storage or generator holds and runs at.
+void AddEconomy(const Quarn::BuildScript& script, Json& b) {
+    if (const auto* sand = dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
+        b["sand"] = sand->GetSandValue();
+        b["capacity"] = sand->GetSandMaxValue();
+    }
+    if (const auto* storage = dynamic_cast<const Quarn::StorageScript*>(&script)) {
+        b["npcCount"] = storage->GetNpcCount();
+    }
+    if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
+        b["exchangeSpeed"] = trade->GetExchangeSpeed();
+        b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+}
+
+// Every worker, in creation order, with the index of its storage's record.
+Json CollectWorkers(const Quarn::GameBaseController& controller) {
+    static constexpr const char* STATES[] = {"SEARCH", "RETURN_HOME", "AT_HOME"};
+    Json out = Json::array();
+    for (const Quarn::BaseCharacter* character : controller.GetAi()) {
+        const auto* worker = dynamic_cast<const Quarn::Ai*>(character);
+        if (!worker) {
+            continue;
+        }
+        const auto state = static_cast<size_t>(worker->GetState());
+        out.push_back(Json{{"state", state < std::size(STATES) ? STATES[state] : "UNKNOWN"},
+                           {"pos", Vec(worker->CacheTransform()->GetPosition())},
+                           {"sandCount", worker->GetSandCount()},
+                           {"FullSandCount", worker->FullSandCount},
+                           {"storage", worker->StorageScript ? worker->StorageScript->GetDataIndex() : -1},
+                           {"isDigging", worker->IsDigging}});
+    }
+    return out;
+}
+
 Json CollectBuilds(const Quarn::GameBaseController& controller) {
     Json out = Json::array();
     for (const auto& script : controller.GetBuildScripts()) {
@@ -111,7 +155,22 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
             b["priceItem"] = d->Config->ItemID();
             b["price"] = d->Config->ItemCount();
         }
+        AddEconomy(*script, b);
+        b["unlockLevel"] = script->GetUnlockLevel();
+        b["locked"] = script->IsLevelLocked();
+        b["platformOpen"] = d->PlatformOpen;
+        b["buildPercent"] = script->GetShaderPercent();
         out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// Decorations and chests with whether they stand in the world now.
+template <class List> Json CollectActive(const List& scripts) {
+    Json out = Json::array();
+    for (const auto& script : scripts) {
+        const Engine::GameObject* go = script->GetGameObject();
+        out.push_back(Json{{"index", script->Data()->Index}, {"active", go && go->IsActiveInHierarchy()}});
     }
     return out;
 }
@@ -191,7 +250,10 @@ void StateDump::CollectWorld(Json& out) {
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
+    out["decorations"] = CollectActive(controller.GetDecorationScripts());
+    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
+    out["workers"] = CollectWorkers(controller);
     out["treasures"] = StateDumpTravel::CollectTreasures(controller);
     out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
@@ -236,12 +298,16 @@ Json StateDump::Collect(const std::string& bootError) {
     return out;
 }
 
-bool StateDump::Write(const std::string& path, const std::string& bootError) {
+bool StateDump::Write(const std::string& path, const std::string& bootError, const Json& extra) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         return false;
     }
-    file << Collect(bootError).dump(2) << "\n";
+    Json out = Collect(bootError);
+    for (const auto& item : extra.items()) {
+        out[item.key()] = item.value();
+    }
+    file << out.dump(2) << "\n";
     return static_cast<bool>(file);
 }
 

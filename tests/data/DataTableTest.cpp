@@ -4,6 +4,7 @@
 #include "data/rows/DRPlatform.h"
 #include "data/rows/DRUIForm.h"
 #include "data/rows/DRUpgrade.h"
+#include "data/rows/DRWorld.h"
 #include "data/tables/DataRowTypes.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "data/tables/DataTableConverter.h"
@@ -147,6 +148,31 @@ TEST_F(DataTableTest, BadRowFailsTheLoadNamingTableLineAndColumn) {
     EXPECT_FALSE(tables.ParseData(tables.CreateDataTable<DRUIForm>(), "UIForm.txt",
                                   Bytes("\t1\tx\tStartForm\tMain\tmaybe\tfalse\n"), nullptr));
     EXPECT_THAT(failure, testing::HasSubstr("DRUIForm, line 1 column 5: 'maybe' is not true or false"));
+}
+
+TEST_F(DataTableTest, AWorldWithoutAPositiveTradeSandIsRefused) {
+    std::string failure;
+    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
+    auto* table = tables.CreateDataTable<DRWorld>();
+    const std::pair<const char*, const char*> bad[] = {
+        {"\t1\tok\t1\t10,1\n\t2\tfree\t2\t0,1\n",
+         "Data table DRWorld, line 2 column 4: TradeValue[0] (sand per trade) must be positive, not 0"},
+        {"\t1\tneg\t1\t-3,1\n", "line 1 column 4: TradeValue[0] (sand per trade) must be positive, not -3"},
+        {"\t1\tone\t1\t10\n", "line 1 column 4: TradeValue needs two numbers"},
+    };
+    for (const auto& [text, message] : bad) {
+        EXPECT_FALSE(tables.ParseData(table, "World.txt", Bytes(text), nullptr)) << text;
+        EXPECT_THAT(failure, testing::HasSubstr(message));
+        EXPECT_EQ(table->Count(), 0u);
+    }
+    // The binary form is checked the same way.
+    std::vector<uint8_t> binary;
+    std::string error;
+    ASSERT_TRUE(DataTableConverter::TextToBinary("\t2\tfree\t2\t0,1\n", DRWorld::COLUMNS, &binary, &error));
+    EXPECT_FALSE(tables.ParseData(table, "World.bytes", binary, nullptr));
+    EXPECT_THAT(failure, testing::HasSubstr("row 1"));
+    EXPECT_THAT(failure, testing::HasSubstr("column 4: TradeValue[0]"));
+    EXPECT_TRUE(tables.ParseData(table, "World.txt", Bytes("\t1\tok\t1\t10,1\n"), nullptr));
 }
 
 TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {

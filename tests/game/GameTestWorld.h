@@ -43,8 +43,8 @@ protected:
             Quarn::WorldDataManager::Instance().OnLoadSuccess(name, ReadWorld(id));
         }
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage", "Tree",
-                                 "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage", "Ai",
+                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);

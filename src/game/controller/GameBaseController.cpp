@@ -134,10 +134,6 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-// The camera tours arrive with the level-up sequence.
-void GameBaseController::UpdateFocus(float /*delta*/) {}
-
-void GameBaseController::UpdateFocusHold(float /*delta*/) {}
 
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();
@@ -209,9 +205,6 @@ void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
     }
 }
 
-// Level-up tours of newly unlocked buildings come with the unlock sequence.
-void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {}
-
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
     return mapData->Walk(start, end);
 }
@@ -260,8 +253,5 @@ std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType typ
         return std::make_unique<BuildScript>();
     }
 }
-
-// Workers arrive with the worker behaviour; until then a storage employs no one.
-void GameBaseController::CreateAi(StorageScript* /*storage*/) {}
 
 } // namespace Quarn

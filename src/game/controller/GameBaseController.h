@@ -30,11 +30,14 @@ class DataTableComponent;
 
 namespace Quarn {
 
+class Ai;
 class BaseCharacter;
 class Player;
 class PlatformScript;
 class BuildScript;
 class StorageScript;
+class PlatformData;
+class BuildData;
 class HoleScript;
 class DecorationScript;
 class TreasureScript;
@@ -49,6 +52,9 @@ struct ScriptableWorld;
 // The context creates it and calls Update and LateUpdate every frame.
 class GameBaseController : public ModeBaseController {
 public:
+    // A camera focus travel takes this long, unless that is slower than the camera speed.
+    static constexpr float FOCUS_TRAVEL_TIME = 1.5f;
+
     // Status NONE, empty world.
     GameBaseController();
     ~GameBaseController() override;
@@ -133,6 +139,7 @@ public:
     void GotItem(int32_t itemId);
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
+    const std::vector<BaseCharacter*>& GetAi() const { return ai; }
     // The world's scripts, in layout order.
     const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
     const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
@@ -156,11 +163,27 @@ public:
     // The script kind of a building type: bridges and docks get the plain BuildScript, the
     // others their own kind (a boat pier knows whether it is the exit).
     static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
-    // Creates one worker at a storage building's action zone.
-    void CreateAi(StorageScript* storage);
-
-    // A chest has been opened: the world save remembers it and its ground is free again.
+    // Scene pool the workers are cloned from.
+    static constexpr const char* AI_POOL = "Ai";
+    // Creates one worker at a storage building's action zone; null (logged) without the pool.
+    Ai* CreateAi(StorageScript* storage);
+    // A platform has been paid in full: the map grows, the things on it wake up, and
+    // buildings that now stand on open ground show themselves.
+    void OnPlatformOpen(PlatformData& data);
+    // A building has been paid in full: its ground and surfaces join the map.
+    void OnBuildOpen(BuildData& data);
+    // Tells every building that has just come to stand on open ground.
+    void CheckUnlockBuild();
+    // A treasure has been opened: remembered in the world's save, no longer blocking.
     void OnTreasureOpen(TreasureScript* treasure);
+    // The camera travels to the first building still to be shown.
+    void StartFocusBuild();
+    // The camera travels back to the player.
+    void StartFocusPlayer();
+    // The camera travels to `point` and holds there.
+    void TestFocusPoint(const Engine::Vector3& point);
+    // Buildings still to be shown by the level-up tour, first the one in view.
+    const std::vector<BuildScript*>& GetUnlockBuilds() const { return unlockBuilds; }
 
     // Boat ride: jump height and gravity of the boarding jump, ride length and the time left
     // when the loading mask comes in.
@@ -189,6 +212,8 @@ private:
     void UpdateBoat(float delta);
     void UpdateFocus(float delta);
     void UpdateFocusHold(float delta);
+    void StartFocus(const Engine::Vector3& target, QuarnGameStatus status);
+    Engine::Vector3 FocusTarget() const;
     void OnJoystickStart(Kernel::Event* e);
     void OnJoystickMove(Kernel::Event* e);
     void OnJoystickEnd(Kernel::Event* e);
@@ -234,6 +259,7 @@ private:
     FloorAssets floorAssets;                                          // floor meshes and materials
     Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
     bool levelListened = false;                                       // OnLevelUp is subscribed
+    int32_t tourLevel = 0; // level of the last tour (or of the world build)
 };
 
 } // namespace Quarn

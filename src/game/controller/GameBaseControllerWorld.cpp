@@ -196,6 +196,7 @@ void GameBaseController::OnWorldLoaded() {
         }
         InitScripts();
         PlaceArrival(id, *layout);
+        tourLevel = Game::UserData::Instance().Level.Value();
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());

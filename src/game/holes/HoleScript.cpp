@@ -47,6 +47,7 @@ void HoleScript::SetData(std::shared_ptr<HoleData> record, Engine::GameObject* o
     hp = FullHp();
     dropItemCount.clear();
     viewDefined = obj ? obj->GetComponent<HoleViewDefinedBase>() : nullptr;
+    layoutScale = obj ? obj->GetTransform()->GetLocalScale() : Engine::Vector3(1.0f);
 }
 
 float HoleScript::FullHp() const {
@@ -243,7 +244,7 @@ void HoleScript::UpdateLogic(float delta) {
 void HoleScript::Reborn() {
     hp = FullHp();
     if (HoleViewDefinedBase* view = viewDefined.Get()) {
-        view->Reborn();
+        view->Reborn(layoutScale);
     }
     dropItemCount.clear();
 }
