@@ -28,6 +28,13 @@ std::string TextOf(const Engine::Ref<Engine::Text>& label) {
     return label ? label->GetText() : std::string();
 }
 
+// The open form `id` as its behaviour class, or null.
+template <class T> const T* OpenForm(UIFormId id) {
+    return Framework::GameEntry::UI
+               ? dynamic_cast<const T*>(UIExtension::GetUIForm(*Framework::GameEntry::UI, id))
+               : nullptr;
+}
+
 } // namespace
 
 Json StateDumpTravel::CollectTreasures(const Quarn::GameBaseController& controller) {
@@ -71,11 +78,7 @@ Json StateDumpTravel::CollectBoatRide(const Quarn::GameBaseController& controlle
 }
 
 Json StateDumpTravel::CollectAlert() {
-    if (!Framework::GameEntry::UI) {
-        return nullptr;
-    }
-    const auto* form = dynamic_cast<const AlertForm*>(
-        UIExtension::GetUIForm(*Framework::GameEntry::UI, UIFormId::AlertForm));
+    const auto* form = OpenForm<AlertForm>(UIFormId::AlertForm);
     if (!form) {
         return nullptr;
     }
@@ -84,11 +87,7 @@ Json StateDumpTravel::CollectAlert() {
 }
 
 Json StateDumpTravel::CollectTreasureForm() {
-    if (!Framework::GameEntry::UI) {
-        return nullptr;
-    }
-    const auto* form = dynamic_cast<const TreasureGotForm*>(
-        UIExtension::GetUIForm(*Framework::GameEntry::UI, UIFormId::TreasureGot));
+    const auto* form = OpenForm<TreasureGotForm>(UIFormId::TreasureGot);
     if (!form) {
         return nullptr;
     }

@@ -134,7 +134,6 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();
     if (!p) {
