@@ -1,6 +1,8 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -203,6 +205,7 @@ void GameBaseController::OnWorldLoaded() {
         return;
     }
     SetStatus(QuarnGameStatus::START);
+    Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
     Game::Loading::Hide();
     ShowJoystick();
