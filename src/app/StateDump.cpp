@@ -38,6 +38,7 @@
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
 #include "map/records/TreasureData.h"
+#include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -306,6 +307,9 @@ Json StateDump::Collect(const std::string& bootError) {
     out["time"] = Engine::Time::GetTimeAsDouble();
     if (!bootError.empty()) {
         out["error"] = bootError;
+    }
+    if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
+        out["bootScreen"] = screen;
     }
     out["user"] = CollectUser();
     CollectWorld(out);

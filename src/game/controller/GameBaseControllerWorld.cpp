@@ -202,8 +202,11 @@ void GameBaseController::OnWorldLoaded() {
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
+        m_BuildError = fmt::format("world {0} could not be built: {1}",
+                                   Game::UserData::Instance().World.Value(), e.what());
         return;
     }
+    m_BuildError.clear();
     SetStatus(QuarnGameStatus::START);
     Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
