@@ -49,7 +49,7 @@ def platforms(cells, price_of, on_road):
 
 
 def building(pos, btype, config, template, base, final, walkable=(), terrain=(), rot=0.0, other=0,
-             label_y=2.5):
+             label_y=3.2):
     # The labels float over the foundation, where the player stands to pay, in world
     # coordinates, facing the camera whichever way the building is turned.
     x = (base[0]["Min"][0] + base[0]["Max"][0]) / 2
@@ -113,6 +113,9 @@ def world1():
             prices[c] = min(paid, 40)
     for i, c in enumerate(island):
         prices[c] = 34 + i
+    # The bridge lands on free ground: the island's platforms have no neighbour across the
+    # water, so without an open landing none of them could ever be bought.
+    prices[(5, 0)] = FREE
     cells = order + island
     on_road = lambda x, z: x == 0 or z == 0 or (max(abs(x), abs(z)) == 2) or (x >= 3 and z == 0)
     w = {"PlayerPos": v(0, 0, 0)}
@@ -180,7 +183,9 @@ def world2():
     prices = {}
     paid = 0
     for c in order:
-        if c in [(0, 0), (0, -1), (0, -2), (0, -3)]:
+        if c in [(0, 0), (0, -1), (0, -2), (0, -3), (6, 0)]:
+            # The start and the pier's road, and the islet's landing across the bridge (its
+            # platforms have no neighbour over the water to be bought from).
             prices[c] = FREE
         else:
             paid += 1
