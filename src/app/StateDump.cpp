@@ -271,7 +271,6 @@ void StateDump::CollectWorld(Json& out) {
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
     out["decorations"] = CollectActive(controller.GetDecorationScripts());
-    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
     out["workers"] = CollectWorkers(controller);
     out["treasures"] = StateDumpTravel::CollectTreasures(controller);

@@ -42,11 +42,12 @@ Json StateDumpTravel::CollectTreasures(const Quarn::GameBaseController& controll
     for (const auto& script : controller.GetTreasureScripts()) {
         const Quarn::TreasureData* d = script->Data();
         const Engine::GameObject* go = script->GetGameObject();
-        out.push_back(Json{{"uid", d->GetUid()},
+        out.push_back(Json{{"index", d->Index},
+                           {"uid", d->GetUid()},
                            {"open", d->Rewarded},
                            {"dropId", d->ScriptableData.DropId},
                            {"pos", Vec(d->Pos)},
-                           {"active", go && go->IsActiveSelf()}});
+                           {"active", go && go->IsActiveInHierarchy()}});
     }
     return out;
 }

@@ -32,11 +32,11 @@ std::unique_ptr<TempFolder> PaidWorlds() {
             }
         }
     }
-    EXPECT_TRUE(QuarnTest::WriteSave(
+    EXPECT_TRUE(QuarnTest::WriteSaveJson(
         *data, "world1.data",
         {{"buildList", {{{"Index", -3}, {"Cost", 1000000}}}}, {"platformList", platforms}}));
-    EXPECT_TRUE(QuarnTest::WriteSave(*data, "world2.data",
-                                     {{"buildList", {{{"Index", -30000}, {"Cost", 1000000}}}}}));
+    EXPECT_TRUE(QuarnTest::WriteSaveJson(*data, "world2.data",
+                                         {{"buildList", {{{"Index", -30000}, {"Cost", 1000000}}}}}));
     return data;
 }
 

@@ -69,7 +69,7 @@ std::string RunTool(const std::string& tool, const std::vector<std::string>& arg
     return out;
 }
 
-bool WriteSave(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save) {
+bool WriteSaveJson(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save) {
     const std::string input = file + ".json";
     dataDir.Write(input, save.dump());
     const std::string command = Quote(std::string(QUARN_BINARY_DIR) + "/quarn-save") + " write " +

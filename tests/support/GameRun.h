@@ -27,7 +27,7 @@ std::string RunTool(const std::string& tool, const std::vector<std::string>& arg
 
 // Writes `save` as the encrypted save `file` (user.data, world1.data, ...) in `dataDir`, with
 // quarn-save write; false when the tool refused it.
-bool WriteSave(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save);
+bool WriteSaveJson(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save);
 
 // Runs build/quarn --headless with `args`, the data folder `dataDir`, a log and a state dump.
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args);
