@@ -84,19 +84,23 @@ struct World1 {
     Quarn::GameBaseController* controller = nullptr;
 };
 
-void BM_RunningFrameWorld1(benchmark::State& state) {
-    World1 world;
-    Quarn::GameBaseController* controller = world.controller;
+// Running frames, the digger steered in a slow circle so it keeps meeting edges.
+void RunFrames(benchmark::State& state, Quarn::GameBaseController* controller) {
     Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
     events->DispatchEvent("JOYSTICK_START");
     int frame = 0;
     for (auto _ : state) {
-        // Steer in a slow circle so the digger keeps meeting edges.
         const float angle = static_cast<float>(frame++) * 0.05f;
         events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
         controller->Update(1.0f / 60.0f);
         controller->LateUpdate(1.0f / 60.0f);
     }
+}
+
+void BM_RunningFrameWorld1(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
+    RunFrames(state, controller);
 }
 BENCHMARK(BM_RunningFrameWorld1);
 
@@ -114,15 +118,7 @@ void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     }
     controller->LoadWorld(1, 1);
     Engine::Runtime::Step(1, 1.0f / 60.0f);
-    Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
-    events->DispatchEvent("JOYSTICK_START");
-    int frame = 0;
-    for (auto _ : state) {
-        const float angle = static_cast<float>(frame++) * 0.05f;
-        events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
-        controller->Update(1.0f / 60.0f);
-        controller->LateUpdate(1.0f / 60.0f);
-    }
+    RunFrames(state, controller);
     int open = 0;
     for (const auto& p : controller->GetPlatformScripts()) {
         open += p->Data()->Open ? 1 : 0;
