@@ -1,6 +1,8 @@
 #include "game/buildings/TreasureScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRDrop.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "engine/core/GameObject.h"
@@ -99,6 +101,7 @@ void TreasureScript::Open() {
         controller->OnTreasureOpen(this);
     }
     hideTimer = HIDE_DELAY;
+    Game::SoundExtension::PlaySoundAt(Game::SoundId::TREASURE, data->Pos);
     const Game::DRDrop* row = Framework::GameEntry::DataTable
                                   ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(
                                         *Framework::GameEntry::DataTable, data->ScriptableData.DropId)
