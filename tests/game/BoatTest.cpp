@@ -26,9 +26,14 @@ protected:
         // The bare "Boat" of the fixture has no parts: this one has them, laid out as the
         // shipped pier (zone 1.2 out along local +z, Born 1.2 back on the shore).
         Kernel::ScenePoolManager::DestroyInstance();
-        for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Storage", "Ai", "Tree",
-                                 "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+        for (const char* name : {"Treasure_box", "HoleSmall",       "HoleBig",
+                                 "HoleSmall2",   "HoleBig2",        "AutoQuarry",
+                                 "Shop",         "Level_up",        "Bridge",
+                                 "Wharf",        "Storage",         "Ai",
+                                 "Tree",         "Tree_02",         "Tree_03",
+                                 "Bush",         "Bush_02",         "Rock_01",
+                                 "Tree_Blossom", "Tree_Blossom_02", "Tree_Blossom_03",
+                                 "Bush_Blossom", "Bush_Blossom_02", "Rock_Slate"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);

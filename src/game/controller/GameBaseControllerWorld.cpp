@@ -183,6 +183,9 @@ void GameBaseController::OnWorldLoaded() {
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
         }
+        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+            boot->ShowWorldWater(id);
+        }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
         if (!layout) {
