@@ -29,6 +29,8 @@ protected:
         std::string error;
         ASSERT_TRUE(sound->AddSound("click", Bytes(ShippedText("Sounds/UISound_Click.ogg")), false, &error))
             << error;
+        ASSERT_TRUE(sound->AddSound("water", Bytes(ShippedText("Sounds/Sound_BoatRide.ogg")), false, &error))
+            << error;
         ASSERT_TRUE(sound->AddSound("music1", Bytes(ShippedText("Music/Music_World1.ogg")), true, &error))
             << error;
         ASSERT_TRUE(sound->AddSound("music2", Bytes(ShippedText("Music/Music_World2.ogg")), true, &error))
@@ -99,13 +101,21 @@ TEST_F(SoundComponentTest, AMutedGroupPlaysNothingButTheHistoryKeepsWhatWasAsked
 }
 
 TEST_F(SoundComponentTest, OneClipSoundsAFewTimesAtOnceAndTheHistoryKeepsTheLastHundred) {
+    // Asked for twice in the same moment, a clip starts once.
+    EXPECT_TRUE(sound->IsPlaying(sound->PlaySound("water", "Sound")));
+    EXPECT_FALSE(sound->IsPlaying(sound->PlaySound("water", "Sound")));
+    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), 1u);
+    // Asked for again and again, the oldest of it makes room by fading out within a few milliseconds.
+    for (int i = 0; i < 6; ++i) {
+        Step(1, 0.3f);
+        sound->PlaySound("water", "Sound");
+    }
+    MixPeak(1000);
+    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), SoundComponent::MAX_VOICES_PER_CLIP);
+
     for (int i = 1; i <= 130; ++i) {
         sound->PlaySound("click", "Sound", {.tag = i});
     }
-    // The older voices make room by fading out within a few milliseconds.
-    EXPECT_LE(audio.GetMixer().GetPlayingCount(), 130u);
-    MixPeak(1000);
-    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), SoundComponent::MAX_VOICES_PER_CLIP);
     const std::vector<PlayedSound> played = sound->GetPlayedSounds();
     ASSERT_EQ(played.size(), SoundComponent::HISTORY_SIZE);
     EXPECT_EQ(played.front().tag, 31);

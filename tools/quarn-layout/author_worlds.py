@@ -50,7 +50,8 @@ def platforms(cells, price_of, on_road):
 
 def building(pos, btype, config, template, base, final, walkable=(), terrain=(), rot=0.0, other=0,
              label_y=3.2):
-    # The labels float over the foundation, where the player stands to pay, in world
+    # The labels float over the foundation, where the player stands to pay (one at a time: the
+    # level label until the level is reached, then the price), in world
     # coordinates, facing the camera whichever way the building is turned.
     x = (base[0]["Min"][0] + base[0]["Max"][0]) / 2
     z = (base[0]["Min"][2] + base[0]["Max"][2]) / 2
@@ -58,7 +59,7 @@ def building(pos, btype, config, template, base, final, walkable=(), terrain=(),
         "Pos": v(*pos), "Scale": v(1, 1, 1), "RotationY": rot, "Type": btype, "Other": other,
         "ConfigId": config, "Template": template,
         "CostItemPos": v(x, label_y, z), "CostItemRotation": v(45, 0, 0),
-        "LevelItemPos": v(x, label_y + 1.0, z), "LevelItemRotation": v(45, 0, 0),
+        "LevelItemPos": v(x, label_y + 0.3, z), "LevelItemRotation": v(45, 0, 0),
         "Base": list(base), "Final": list(final), "Walkable": list(walkable), "Terrain": list(terrain),
     }
 

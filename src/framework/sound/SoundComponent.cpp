@@ -3,6 +3,7 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -123,11 +124,19 @@ std::vector<PlayedSound> SoundComponent::GetPlayedSounds() const {
     return out;
 }
 
-int SoundComponent::StartVoice(const std::string& assetName, const Sound& sound, const std::string& group,
+int SoundComponent::StartVoice(const std::string& assetName, Sound& sound, const std::string& group,
                                const PlaySoundParams& params) {
     Engine::AudioMixer* mixer = Mixer();
     if (!mixer) {
         return m_NextSilentId--;
+    }
+    if (sound.clip && !params.loop) {
+        const double now = Engine::Time::GetUnscaledTime();
+        const double gap = std::min(MAX_RESTART_GAP, RESTART_GAP_SHARE * sound.clip->GetLength());
+        if (now - sound.lastStart < gap) {
+            return m_NextSilentId--;
+        }
+        sound.lastStart = now;
     }
     // Voices that ended are forgotten here, when a new one comes, so no frame pays for it.
     m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(),
