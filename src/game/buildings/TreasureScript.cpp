@@ -1,6 +1,8 @@
 #include "game/buildings/TreasureScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRDrop.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "engine/core/GameObject.h"
@@ -98,6 +100,7 @@ void TreasureScript::Open() {
         controller->OnTreasureOpen(this);
     }
     hideTimer = HIDE_DELAY;
+    Game::SoundExtension::PlaySoundAt(Game::SoundId::TREASURE, data->Pos);
     const Framework::DataTableComponent* tables = controller ? controller->GetDataTables() : nullptr;
     const Game::DRDrop* row =
         tables
