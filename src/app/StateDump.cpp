@@ -248,7 +248,14 @@ Json CollectAudio() {
                               {"group", p.group ? *p.group : std::string()}});
     }
     const std::string& music = sound->GetMusicAssetName();
-    return Json{{"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}};
+    Json groups = Json::object();
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (const Framework::SoundGroup* group = sound->GetSoundGroup(name)) {
+            groups[name] = Json{{"volume", group->GetVolume()}, {"muted", group->IsMute()}};
+        }
+    }
+    return Json{
+        {"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}, {"groups", groups}};
 }
 
 } // namespace
