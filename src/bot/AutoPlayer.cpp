@@ -37,6 +37,8 @@ constexpr double TRADE_GAP = 30.0;
 constexpr double UPGRADE_VISIT_GAP = 45.0;
 // Seconds between two taps on a form, so each tap is seen before the next.
 constexpr double FORM_TAP_GAP = 0.5;
+// Seconds a found treasure is looked at before its form is closed.
+constexpr double TREASURE_ADMIRE = 1.5;
 // Seconds for a swiped list to come to rest.
 constexpr double FORM_SCROLL_WAIT = 1.5;
 // Seconds in a new world before sailing on again (the soak's loop).
@@ -134,9 +136,34 @@ bool AutoPlayer::HandleForms(double time) {
     if (m_Finger.IsBusy() || time < m_FormWait) {
         return m_FormOpen;
     }
-    m_FormOpen = BotForms::ReadUpgradeRows(m_Rows);
-    if (m_FormOpen) {
-        HandleUpgradeForm(time);
+    Engine::Vector2 yes, no;
+    if (const std::optional<Engine::Vector2> close = BotForms::TreasureCloseButton()) {
+        // A treasure found: admire it, then back to work.
+        if (!m_FormOpen) {
+            m_FormOpen = true;
+            m_FormWait = time + TREASURE_ADMIRE;
+            return true;
+        }
+        Engine::Log::Debug("Bot {:.2f}: closes the treasure form", time);
+        m_Finger.Release();
+        m_Finger.Tap(*close);
+        m_FormWait = time + FORM_TAP_GAP;
+    } else if (BotForms::ReadAlert(yes, no)) {
+        m_Finger.Release();
+        const bool sail = m_Plan.goal == Goal::Board;
+        Engine::Log::Debug("Bot {:.2f}: answers the travel question {}", time, sail ? "yes" : "no");
+        m_Finger.Tap(sail ? yes : no);
+        m_FormWait = time + FORM_TAP_GAP;
+        if (!sail) {
+            // Walked into a pier's zone on the way elsewhere: keep clear of it for a while.
+            Block(Goal::None, NearestZoneIndex(), time, 30.0);
+        }
+        m_FormOpen = true;
+    } else {
+        m_FormOpen = BotForms::ReadUpgradeRows(m_Rows);
+        if (m_FormOpen) {
+            HandleUpgradeForm(time);
+        }
     }
     return m_FormOpen;
 }
@@ -259,6 +286,17 @@ void AutoPlayer::AttributeSand(int32_t goldBefore) {
     }
 }
 
+int32_t AutoPlayer::NearestZoneIndex() const {
+    const BotView::Zone* best = nullptr;
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (!best ||
+            GroundDistanceSqr(zone.pos, m_View.playerPos) < GroundDistanceSqr(best->pos, m_View.playerPos)) {
+            best = &zone;
+        }
+    }
+    return best ? best->index : 0;
+}
+
 const BotView::Zone* AutoPlayer::ZoneAt(const Engine::Vector3& pos) const {
     for (const BotView::Zone& zone : m_View.zones) {
         if (GroundDistanceSqr(zone.pos, pos) < 0.25f) {
@@ -345,17 +383,28 @@ void AutoPlayer::Decide(double time) {
     m_Path.Clear();
 }
 
-// Once a world is bought out the digger sails on: from world 1 by its exit pier, from world 2 by
-// the pier that goes back (the soak keeps sailing between them).
+// World 1 is left as soon as its exit pier is built; world 2 once it is bought out, back to world 1
+// to finish it; with both bought out the digger keeps sailing between them (the soak's loop).
+bool AutoPlayer::WantsToSail(double time) const {
+    const bool here = m_Completed.count(m_View.world) > 0;
+    const bool there = m_Completed.count(m_View.world == 1 ? 2 : 1) > 0;
+    if (here && there) {
+        return time - m_ArrivedAt >= MIN_STAY_AFTER_VOYAGE;
+    }
+    return m_View.world == 1 ? !there : here;
+}
+
 bool AutoPlayer::ChooseBoard(double time) {
-    if (!m_View.WorldComplete() || time - m_ArrivedAt < MIN_STAY_AFTER_VOYAGE) {
+    if (!WantsToSail(time)) {
         return false;
     }
     if (m_Plan.goal == Goal::Board) {
         return true;
     }
-    const int32_t pier = m_View.world == 1 ? BOAT_EXIT : BOAT_ENTER;
-    const BotView::Zone* zone = NearestZone(pier, time);
+    const BotView::Zone* zone = NearestZone(BOAT_EXIT, time);
+    if (!zone) {
+        zone = NearestZone(BOAT_ENTER, time);
+    }
     if (!zone) {
         return false;
     }
@@ -364,7 +413,7 @@ bool AutoPlayer::ChooseBoard(double time) {
     plan.key = zone->index;
     plan.target = zone->pos;
     plan.stand = zone->pos;
-    Choose(plan, time, "the world is bought out: sail on");
+    Choose(plan, time, "time to sail on");
     return true;
 }
 
@@ -395,6 +444,10 @@ const BotView::Offer* AutoPlayer::Target() const {
     for (const BotView::Offer& offer : m_View.offers) {
         if (offer.locked || Blocked(Goal::Pay, offer.index, m_LastDecision)) {
             continue;
+        }
+        // The way to the next world comes first while that world still has things to buy.
+        if (offer.building && offer.type == BOAT_EXIT && m_View.world == 1 && !m_Completed.count(2)) {
+            return &offer;
         }
         const float worth = static_cast<float>(offer.Left()) * (offer.priceItem == 1 ? rate : 1.0f);
         if (!best || worth < bestWorth) {
@@ -435,9 +488,11 @@ bool AutoPlayer::ChoosePay(double time) {
     std::optional<Engine::Vector3> stand;
     while (true) {
         best = nullptr;
+        // Saving for the way to the next world: sand goes to the trade post, not to platforms.
+        const BotView::Offer* target = Saving() ? Target() : nullptr;
         for (const BotView::Offer& offer : m_View.offers) {
             if (offer.locked || Have(offer.priceItem) < offer.Left() ||
-                Blocked(Goal::Pay, offer.index, time)) {
+                Blocked(Goal::Pay, offer.index, time) || (target && &offer != target)) {
                 continue;
             }
             if (!best || offer.Left() < best->Left()) {
@@ -488,7 +543,7 @@ bool AutoPlayer::ChooseZone(double time) {
             plan.goal = Goal::Empty;
             why = "a storage or generator is filling up";
         } else if (zone.type == TRADE && goldWanted > m_View.gold && m_View.sand >= TRADE_AT_LEAST &&
-                   !SandOfferAffordable()) {
+                   (!SandOfferAffordable() || Saving())) {
             plan.goal = Goal::Trade;
             why = "gold is what is short";
         } else if (zone.type == UPGRADE && SpendableGold() >= std::max(m_UpgradePrice, 1)) {
@@ -538,6 +593,11 @@ bool AutoPlayer::KeepZone(double time) {
     default:
         return false;
     }
+}
+
+bool AutoPlayer::Saving() const {
+    const BotView::Offer* target = Target();
+    return target && target->building && target->type == BOAT_EXIT;
 }
 
 bool AutoPlayer::SandOfferAffordable() const {

@@ -63,6 +63,7 @@ private:
     void Act(double time);
     void Choose(const Plan& plan, double time, const char* why);
     bool ChooseBoard(double time);
+    bool WantsToSail(double time) const;
     bool ChoosePay(double time);
     bool ChooseZone(double time);
     bool ChooseCollect(double time);
@@ -84,9 +85,13 @@ private:
     void AttributeSand(int32_t goldBefore);
     void WatchStall(double time);
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
+    // The building whose zone is nearest the digger (0 when there is none).
+    int32_t NearestZoneIndex() const;
     const BotView::Zone* NearestZone(int32_t type, double time) const;
     bool KeepZone(double time);
     bool SandOfferAffordable() const;
+    // Saving up for the exit pier.
+    bool Saving() const;
     // What the bot saves for: the cheapest thing on offer, gold counted at the trade rate.
     const BotView::Offer* Target() const;
     // Gold the target still needs (0 when it is priced in sand).

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/ui/UIComponent.h"
+#include "ui/AlertForm.h"
+#include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/UpgradeForm.h"
@@ -19,13 +21,22 @@ namespace Game::Bot {
 
 namespace {
 
-const UpgradeForm* OpenUpgradeForm() {
+// The form of `id` when it is open and shown.
+template <class T> const T* OpenForm(UIFormId id) {
     if (!Framework::GameEntry::UI) {
         return nullptr;
     }
-    const auto* form = dynamic_cast<const UpgradeForm*>(
-        UIExtension::GetUIForm(*Framework::GameEntry::UI, UIFormId::Upgrade));
+    const auto* form = dynamic_cast<const T*>(UIExtension::GetUIForm(*Framework::GameEntry::UI, id));
     return form && form->GetGameObject() && form->GetGameObject()->IsActiveInHierarchy() ? form : nullptr;
+}
+
+const UpgradeForm* OpenUpgradeForm() {
+    return OpenForm<UpgradeForm>(UIFormId::Upgrade);
+}
+
+std::optional<Engine::Vector2> ButtonCentre(const Engine::Ref<Engine::Button>& button) {
+    return button ? BotForms::ScreenCentre(button->GetGameObject()->GetComponent<Engine::RectTransform>())
+                  : std::nullopt;
 }
 
 // The first number a label shows ("x1.5", "12 /s", "+20%"), as a reader takes it in.
@@ -108,10 +119,27 @@ std::optional<std::pair<Engine::Vector2, Engine::Vector2>> BotForms::UpgradeList
 
 std::optional<Engine::Vector2> BotForms::UpgradeCloseButton() {
     const UpgradeForm* form = OpenUpgradeForm();
-    if (!form || !form->CloseBtn) {
-        return std::nullopt;
+    return form ? ButtonCentre(form->CloseBtn) : std::nullopt;
+}
+
+bool BotForms::ReadAlert(Engine::Vector2& yes, Engine::Vector2& no) {
+    const AlertForm* form = OpenForm<AlertForm>(UIFormId::AlertForm);
+    if (!form) {
+        return false;
     }
-    return ScreenCentre(form->CloseBtn->GetGameObject()->GetComponent<Engine::RectTransform>());
+    const auto yesAt = ButtonCentre(form->YesBtn);
+    const auto noAt = ButtonCentre(form->NoBtn) ? ButtonCentre(form->NoBtn) : ButtonCentre(form->CloseBtn);
+    if (!yesAt || !noAt) {
+        return false;
+    }
+    yes = *yesAt;
+    no = *noAt;
+    return true;
+}
+
+std::optional<Engine::Vector2> BotForms::TreasureCloseButton() {
+    const TreasureGotForm* form = OpenForm<TreasureGotForm>(UIFormId::TreasureGot);
+    return form ? ButtonCentre(form->CloseBtn) : std::nullopt;
 }
 
 } // namespace Game::Bot

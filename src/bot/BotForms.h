@@ -33,6 +33,10 @@ public:
     static std::optional<std::pair<Engine::Vector2, Engine::Vector2>> UpgradeListWindow();
     // Where the upgrade form's close button is drawn.
     static std::optional<Engine::Vector2> UpgradeCloseButton();
+    // The travel question: where its Yes and No buttons are, when it is open.
+    static bool ReadAlert(Engine::Vector2& yes, Engine::Vector2& no);
+    // The treasure form: where its close button is, when it is open.
+    static std::optional<Engine::Vector2> TreasureCloseButton();
     // The middle of a widget on screen, when it is drawn.
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::RectTransform* rect);
 };
