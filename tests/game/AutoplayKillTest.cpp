@@ -31,13 +31,9 @@ std::tuple<int, int, long> Progress(const TempFolder& data) {
     const nlohmann::json world = ReadSave(data.Path() / "world1.data");
     long paid = 0;
     if (world.is_object()) {
-        for (const auto& item : world.items()) {
-            if (item.value().is_object()) {
-                for (const auto& entry : item.value().items()) {
-                    if (entry.value().is_number_integer()) {
-                        paid += entry.value().get<long>();
-                    }
-                }
+        for (const char* list : {"platformList", "buildList"}) {
+            for (const auto& entry : world.value(list, nlohmann::json::array())) {
+                paid += entry.value("Cost", 0L);
             }
         }
     }
