@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/QuarnContext.h"
+#include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -15,6 +16,7 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
@@ -36,6 +38,7 @@
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
 #include "map/records/TreasureData.h"
+#include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -232,6 +235,29 @@ Json CollectLoading() {
     return Json{{"active", mask && mask->IsActiveSelf()}, {"alpha", image ? image->GetColor().a : 0.0f}};
 }
 
+// The sounds asked to play (row id, clip and group, oldest first) and the music looping now.
+Json CollectAudio() {
+    Json played = Json::array();
+    const Framework::SoundComponent* sound = Framework::GameEntry::Sound;
+    if (!sound) {
+        return Json{{"played", played}, {"music", nullptr}};
+    }
+    for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
+        played.push_back(Json{{"id", p.tag},
+                              {"clip", p.assetName ? *p.assetName : std::string()},
+                              {"group", p.group ? *p.group : std::string()}});
+    }
+    const std::string& music = sound->GetMusicAssetName();
+    Json groups = Json::object();
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (const Framework::SoundGroup* group = sound->GetSoundGroup(name)) {
+            groups[name] = Json{{"volume", group->GetVolume()}, {"muted", group->IsMute()}};
+        }
+    }
+    return Json{
+        {"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}, {"groups", groups}};
+}
+
 } // namespace
 
 void StateDump::CollectWorld(Json& out) {
@@ -246,14 +272,16 @@ void StateDump::CollectWorld(Json& out) {
     }
     const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
     out["status"] = StatusName(controller.GetGameStatus());
+    out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
     out["decorations"] = CollectActive(controller.GetDecorationScripts());
-    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
     out["workers"] = CollectWorkers(controller);
+    out["treasures"] = StateDumpTravel::CollectTreasures(controller);
+    out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
 Json StateDump::CollectUser() {
@@ -286,6 +314,9 @@ Json StateDump::Collect(const std::string& bootError) {
     if (!bootError.empty()) {
         out["error"] = bootError;
     }
+    if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
+        out["bootScreen"] = screen;
+    }
     out["user"] = CollectUser();
     CollectWorld(out);
     Json forms = Json::array();
@@ -299,6 +330,9 @@ Json StateDump::Collect(const std::string& bootError) {
     out["forms"] = forms;
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
+    out["audio"] = CollectAudio();
+    out["alert"] = StateDumpTravel::CollectAlert();
+    out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
     return out;
 }
 

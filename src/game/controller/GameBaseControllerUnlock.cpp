@@ -1,10 +1,13 @@
 // The unlock side of the game controller: what a bought platform or building or a level-up
 // opens up, and the camera tour that shows the buildings a level-up has unlocked.
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BuildScript.h"
@@ -72,6 +75,7 @@ void GameBaseController::CheckUnlockBuild() {
 }
 
 void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
+    Game::SoundExtension::PlaySound(Game::SoundId::LEVEL_UP);
     unlockBuilds.clear();
     const int32_t level = Game::UserData::Instance().Level.Value();
     for (size_t i = 0; i < buildScripts.size(); ++i) {
@@ -89,6 +93,7 @@ void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
     }
     const Engine::Vector3 at = p->CacheTransform()->GetPosition();
     focusPos = {at.x, 0.0f, at.z};
+    Engine::Log::Info("Level {0} unlocks {1} building(s): the camera shows them", level, unlockBuilds.size());
     StartFocusBuild();
 }
 
@@ -185,6 +190,7 @@ void GameBaseController::UpdateFocus(float delta) {
         break;
     default:
         SetStatus(QuarnGameStatus::START);
+        Engine::Log::Info("The camera is back with the player");
         break;
     }
 }
