@@ -122,6 +122,17 @@ TEST_F(SoundComponentTest, OneClipSoundsAFewTimesAtOnceAndTheHistoryKeepsTheLast
     EXPECT_EQ(played.back().tag, 130);
 }
 
+TEST_F(SoundComponentTest, ALoopStopsByItsTagAndOnlyItsOwn) {
+    const int ride = sound->PlaySound("water", "Sound", {.loop = true, .tag = 12});
+    const int other = sound->PlaySound("water", "UISound", {.loop = true, .tag = 12});
+    MixPeak(48000 * 5);
+    EXPECT_TRUE(sound->IsPlaying(ride)) << "a loop goes round";
+    sound->StopSoundsTagged(12, "Sound", 0.1f);
+    MixPeak(48000 / 5);
+    EXPECT_FALSE(sound->IsPlaying(ride));
+    EXPECT_TRUE(sound->IsPlaying(other));
+}
+
 TEST_F(SoundComponentTest, MusicCrossFadesToTheNextLoopAndTheSameLoopGoesOn) {
     ASSERT_TRUE(sound->PlayMusic("music1", "Music", 0.5f));
     EXPECT_EQ(sound->GetMusicAssetName(), "music1");

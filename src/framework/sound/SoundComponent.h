@@ -94,6 +94,8 @@ public:
     // Sounds still being loaded (none: loads complete before playing) and sounds playing.
     void StopAllLoadingSounds() {}
     void StopAllLoadedSounds();
+    // Stops every playing sound started with `tag` in `groupName`, fading over `fadeOutSeconds`.
+    void StopSoundsTagged(int tag, const std::string& groupName, float fadeOutSeconds);
     // Sounds started by this manager that still play.
     size_t GetPlayingCount() const;
 
@@ -124,7 +126,12 @@ private:
     std::vector<std::unique_ptr<SoundGroup>> m_Groups;
     std::map<std::string, Sound> m_Sounds; // nodes stay put: the history points at their names
     std::map<std::string, bool> m_Warned;
-    std::vector<int> m_Voices; // the mixer's ids of the sounds started here
+    struct Started {
+        int id;  // the mixer's
+        int tag; // the caller's
+        const std::string* group;
+    };
+    std::vector<Started> m_Voices; // the sounds started here
     AssetLoader m_Loader;
     std::array<PlayedSound, HISTORY_SIZE> m_History{};
     size_t m_HistoryNext = 0;

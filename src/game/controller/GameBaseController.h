@@ -157,6 +157,8 @@ public:
 
     // Where the world build reads its table rows; null (the default) means the framework's.
     void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
+    // Where the world's scripts read their table rows: the ones set above, else the framework's.
+    const Framework::DataTableComponent* GetDataTables() const;
     // Meshes and materials of the floor; missing ones are replaced by plain tiles.
     void SetFloorAssets(const FloorAssets& assets) { floorAssets = assets; }
     // Plain floor tiles and materials, for scenes that bring none.

@@ -70,6 +70,10 @@ template <class T> const T* Row(const Framework::DataTableComponent* tables, int
 
 } // namespace
 
+const Framework::DataTableComponent* GameBaseController::GetDataTables() const {
+    return dataTables ? dataTables : Framework::GameEntry::DataTable;
+}
+
 FloorAssets GameBaseController::DefaultFloorAssets() {
     FloorAssets assets;
     Engine::MeshPtr tile = Engine::Primitives::RoundedSlab({5.0f, 0.3f, 5.0f}, 0.15f);
@@ -178,6 +182,9 @@ void GameBaseController::OnWorldLoaded() {
         }
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
+        }
+        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+            boot->ShowWorldWater(id);
         }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
