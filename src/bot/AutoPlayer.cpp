@@ -748,7 +748,8 @@ void AutoPlayer::ActStay(double time) {
 bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius) {
     if (!m_Path.IsPlanned() || GroundDistanceSqr(m_Path.Goal(), stand) > 0.01f) {
         if (!PlanWalk(stand, radius)) {
-            Engine::Log::Debug("Bot {:.2f}: no way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
+            Engine::Log::Debug("Bot {:.2f}: no way to ({:.1f}, {:.1f}) from ({:.2f}, {:.2f})", time, stand.x,
+                               stand.z, m_View.playerPos.x, m_View.playerPos.z);
             BlockPlan(time, 30.0);
             m_Plan = Plan{};
             m_Finger.Release();
@@ -798,8 +799,7 @@ bool AutoPlayer::Reachable(const Engine::Vector3& point) const {
     if (GroundDistanceSqr(point, m_View.playerPos) < 1.5f * 1.5f) {
         return true;
     }
-    std::vector<Engine::Vector3>& scratch = m_Scratch;
-    return controller->FindPath(m_View.playerPos, point, scratch);
+    return BotPath::FindPath(*controller, m_View.playerPos, point, m_Scratch);
 }
 
 std::optional<Engine::Vector3> AutoPlayer::StandPointNear(const Engine::Vector3& centre, float radius) const {

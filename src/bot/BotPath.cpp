@@ -2,6 +2,8 @@
 
 #include "game/controller/GameBaseController.h"
 
+#include <cmath>
+
 namespace Game::Bot {
 
 namespace {
@@ -21,6 +23,26 @@ float GroundDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
 
 } // namespace
 
+bool BotPath::FindPath(Quarn::GameBaseController& controller, const Engine::Vector3& from,
+                       const Engine::Vector3& to, std::vector<Engine::Vector3>& points) {
+    if (controller.FindPath(from, to, points)) {
+        return true;
+    }
+    // Standing in a blocked cell (a chest that grew in under the digger, or the edge of the ground):
+    // start from the nearest open ground around, which one straight step reaches.
+    for (float step : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            Engine::Vector3 start{from.x + std::cos(angle) * step, from.y, from.z + std::sin(angle) * step};
+            if (controller.GetMapData().WalkAble(start) && controller.FindPath(start, to, points)) {
+                points.insert(points.begin(), start);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool BotPath::Plan(Quarn::GameBaseController& controller, const Engine::Vector3& from,
                    const Engine::Vector3& to, float arriveRadius) {
     m_Points.clear();
@@ -29,7 +51,7 @@ bool BotPath::Plan(Quarn::GameBaseController& controller, const Engine::Vector3&
     m_ArriveRadius = arriveRadius;
     m_CheckTime = -1;
     m_SlowChecks = 0;
-    m_Planned = controller.FindPath(from, to, m_Points);
+    m_Planned = FindPath(controller, from, to, m_Points);
     if (!m_Planned && GroundDistance(from, to) < 1.5f) {
         // Too close for the grid to tell (same cell, or the goal on a cell's edge): walk straight.
         m_Points.assign(1, to);

@@ -16,6 +16,10 @@ class BotPath {
 public:
     enum class Step { Walking, Arrived, Stuck };
 
+    // A path of the map from `from` to `to`. Where the digger stands on the very edge of the ground the
+    // search can't start (it rounds to the next quarter cell), so a step next to it is tried too.
+    static bool FindPath(Quarn::GameBaseController& controller, const Engine::Vector3& from,
+                         const Engine::Vector3& to, std::vector<Engine::Vector3>& points);
     // Plans from `from` to `to`; false when the map knows no way there.
     bool Plan(Quarn::GameBaseController& controller, const Engine::Vector3& from, const Engine::Vector3& to,
               float arriveRadius);

@@ -1,55 +1,60 @@
 // The bot killed without warning again and again, the way a phone kills a game in the
 // background, and restarted on the same data folder each time: every save stays readable, the
-// progress never goes back, and the game picks up where its saves left it.
+// progress never goes back, and the game picks up where its saves left it until both worlds
+// are bought out. The player starts rich so that a whole game fits in a short test.
 #include "support/GameRun.h"
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 using QuarnTest::GameRun;
+using QuarnTest::ReadSave;
 using QuarnTest::RunGame;
 using QuarnTest::TempFolder;
 
 namespace {
 
-// Starts build/quarn headless with the bot on `data`; returns the child's id.
-pid_t StartBot(const TempFolder& data, const std::string& seed) {
-    return QuarnTest::StartGame(data, {"--autoplay", "--seed", seed, "--seconds", "3600"});
-}
-
-using QuarnTest::ReadSave;
-
-// How far the player has come: level first, then experience, then everything paid in world 1.
-std::tuple<int, int, long> Progress(const TempFolder& data) {
-    const nlohmann::json user = ReadSave(data.Path() / "user.data");
-    const nlohmann::json world = ReadSave(data.Path() / "world1.data");
+// Everything paid so far in both worlds, and the player's level and experience.
+std::tuple<long, int, int> Progress(const TempFolder& data) {
     long paid = 0;
-    if (world.is_object()) {
+    for (const char* file : {"world1.data", "world2.data"}) {
+        const nlohmann::json world = ReadSave(data.Path() / file);
+        if (!world.is_object()) {
+            continue;
+        }
         for (const char* list : {"platformList", "buildList"}) {
             for (const auto& entry : world.value(list, nlohmann::json::array())) {
                 paid += entry.value("Cost", 0L);
             }
         }
     }
+    const nlohmann::json user = ReadSave(data.Path() / "user.data");
     if (!user.is_object()) {
-        return {0, 0, paid};
+        return {paid, 0, 0};
     }
-    return {user.value("Level", 0), user.value("Exp", 0), paid};
+    return {paid, user.value("Level", 0), user.value("Exp", 0)};
 }
 
-TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndNoSaveIsLost) {
+TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuysOutBothWorlds) {
     TempFolder data;
+    ASSERT_TRUE(QuarnTest::WriteSaveJson(data, "user.data",
+                                         {{"Level", 20},
+                                          {"Exp", 0},
+                                          {"Gold", 5000000},
+                                          {"Sand", 50000000},
+                                          {"World", 1},
+                                          {"UnLockWorld", 1},
+                                          {"UpgradeLevel", nlohmann::json::object()},
+                                          {"Treasures", nlohmann::json::array()}}));
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> lifetime(150, 900); // milliseconds of wall time
-    std::tuple<int, int, long> last{0, 0, 0};
-    for (int kill = 0; kill < 30; ++kill) {
-        const pid_t child = StartBot(data, std::to_string(kill));
+    std::uniform_int_distribution<int> lifetime(200, 1500); // milliseconds of wall time
+    std::tuple<long, int, int> last{0, 0, 0};
+    for (int kill = 0; kill < 25; ++kill) {
+        const int child = QuarnTest::StartGame(data, {"--autoplay", "--seed", std::to_string(kill)});
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
         ::kill(child, SIGKILL);
@@ -59,12 +64,12 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndNoSaveIs
         EXPECT_GE(now, last) << "progress went back after kill " << kill;
         last = now;
     }
-    // Picked up again, the bot goes on from where the saves are.
-    const GameRun run = RunGame(data, {"--autoplay", "--seed", "99", "--seconds", "30"});
+    EXPECT_GT(std::get<0>(last), 0) << "the killed runs bought something";
+    // Left alone at last, the bot finishes from where the saves are.
+    const GameRun run = RunGame(data, {"--autoplay", "--seed", "99"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_GE(std::make_tuple(run.state["user"]["Level"].get<int>(), run.state["user"]["Exp"].get<int>()),
-              std::make_tuple(std::get<0>(last), std::get<1>(last)));
-    EXPECT_GT(std::get<1>(last) + std::get<0>(last), 1) << "the killed runs got somewhere";
+    EXPECT_FALSE(run.state["bot"]["finished"].is_null()) << run.state["bot"].dump();
+    EXPECT_GE(std::get<0>(Progress(data)), std::get<0>(last));
 }
 
 } // namespace
