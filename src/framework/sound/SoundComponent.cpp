@@ -109,7 +109,7 @@ void SoundComponent::LoadSound(const std::string& assetName, bool streamed, int 
 }
 
 void SoundComponent::Remember(int tag, const std::string* assetName, const std::string* group, float pitch) {
-    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group, pitch};
+    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group, pitch, Engine::Time::GetUnscaledTime()};
     m_HistoryNext = (m_HistoryNext + 1) % HISTORY_SIZE;
     m_HistoryCount = std::min(m_HistoryCount + 1, HISTORY_SIZE);
 }

@@ -29,6 +29,7 @@ struct PlayedSound {
     const std::string* assetName = nullptr;
     const std::string* group = nullptr;
     float pitch = 1;
+    float time = 0; // unscaled seconds since start when it was asked for
 };
 
 // The sound manager: sound groups with their mutes and volumes, the clips loaded through the
