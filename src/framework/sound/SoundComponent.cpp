@@ -26,6 +26,7 @@ std::unique_ptr<Engine::Component> SoundComponent::Clone() const {
         copy->m_Groups.push_back(std::make_unique<SoundGroup>(*group));
     }
     copy->m_Loader = m_Loader;
+    copy->m_DecodeSounds = m_DecodeSounds;
     return copy;
 }
 
@@ -62,7 +63,9 @@ bool SoundComponent::AddSound(const std::string& assetName, AssetBytes bytes, bo
             }
             return false;
         }
-        sound.clip = Engine::AudioClip::DecodeOgg(assetName, bytes->data(), bytes->size(), error);
+        sound.clip = m_DecodeSounds
+                         ? Engine::AudioClip::DecodeOgg(assetName, bytes->data(), bytes->size(), error)
+                         : Engine::AudioClip::ProbeOgg(assetName, bytes->data(), bytes->size(), error);
         if (!sound.clip) {
             return false;
         }
