@@ -28,8 +28,8 @@ void WriteSave(const TempFolder& data, const std::string& file, const std::strin
 }
 
 nlohmann::json ReadSave(const TempFolder& data, const std::string& file) {
-    return nlohmann::json::parse(QuarnTest::RunTool("quarn-save", {"show", (data.Path() / file).string()}), nullptr,
-                                 false);
+    return nlohmann::json::parse(QuarnTest::RunTool("quarn-save", {"show", (data.Path() / file).string()}),
+                                 nullptr, false);
 }
 
 const nlohmann::json& Build(const GameRun& run, int index) {
@@ -111,8 +111,9 @@ TEST(EconomyIntegrationTest, WalkingIntoTheStoragesZoneEmptiesItIntoTheDiggersSa
     WriteSave(data, "world1.data",
               R"({"buildList":[{"Index":-10001,"Cost":400}],"sandBuild":[{"Index":-10001,"Value":30}]})");
     // Down past the storage's east side, then west into the zone at its door.
-    data.Write("walk.json",
-               R"([{"t": 0.1, "stick": [-0.308, -0.951], "hold": 2.16}, {"t": 2.27, "stick": [-1, 0], "hold": 0.75}])");
+    data.Write(
+        "walk.json",
+        R"([{"t": 0.1, "stick": [-0.308, -0.951], "hold": 2.16}, {"t": 2.27, "stick": [-1, 0], "hold": 0.75}])");
     const GameRun run = RunGame(data, {"--script", (data.Path() / "walk.json").string(), "--seconds", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_GE(run.state["user"]["Sand"].get<int>(), 30);
@@ -125,8 +126,9 @@ TEST(EconomyIntegrationTest, AGeneratorFillsToItsCapacityStopsAndKeepsItAfterARe
     TempFolder data;
     // Speed level 9 (4 a second), capacity level 1 (60): full after 15 s.
     WriteSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{"8":9}})");
-    WriteSave(data, "world1.data",
-              R"({"buildList":[{"Index":-19998,"Cost":600}],"platformList":[{"Index":-19998,"Cost":1000000}]})");
+    WriteSave(
+        data, "world1.data",
+        R"({"buildList":[{"Index":-19998,"Cost":600}],"platformList":[{"Index":-19998,"Cost":1000000}]})");
     const GameRun half = RunGame(data, {"--seconds", "6"});
     ASSERT_EQ(half.exitCode, 0) << half.errors;
     const double early = Build(half, GENERATOR)["sand"].get<double>();
