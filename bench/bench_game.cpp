@@ -1,10 +1,14 @@
 // One running frame of world 1: the controller's update (digger, platforms, buildings,
-// holes, chests, floor drawing) and the camera step, on the headless renderer.
+// holes, chests, floor drawing) and the camera step, on the headless renderer; and the same
+// frame with every platform and building bought and twelve workers at work.
 
 #include "app/QuarnContext.h"
+#include "data/lookups/UpgradeExtension.h"
+#include "data/lookups/UpgradeType.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
+#include "data/rows/DRUpgrade.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -12,12 +16,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "game/buildings/BuildScript.h"
+#include "game/buildings/PlatformScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/storage/StorageSettings.h"
 #include "map/layout/WorldDataManager.h"
+#include "map/records/BuildData.h"
+#include "map/records/PlatformData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -50,10 +58,12 @@ struct World1 {
         LoadTable<Game::DRPlatform>(tables, "Platform");
         LoadTable<Game::DRBuild>(tables, "Build");
         LoadTable<Game::DRHole>(tables, "Hole");
+        LoadTable<Game::DRUpgrade>(tables, "Upgrade");
+        Game::UpgradeExtension::OnInit(tables);
         Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                           ReadFile("WorldData/World1.asset"));
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage",
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage", "Ai",
                                  "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
@@ -73,6 +83,22 @@ struct World1 {
         Quarn::WorldDataManager::Instance().Reset();
         Game::UserData::ResetInstance();
         std::filesystem::remove_all(folder);
+    }
+    // Buys every platform and building and rebuilds the world; with the worker count at its
+    // top level (six a storage) the two storages employ twelve workers.
+    void OpenEverything() {
+        Game::UserData& user = Game::UserData::Instance();
+        user.UpgradeLevel.Set(Game::UpgradeType::NPC_COUNT,
+                              Game::UpgradeExtension::GetMaxLevel(Game::UpgradeType::NPC_COUNT));
+        Game::WorldData& saved = user.GetWorldData(1);
+        for (const auto& p : controller->GetPlatformScripts()) {
+            saved.SetPlatformCost(p->Data()->Index, 1000000);
+        }
+        for (const auto& b : controller->GetBuildScripts()) {
+            saved.SetBuildCost(b->GetDataIndex(), b->GetData()->Price());
+        }
+        controller->LoadWorld(1, 1);
+        Engine::Runtime::Step(1, 1.0f / 60.0f); // the workers' start step
     }
     std::string folder;
     Framework::DataTableComponent tables;
@@ -94,6 +120,29 @@ void BM_RunningFrameWorld1(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunningFrameWorld1);
+
+// The same frame with the whole world bought: every building open (trade post, storages,
+// generator, shops, piers) and twelve workers searching, walking and digging.
+void BM_RunningFrameWorld1Economy(benchmark::State& state) {
+    World1 world;
+    world.OpenEverything();
+    Quarn::GameBaseController* controller = world.controller;
+    if (controller->GetAi().size() != 12) {
+        state.SkipWithError("expected twelve workers");
+        return;
+    }
+    Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
+    events->DispatchEvent("JOYSTICK_START");
+    int frame = 0;
+    for (auto _ : state) {
+        const float angle = static_cast<float>(frame++) * 0.05f;
+        events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
+        controller->Update(1.0f / 60.0f);
+        controller->LateUpdate(1.0f / 60.0f);
+    }
+    state.counters["workers"] = static_cast<double>(controller->GetAi().size());
+}
+BENCHMARK(BM_RunningFrameWorld1Economy);
 
 // The reach test every character runs each frame it is not digging, over world 1's holes.
 void BM_CanDigHoleWorld1(benchmark::State& state) {
