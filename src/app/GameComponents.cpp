@@ -4,6 +4,7 @@
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
+#include "game/buildings/BaseBuildTerrain.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/SandBuildDefined.h"
@@ -22,6 +23,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
+    Quarn::BaseBuildTerrain::Register(registry);
     Quarn::SandBuildDefined::Register(registry);
     Quarn::TradeDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);

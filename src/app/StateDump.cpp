@@ -5,14 +5,17 @@
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
@@ -34,6 +37,7 @@
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
 #include "map/records/TreasureData.h"
+#include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -230,6 +234,22 @@ Json CollectLoading() {
     return Json{{"active", mask && mask->IsActiveSelf()}, {"alpha", image ? image->GetColor().a : 0.0f}};
 }
 
+// The sounds asked to play (row id, clip and group, oldest first) and the music looping now.
+Json CollectAudio() {
+    Json played = Json::array();
+    const Framework::SoundComponent* sound = Framework::GameEntry::Sound;
+    if (!sound) {
+        return Json{{"played", played}, {"music", nullptr}};
+    }
+    for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
+        played.push_back(Json{{"id", p.tag},
+                              {"clip", p.assetName ? *p.assetName : std::string()},
+                              {"group", p.group ? *p.group : std::string()}});
+    }
+    const std::string& music = sound->GetMusicAssetName();
+    return Json{{"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}};
+}
+
 } // namespace
 
 void StateDump::CollectWorld(Json& out) {
@@ -271,10 +291,21 @@ Json StateDump::Collect(const std::string& bootError) {
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     out["procedure"] = procedures ? procedures->GetCurrentProcedureName() : std::string();
     out["status"] = "NONE";
-    out["frame"] = Engine::Time::GetFrameCount();
+    out["frame"] = Json{{"count", Engine::Time::GetFrameCount()},
+                        {"allocations", Engine::AllocationCounter::GetLastFrame()}};
+    if (const Engine::Renderer* renderer = Engine::Renderer::GetActive()) {
+        const Engine::RenderStats& stats = renderer->GetStats();
+        out["render"] = Json{{"drawCalls", stats.drawCalls},
+                             {"instances", stats.instances},
+                             {"glCalls", stats.glCalls},
+                             {"triangles", stats.triangles}};
+    }
     out["time"] = Engine::Time::GetTimeAsDouble();
     if (!bootError.empty()) {
         out["error"] = bootError;
+    }
+    if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
+        out["bootScreen"] = screen;
     }
     out["user"] = CollectUser();
     CollectWorld(out);
@@ -289,6 +320,7 @@ Json StateDump::Collect(const std::string& bootError) {
     out["forms"] = forms;
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
+    out["audio"] = CollectAudio();
     return out;
 }
 

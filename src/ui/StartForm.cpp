@@ -56,12 +56,7 @@ void StartForm::OnInit(const void* userData) {
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
     m_Subscribed = true;
     // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
-    if (Engine::GameObject* top = GoTopGroup.Get()) {
-        Engine::Transform* transform = top->GetTransform();
-        Engine::Vector3 position = transform->GetLocalPosition();
-        position.y -= UI::GetTopInset();
-        transform->SetLocalPosition(position);
-    }
+    UI::MoveBelowTopInset(GoTopGroup.Get());
 }
 
 void StartForm::OnDestroy() {

@@ -93,7 +93,6 @@ TEST(LayoutCheckTest, ReportsEachFaultWithItsRecord) {
     EXPECT_TRUE(Mentions(p, "Platforms[1]", "off the 5-unit lattice"));
     EXPECT_TRUE(Mentions(p, "Platforms[1]", "ConfigId 2"));
     EXPECT_TRUE(Mentions(p, "Builds[0]", "Template \"Bridge\""));
-    EXPECT_TRUE(Mentions(p, "Builds[0]", "Walkable is empty"));
     EXPECT_TRUE(Mentions(p, "Builds[0]", "Terrain is empty"));
     EXPECT_TRUE(Mentions(p, "Builds[0]", "Final[0] reaches outside the world bounds"));
     EXPECT_TRUE(Mentions(p, "Holes[0]", "ConfigId 7"));
@@ -101,7 +100,37 @@ TEST(LayoutCheckTest, ReportsEachFaultWithItsRecord) {
     EXPECT_TRUE(Mentions(p, "Decorations[0]", "Template \"Bush\""));
     EXPECT_TRUE(Mentions(p, "Treasures[0]", "DropId 3"));
     EXPECT_TRUE(Mentions(p, "Platforms[1]", "square reaches outside the world bounds"));
-    EXPECT_EQ(p.size(), 12u); // and nothing else
+    EXPECT_EQ(p.size(), 11u); // and nothing else
+
+    // A surface is refused without width, or under a walkable box (of any building), where the
+    // map would never ask it; touching a walkable box edge to edge is fine.
+    struct Case {
+        ScriptableBoundInfo terrain;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{Vector3(1, 0, -1), Vector3(1, 0, 1)}, "no width"},
+        {{Vector3(-1, 0, 2), Vector3(1, 0, 2)}, "no width"},
+        {{Vector3(0, 0, -1), Vector3(2, 0, 1)}, "lies under Builds[1].Walkable[0]"},
+        {{Vector3(2, 0, -1), Vector3(4, 0, 1)}, nullptr},
+    };
+    for (const Case& k : cases) {
+        ScriptableWorld deck = w;
+        deck.Builds[0].Terrain = {k.terrain};
+        ScriptableBuild pierWalk;
+        pierWalk.Walkable.push_back({Vector3(-2, 0, -1), Vector3(2, 0, 1)});
+        deck.Builds.push_back(pierWalk);
+        const std::vector<LayoutProblem> found = LayoutCheck::Check(deck, c);
+        bool terrainProblem = false;
+        for (const LayoutProblem& f : found) {
+            terrainProblem |= f.record == "Builds[0]" && f.what.find("Terrain[0]") != std::string::npos;
+        }
+        if (k.problem) {
+            EXPECT_TRUE(Mentions(found, "Builds[0]", k.problem)) << k.terrain.Min.x << " " << k.terrain.Max.x;
+        } else {
+            EXPECT_FALSE(terrainProblem);
+        }
+    }
 
     ScriptableWorld lonely;
     ScriptableBuild pier;

@@ -247,12 +247,29 @@ def hole(name, family, size):
                 model("Ring", "HoleRing", shadows=False, scale=size * 0.36)])]))
 
 
+def padlock(pos):
+    """A small golden padlock: a body with a keyhole under a shackle arch."""
+    gold = MAT + "ShovelGold.mat"
+    return obj("Lock", pos=pos, children=[
+        mesh("Body", "Builtin/Box", gold, shadows=False, pos=[0, -0.08, 0], scale=[0.42, 0.34, 0.12]),
+        mesh("Keyhole", "Builtin/Box", MAT + "LabelBack.mat", shadows=False, pos=[0, -0.1, -0.07],
+             scale=[0.07, 0.14, 0.02]),
+        mesh("ShackleL", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[-0.13, 0.16, 0],
+             scale=[0.07, 0.22, 0.07]),
+        mesh("ShackleR", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[0.13, 0.16, 0],
+             scale=[0.07, 0.22, 0.07]),
+        mesh("ShackleTop", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[0, 0.27, 0],
+             scale=[0.33, 0.07, 0.07])])
+
+
 def unlock_level():
-    return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], components=[
+    # Read at phone size from the game camera: a dark card with a padlock and "LV n".
+    return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], scale=1.25, components=[
         {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}], children=[
-        upright_quad("Back", MAT + "LabelBack.mat", [1.9, 0.85], pos=[0, 0, 0.03]),
-        text("Caption", "LV", 0.42, [1, 0.82, 0.25, 1], pos=[-0.45, 0, -0.02]),
-        text("Text", "1", 0.62, [1, 1, 1, 1], pos=[0.35, 0, -0.02])])
+        upright_quad("Back", MAT + "LabelBack.mat", [2.5, 0.95], pos=[0, 0, 0.03]),
+        padlock([-0.82, 0, -0.08]),
+        text("Caption", "LV", 0.46, [1, 0.82, 0.25, 1], pos=[-0.12, 0, -0.02]),
+        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02])])
 
 
 def foundation(size, pos=(0, 0, 0)):
@@ -377,12 +394,14 @@ def buildings():
              stage_size=(2.4, 2.2), stage_height=2.4)
     sand_building("Storage", 5, "Storage", (3.0, 3.0), [0, 0, -1.9], (2.8, 2.6), 2.2)
     sand_building("AutoQuarry", 7, "AutoQuarry", (2.6, 2.6), [0, 0, -1.75], (2.4, 2.4), 2.0)
-    # Bridge and wharf run along local z; the layouts turn them. Their foundation sits at the
-    # land end.
-    building("Bridge", 1, model("Final", "Bridge", rot=[0, 90, 0], scale=[0.5, 0.7, 0.75]), (2.0, 1.5),
-             base_pos=(0, 0, -2.75), labels_at=2.0)
-    building("Wharf", 2, model("Final", "Wharf", rot=[0, 90, 0], scale=[0.6, 0.7, 0.64], pos=[0, 0, -0.5]),
-             (2.0, 1.5), base_pos=(0, 0, 2.75), labels_at=2.0)
+    # The bridge spans a 3.5 gap along local z (a layout turned by 90 or 270 lays it along x),
+    # its foundation on the land at the -z end; its arch is the walked surface. The wharf runs
+    # along local x with the shore at +x (a layout turned by 90 points it north), its
+    # foundation on the land there; its ramp and deck are walked.
+    building("Bridge", 1, model("Final", "Bridge", rot=[0, 90, 0]), (2.0, 1.5),
+             base_pos=(0, 0, -2.5), labels_at=2.0, components=[{"type": "BridgeBuildTerrain"}])
+    building("Wharf", 2, model("Final", "Wharf"), (1.5, 2.0), base_pos=(3.75, 0, 0), labels_at=2.0,
+             components=[{"type": "WharfBuildTerrain"}])
     # The pier runs out along +z from the shore at the origin, the boat moored beside it.
     rig = obj("Rig", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7], children=[
         obj("Boat", pos=[0.75, 0, 0.3], children=[

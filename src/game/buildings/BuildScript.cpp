@@ -1,6 +1,8 @@
 #include "game/buildings/BuildScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -270,9 +272,11 @@ void BuildScript::UpdatePayment(float delta) {
         return;
     }
     user.RemoveItem(item, amount);
+    Game::SoundExtension::PlaySound(Game::SoundId::PAY);
     data->Cost += amount;
     if (data->Cost >= data->Price()) {
         data->Cost = data->Price();
+        Game::SoundExtension::PlaySound(Game::SoundId::BUILD_COMPLETE);
         if (BuildViewDefined* view = View()) {
             SetActive(view->Final, true);
         }

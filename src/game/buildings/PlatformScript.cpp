@@ -1,6 +1,8 @@
 #include "game/buildings/PlatformScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -105,6 +107,7 @@ void PlatformScript::Pay(float delta) {
         return;
     }
     user.RemoveItem(item, amount);
+    Game::SoundExtension::PlaySound(Game::SoundId::PAY);
     data->Cost = std::min(data->Cost + amount, data->Config->ItemCount());
     if (GameBaseController* controller = Controller()) {
         if (Game::WorldData* world = controller->GetCurrentWorldData()) {
@@ -170,6 +173,7 @@ void PlatformScript::ReturnLabel() {
 }
 
 void PlatformScript::Open() {
+    Game::SoundExtension::PlaySound(Game::SoundId::UNLOCK);
     if (GameBaseController* controller = Controller()) {
         controller->OnPlatformOpen(*data);
     } else {

@@ -71,6 +71,8 @@ public:
     void Start();
     // True while the status is START.
     bool IsStarted() const { return GameStatus == QuarnGameStatus::START; }
+    // Why the last world build stopped (content that must be fixed); empty when it did not.
+    const std::string& GetBuildError() const { return m_BuildError; }
     // Tells the start form to show the joystick.
     void ShowJoystick();
     // Tells the start form to hide the joystick.
@@ -184,6 +186,7 @@ public:
     const std::vector<BuildScript*>& GetUnlockBuilds() const { return unlockBuilds; }
 
 private:
+    std::string m_BuildError; // why the last world build stopped
     void UpdateRunning(float delta);
     void UpdateShovel(float delta);
     void UpdateHoles(float delta);

@@ -1,6 +1,8 @@
 // The unlock side of the game controller: what a bought platform or building or a level-up
 // opens up, and the camera tour that shows the buildings a level-up has unlocked.
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -72,6 +74,7 @@ void GameBaseController::CheckUnlockBuild() {
 }
 
 void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
+    Game::SoundExtension::PlaySound(Game::SoundId::LEVEL_UP);
     unlockBuilds.clear();
     const int32_t level = Game::UserData::Instance().Level.Value();
     for (size_t i = 0; i < buildScripts.size(); ++i) {

@@ -1,6 +1,8 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -198,9 +200,13 @@ void GameBaseController::OnWorldLoaded() {
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
+        m_BuildError = fmt::format("world {0} could not be built: {1}",
+                                   Game::UserData::Instance().World.Value(), e.what());
         return;
     }
+    m_BuildError.clear();
     SetStatus(QuarnGameStatus::START);
+    Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
     Game::Loading::Hide();
     ShowJoystick();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -131,9 +132,6 @@ private:
             if (!deck && b.Final.empty()) {
                 Add(record, "Final is empty: the finished building must block its area");
             }
-            if (deck && b.Walkable.empty()) {
-                Add(record, "Walkable is empty: a bridge or wharf must add ground");
-            }
             if (deck && b.Terrain.empty()) {
                 Add(record, "Terrain is empty: a bridge or wharf needs its walking surface");
             }
@@ -141,7 +139,34 @@ private:
             CheckBoxes(record, "Final", b.Final, true);
             CheckBoxes(record, "Walkable", b.Walkable, true);
             CheckBoxes(record, "Terrain", b.Terrain, false);
+            CheckTerrain(record, b);
         }
+    }
+
+    // A surface must have length on both axes (its height divides by it), and the map asks it
+    // only where no walkable box says yes: one under a walkable box is never walked.
+    void CheckTerrain(const std::string& record, const ScriptableBuild& b) {
+        for (std::size_t k = 0; k < b.Terrain.size(); ++k) {
+            const ScriptableBoundInfo& t = b.Terrain[k];
+            if (!(t.Max.x - t.Min.x > 0) || !(t.Max.z - t.Min.z > 0)) {
+                Add(record, "Terrain[{}] has no width: a surface needs length on x and z", k);
+                continue;
+            }
+            for (std::size_t j = 0; j < w.Builds.size(); ++j) {
+                const std::vector<ScriptableBoundInfo>& walkable = w.Builds[j].Walkable;
+                for (std::size_t m = 0; m < walkable.size(); ++m) {
+                    if (Overlap(t, walkable[m])) {
+                        Add(record, "Terrain[{}] lies under Builds[{}].Walkable[{}], so it is never walked",
+                            k, j, m);
+                    }
+                }
+            }
+        }
+    }
+
+    static bool Overlap(const ScriptableBoundInfo& a, const ScriptableBoundInfo& b) {
+        return std::min(a.Max.x, b.Max.x) - std::max(a.Min.x, b.Min.x) > SLACK &&
+               std::min(a.Max.z, b.Max.z) - std::max(a.Min.z, b.Min.z) > SLACK;
     }
 
     void CheckDecorations() {

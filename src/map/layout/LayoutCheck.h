@@ -28,7 +28,8 @@ class LayoutCheck {
 public:
     // Problems of one layout on its own: unknown ids and templates, duplicate platform
     // indices, platforms off the 5-unit lattice, empty bound lists a building needs, boxes
-    // outside the world bounds, objects on no platform.
+    // outside the world bounds, objects on no platform, terrain boxes without width or hidden
+    // under a walkable box.
     static std::vector<LayoutProblem> Check(const ScriptableWorld& world, const LayoutCatalogue& catalogue);
     // Problems between worlds: a boat pier leaving world n needs a pier arriving in world
     // n + 1, and back. `worlds[i]` is world i + 1.
