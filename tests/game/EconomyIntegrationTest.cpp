@@ -122,6 +122,22 @@ TEST(EconomyIntegrationTest, WalkingIntoTheStoragesZoneEmptiesItIntoTheDiggersSa
     EXPECT_LT(SavedSand(ReadSave(data, "world1.data"), STORAGE), 30);
 }
 
+TEST(EconomyIntegrationTest, WalkingIntoTheUpgradeShopsZoneOpensTheUpgradeForm) {
+    TempFolder data;
+    WriteSave(data, "user.data", R"({"Level":2,"Exp":40,"Gold":500,"Sand":0,"World":1})");
+    WriteSave(data, "world1.data", R"({"buildList":[{"Index":9999,"Cost":150}]})");
+    // West along the start row, then north into the zone at the shop's door.
+    data.Write("walk.json",
+               R"([{"t": 0.1, "stick": [-1, 0], "hold": 1.41}, {"t": 1.55, "stick": [0, 1], "hold": 0.98}])");
+    const GameRun run = RunGame(data, {"--script", (data.Path() / "walk.json").string(), "--seconds", "4"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    bool open = false;
+    for (const auto& form : run.state["forms"]) {
+        open = open || form.get<std::string>().find("UpgradeForm") != std::string::npos;
+    }
+    EXPECT_TRUE(open) << run.state["forms"].dump();
+}
+
 TEST(EconomyIntegrationTest, AGeneratorFillsToItsCapacityStopsAndKeepsItAfterARestart) {
     TempFolder data;
     // Speed level 9 (4 a second), capacity level 1 (60): full after 15 s.
