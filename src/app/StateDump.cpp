@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/QuarnContext.h"
+#include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -264,14 +265,16 @@ void StateDump::CollectWorld(Json& out) {
     }
     const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
     out["status"] = StatusName(controller.GetGameStatus());
+    out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
     out["decorations"] = CollectActive(controller.GetDecorationScripts());
-    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
     out["workers"] = CollectWorkers(controller);
+    out["treasures"] = StateDumpTravel::CollectTreasures(controller);
+    out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
 Json StateDump::CollectUser() {
@@ -321,6 +324,8 @@ Json StateDump::Collect(const std::string& bootError) {
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
     out["audio"] = CollectAudio();
+    out["alert"] = StateDumpTravel::CollectAlert();
+    out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
 #include "framework/GameEntry.h"
+#include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/DecorationScript.h"
@@ -165,6 +166,7 @@ void GameBaseController::DestroyWorld() {
     treasureScripts.clear();
     exitBoat = nullptr;
     enterBoat = nullptr;
+    driveBoat = nullptr;
 }
 
 void GameBaseController::OnWorldLoaded() {
@@ -249,10 +251,8 @@ void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
         std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
         script->SetData(data, obj);
         script->PoolName = record.Template;
-        if (record.Type == BuildType::BOAT_EXIT) {
-            exitBoat = script.get();
-        } else if (record.Type == BuildType::BOAT_ENTER) {
-            enterBoat = script.get();
+        if (auto* boat = dynamic_cast<BoatScript*>(script.get())) {
+            (boat->IsExit ? exitBoat : enterBoat) = boat;
         }
         buildScripts.push_back(std::move(script));
     }
@@ -332,19 +332,18 @@ void GameBaseController::InitScripts() {
 }
 
 void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
-    BuildScript* boat = nullptr;
+    BoatScript* boat = nullptr;
     if (fromWorld > worldId) {
         boat = exitBoat;
     } else if (fromWorld < worldId) {
         boat = enterBoat;
     }
     Player* p = player.Get();
-    if (!boat || !p || !boat->GetData()->Open || !boat->GetGameObject()) {
+    if (!boat || !p || !boat->GetData()->Open) {
         return;
     }
     // The pier's "Born" point is where a passenger steps ashore.
-    if (Engine::Transform* born =
-            Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
+    if (Engine::Transform* born = boat->Born.Get()) {
         p->GetTransform()->SetPosition(born->GetPosition());
     }
 }
