@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 
 using QuarnTest::GameRun;
@@ -157,6 +158,61 @@ TEST(EconomyIntegrationTest, AGeneratorFillsToItsCapacityStopsAndKeepsItAfterARe
     EXPECT_EQ(SavedSand(ReadSave(data, "world1.data"), GENERATOR), 60);
     const GameRun restarted = RunGame(data, {"--seconds", "0.5"});
     EXPECT_EQ(Build(restarted, GENERATOR)["sand"], 60.0);
+}
+
+// Every upgrade type at a level whose value the tests choose, read back from the running game.
+// Level 2 and 3 rows put the rounding cases on halves and just under whole numbers.
+TEST(EconomyIntegrationTest, EveryUpgradeTypeChangesWhatItNamesWithItsRounding) {
+    TempFolder assets;
+    std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets", assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::string rows = "#\tUpgrades with chosen values\n#\tId\t#\tName\tLevel\tType\tValue\tCost\n";
+    const char* values[9][3] = {{"1", "7", "9"},     {"2", "3", "4"},     {"1.5", "2.25", "3"},
+                                {"1", "6", "8"},     {"5", "2.5", "3.5"}, {"60", "2.9", "80.99"},
+                                {"1", "3.9", "4.5"}, {"1", "1.75", "3"},  {"60", "2.5", "3.5"}};
+    for (int type = 1; type <= 9; ++type) {
+        for (int level = 1; level <= 3; ++level) {
+            rows += fmt::format("\t{}\tt{}\tT\t{}\t{}\t{}\t10\n", type * 100 + level, type, level, type,
+                                values[type - 1][level - 1]);
+        }
+    }
+    assets.Write("Game/DataTables/Upgrade.txt", rows);
+    struct Case {
+        int level;
+        double atk, suckSqr, workerSpeed, workerAtk;
+        int bag, storageCapacity, workers;
+        double generatorSpeed;
+        int generatorCapacity;
+    };
+    // 2.5 -> 2 and 3.5 -> 4 (bags, generator capacities: halves to even), 2.9 -> 2 and 80.99 -> 80
+    // (storage capacities: toward zero), 3.9 -> 3 and 4.5 -> 4 workers (down).
+    const Case cases[] = {{2, 7, 9, 2.25, 6, 2, 2, 3, 1.75, 2}, {3, 9, 16, 3, 8, 4, 80, 4, 3, 4}};
+    for (const Case& c : cases) {
+        TempFolder data;
+        WriteSave(
+            data, "user.data",
+            fmt::format(R"({{"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{{"1":{0},"2":{0},)"
+                        R"("3":{0},"4":{0},"5":{0},"6":{0},"7":{0},"8":{0},"9":{0}}}}})",
+                        c.level));
+        WriteSave(data, "world1.data",
+                  R"({"buildList":[{"Index":-10001,"Cost":400},{"Index":-19998,"Cost":600}],)"
+                  R"("platformList":[{"Index":-19998,"Cost":1000000}]})");
+        const GameRun run = RunGame(data, {"--assets", assets.Path().string(), "--seconds", "0.5"});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const auto& player = run.state["player"];
+        EXPECT_DOUBLE_EQ(player["atk"].get<double>(), c.atk) << c.level;
+        EXPECT_DOUBLE_EQ(player["suckDistanceSqr"].get<double>(), c.suckSqr) << c.level;
+        const auto& workers = run.state["workers"];
+        ASSERT_EQ(workers.size(), static_cast<size_t>(c.workers)) << c.level;
+        for (const auto& w : workers) {
+            EXPECT_DOUBLE_EQ(w["moveSpeed"].get<double>(), c.workerSpeed) << c.level;
+            EXPECT_DOUBLE_EQ(w["atk"].get<double>(), c.workerAtk) << c.level;
+            EXPECT_EQ(w["FullSandCount"], c.bag) << c.level;
+        }
+        EXPECT_EQ(Build(run, STORAGE)["capacity"], c.storageCapacity) << c.level;
+        EXPECT_DOUBLE_EQ(Build(run, GENERATOR)["addSpeed"].get<double>(), c.generatorSpeed) << c.level;
+        EXPECT_EQ(Build(run, GENERATOR)["capacity"], c.generatorCapacity) << c.level;
+    }
 }
 
 } // namespace
