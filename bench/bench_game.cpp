@@ -11,6 +11,7 @@
 #include "data/rows/DRUpgrade.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
+#include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -84,18 +85,15 @@ struct World1 {
         Game::UserData::ResetInstance();
         std::filesystem::remove_all(folder);
     }
-    // Buys every platform and building and rebuilds the world; with the worker count at its
-    // top level (six a storage) the two storages employ twelve workers.
+    // Pays every platform and building in the save and builds the world again from it (and
+    // so every hole, tree and chest is awake and every storage employs its workers).
     void OpenEverything() {
-        Game::UserData& user = Game::UserData::Instance();
-        user.UpgradeLevel.Set(Game::UpgradeType::NPC_COUNT,
-                              Game::UpgradeExtension::GetMaxLevel(Game::UpgradeType::NPC_COUNT));
-        Game::WorldData& saved = user.GetWorldData(1);
+        Game::WorldData* saved = controller->GetCurrentWorldData();
         for (const auto& p : controller->GetPlatformScripts()) {
-            saved.SetPlatformCost(p->Data()->Index, 1000000);
+            saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
         }
         for (const auto& b : controller->GetBuildScripts()) {
-            saved.SetBuildCost(b->GetDataIndex(), b->GetData()->Price());
+            saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
         }
         controller->LoadWorld(1, 1);
         Engine::Runtime::Step(1, 1.0f / 60.0f); // the workers' start step
@@ -105,41 +103,55 @@ struct World1 {
     Quarn::GameBaseController* controller = nullptr;
 };
 
-void BM_RunningFrameWorld1(benchmark::State& state) {
-    World1 world;
-    Quarn::GameBaseController* controller = world.controller;
+// Running frames, the digger steered in a slow circle so it keeps meeting edges.
+void RunFrames(benchmark::State& state, Quarn::GameBaseController* controller) {
     Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
     events->DispatchEvent("JOYSTICK_START");
     int frame = 0;
     for (auto _ : state) {
-        // Steer in a slow circle so the digger keeps meeting edges.
         const float angle = static_cast<float>(frame++) * 0.05f;
         events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
         controller->Update(1.0f / 60.0f);
         controller->LateUpdate(1.0f / 60.0f);
     }
 }
+
+void BM_RunningFrameWorld1(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
+    RunFrames(state, controller);
+}
 BENCHMARK(BM_RunningFrameWorld1);
+
+// The same frame with world 1 bought out: every platform and building paid (and so every hole,
+// tree and chest awake), the world built again from that save.
+void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
+    world.OpenEverything();
+    RunFrames(state, controller);
+    int open = 0;
+    for (const auto& p : controller->GetPlatformScripts()) {
+        open += p->Data()->Open ? 1 : 0;
+    }
+    state.counters["openPlatforms"] = open;
+}
+BENCHMARK(BM_RunningFrameWorld1AllOpen);
 
 // The same frame with the whole world bought: every building open (trade post, storages,
 // generator, shops, piers) and twelve workers searching, walking and digging.
 void BM_RunningFrameWorld1Economy(benchmark::State& state) {
     World1 world;
+    // The worker count at its top level: six a storage, twelve for world 1's two storages.
+    Game::UserData::Instance().UpgradeLevel.Set(
+        Game::UpgradeType::NPC_COUNT, Game::UpgradeExtension::GetMaxLevel(Game::UpgradeType::NPC_COUNT));
     world.OpenEverything();
     Quarn::GameBaseController* controller = world.controller;
     if (controller->GetAi().size() != 12) {
         state.SkipWithError("expected twelve workers");
         return;
     }
-    Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
-    events->DispatchEvent("JOYSTICK_START");
-    int frame = 0;
-    for (auto _ : state) {
-        const float angle = static_cast<float>(frame++) * 0.05f;
-        events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
-        controller->Update(1.0f / 60.0f);
-        controller->LateUpdate(1.0f / 60.0f);
-    }
+    RunFrames(state, controller);
     state.counters["workers"] = static_cast<double>(controller->GetAi().size());
 }
 BENCHMARK(BM_RunningFrameWorld1Economy);

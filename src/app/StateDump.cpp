@@ -41,6 +41,7 @@
 #include "map/records/TreasureData.h"
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/UIStartForm.h"
@@ -253,7 +254,14 @@ Json CollectAudio() {
                               {"group", p.group ? *p.group : std::string()}});
     }
     const std::string& music = sound->GetMusicAssetName();
-    return Json{{"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}};
+    Json groups = Json::object();
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (const Framework::SoundGroup* group = sound->GetSoundGroup(name)) {
+            groups[name] = Json{{"volume", group->GetVolume()}, {"muted", group->IsMute()}};
+        }
+    }
+    return Json{
+        {"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}, {"groups", groups}};
 }
 
 } // namespace
@@ -315,6 +323,7 @@ Json StateDump::Collect(const std::string& bootError) {
     if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
         out["bootScreen"] = screen;
     }
+    out["saveNotice"] = SaveFailureNotice::IsShown();
     out["user"] = CollectUser();
     CollectWorld(out);
     Json forms = Json::array();

@@ -10,6 +10,7 @@
 #include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
 #include "ui/ImageLoader.h"
+#include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UpgradeForm.h"
@@ -61,6 +62,7 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))
         .Field("Joystick", &StartForm::Joystick);
+    registry.Register<SettingsForm>("SettingsForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));

@@ -62,6 +62,16 @@ void ExpectAt(const json& state, double x, double z, double tolerance = 0.05) {
     EXPECT_NEAR(state["player"]["pos"][2].get<double>(), z, tolerance) << state["player"].dump();
 }
 
+// True when the "Sound" row `soundId` was asked to play.
+bool Played(const json& state, int soundId) {
+    for (const json& p : state["audio"]["played"]) {
+        if (p["id"] == soundId && p["group"] == "Sound") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HasForm(const json& state, const std::string& name) {
     for (const json& form : state["forms"]) {
         if (form.get<std::string>().find(name) != std::string::npos) {
@@ -119,6 +129,8 @@ TEST(TravelIntegrationTest, APierAsksThenSailsToWorldTwoWhereTheNextStartIsAndBa
     EXPECT_FALSE(landed.state["boat"]["riding"]);
     ExpectAt(landed.state, 0.0, -15.8); // the "Born" point of world 2's pier
     EXPECT_FALSE(HasForm(landed.state, "AlertForm"));
+    EXPECT_TRUE(Played(landed.state, 11) && Played(landed.state, 12)) << "the horn, and the water on the way";
+    EXPECT_EQ(landed.state["audio"]["music"], "Assets/Game/Music/Music_World2.ogg");
 
     // A restart starts in world 2, at its start position (no boat brought it there).
     const GameRun restarted = RunGame(*data, {});
@@ -171,6 +183,7 @@ TEST(TravelIntegrationTest, AChestOpensNearTheDiggerItsCupShowsOnTheTreasureForm
     EXPECT_EQ(found.state["treasureForm"]["modelLayer"], 8) << "filmed on the Rtt layer";
     EXPECT_EQ(found.state["user"]["Treasures"], json::array({10}));
     EXPECT_EQ(found.state["user"]["Gold"], 50);
+    EXPECT_TRUE(Played(found.state, 10)) << "the chest's sparkle";
     json cup;
     for (const json& t : found.state["treasures"]) {
         if (t["dropId"] == 3) {

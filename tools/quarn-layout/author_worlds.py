@@ -50,7 +50,8 @@ def platforms(cells, price_of, on_road):
 
 def building(pos, btype, config, template, base, final, walkable=(), terrain=(), rot=0.0, other=0,
              label_y=3.2):
-    # The labels float over the foundation, where the player stands to pay, in world
+    # The labels float over the foundation, where the player stands to pay (one at a time: the
+    # level label until the level is reached, then the price), in world
     # coordinates, facing the camera whichever way the building is turned.
     x = (base[0]["Min"][0] + base[0]["Max"][0]) / 2
     z = (base[0]["Min"][2] + base[0]["Max"][2]) / 2
@@ -58,7 +59,7 @@ def building(pos, btype, config, template, base, final, walkable=(), terrain=(),
         "Pos": v(*pos), "Scale": v(1, 1, 1), "RotationY": rot, "Type": btype, "Other": other,
         "ConfigId": config, "Template": template,
         "CostItemPos": v(x, label_y, z), "CostItemRotation": v(45, 0, 0),
-        "LevelItemPos": v(x, label_y + 1.0, z), "LevelItemRotation": v(45, 0, 0),
+        "LevelItemPos": v(x, label_y + 0.3, z), "LevelItemRotation": v(45, 0, 0),
         "Base": list(base), "Final": list(final), "Walkable": list(walkable), "Terrain": list(terrain),
     }
 
@@ -220,11 +221,12 @@ def world2():
     ]
     decos = []
     for i, (x, z) in enumerate([(-3, 1), (-3, -1), (3, 1), (3, -1), (-1, 3), (1, 3), (-4, 0), (4, 0), (0, 2)]):
-        decos.append(decoration(x * P + 1.7, z * P + 1.7, ["Tree_02", "Tree_03", "Tree"][i % 3], 0.7))
+        decos.append(decoration(x * P + 1.7, z * P + 1.7,
+                                ["Tree_Blossom_02", "Tree_Blossom_03", "Tree_Blossom"][i % 3], 0.7))
     for i, (x, z) in enumerate([(-1, 1), (1, -1), (-2, 0), (2, 0), (0, 3)]):
-        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_02", "Bush"][i % 2], 0.5))
+        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_Blossom_02", "Bush_Blossom"][i % 2], 0.5))
     for (x, z) in [(-1, -1), (1, 1), (-2, -1), (2, 1)]:
-        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_01", 0.6))
+        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_Slate", 0.6))
     w["Decorations"] = decos
     w["Treasures"] = [treasure(-4 * P + 1.8, 1 * P + 1.8, 5), treasure(4 * P - 1.8, -1 * P - 1.8, 6),
                       treasure(1 * P + 1.8, 4 * P + 1.8, 5)]

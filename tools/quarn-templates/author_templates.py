@@ -90,6 +90,7 @@ def materials():
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
+    material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
@@ -431,6 +432,19 @@ def buildings():
                                            "Wake": "Rig/Boat/Wake", "Direction": 0}}])
 
 
+# World 2's props: world 1's trees, bushes and rock in the blossom palette (pink leaves, slate
+# stone). The decorations of world 1 are authored by hand.
+WORLD2_PROPS = {"Tree_Blossom": "Tree", "Tree_Blossom_02": "Tree_02", "Tree_Blossom_03": "Tree_03",
+                "Bush_Blossom": "Bush", "Bush_Blossom_02": "Bush_02", "Rock_Slate": "Rock_01"}
+
+
+def world2_props():
+    for name, model_name in WORLD2_PROPS.items():
+        write("SceneTemplate/%s.prefab" % name, obj(name, components=[
+            {"type": "MeshFilter", "fields": {"mesh": MODELS + model_name + ".obj"}},
+            {"type": "MeshRenderer", "fields": {"material": MAT + "PaletteBlossom.mat"}}]))
+
+
 # ---------------------------------------------------------------- the digger and the worker
 
 SHOVEL_GOLD = MAT + "ShovelGold.mat"
@@ -672,6 +686,7 @@ def main():
     hole("HoleSmall2", 2, 1.5)
     hole("HoleBig2", 2, 2.5)
     buildings()
+    world2_props()
     character_controller("Man")
     character_controller("Ai")
     digger()

@@ -1,13 +1,14 @@
 #include "game/buildings/TreasureScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRDrop.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "framework/GameEntry.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/utils/TransformExtension.h"
@@ -99,10 +100,12 @@ void TreasureScript::Open() {
         controller->OnTreasureOpen(this);
     }
     hideTimer = HIDE_DELAY;
-    const Game::DRDrop* row = Framework::GameEntry::DataTable
-                                  ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(
-                                        *Framework::GameEntry::DataTable, data->ScriptableData.DropId)
-                                  : nullptr;
+    Game::SoundExtension::PlaySoundAt(Game::SoundId::TREASURE, data->Pos);
+    const Framework::DataTableComponent* tables = controller ? controller->GetDataTables() : nullptr;
+    const Game::DRDrop* row =
+        tables
+            ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(*tables, data->ScriptableData.DropId)
+            : nullptr;
     if (!row || !controller) {
         return; // no drop row: the chest opens and vanishes empty-handed
     }

@@ -1,5 +1,7 @@
 // The boat ride of the game controller: the jump onto the seat, the drive out under the
 // loading mask and the change of world at its end.
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
@@ -42,6 +44,8 @@ void GameBaseController::UpdateBoat(float delta) {
             // Seated, the digger looks where the boat goes.
             body->SetRotation(Engine::Math::LookRotation(driveBoat->GetDriveDirection()));
             driveBoat->ShowWake(true);
+            Game::SoundExtension::PlaySound(Game::SoundId::BOAT_HORN);
+            Game::SoundExtension::PlaySound(Game::SoundId::BOAT_RIDE);
         } else {
             aboardBoatUpcastMotion->Update(delta);
             body->SetPosition(aboardBoatUpcastMotion->GetPosition());
@@ -63,6 +67,7 @@ void GameBaseController::UpdateBoat(float delta) {
         const int32_t previous = user.World.Value();
         user.World.SetValue(toWorld);
         driveBoat = nullptr; // the pier goes with the world it belongs to
+        Game::SoundExtension::StopSoundRow(Game::SoundId::BOAT_RIDE, 1.0f);
         LoadWorld(toWorld, previous);
     }
 }
