@@ -221,11 +221,12 @@ def world2():
     ]
     decos = []
     for i, (x, z) in enumerate([(-3, 1), (-3, -1), (3, 1), (3, -1), (-1, 3), (1, 3), (-4, 0), (4, 0), (0, 2)]):
-        decos.append(decoration(x * P + 1.7, z * P + 1.7, ["Tree_02", "Tree_03", "Tree"][i % 3], 0.7))
+        decos.append(decoration(x * P + 1.7, z * P + 1.7,
+                                ["Tree_Blossom_02", "Tree_Blossom_03", "Tree_Blossom"][i % 3], 0.7))
     for i, (x, z) in enumerate([(-1, 1), (1, -1), (-2, 0), (2, 0), (0, 3)]):
-        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_02", "Bush"][i % 2], 0.5))
+        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_Blossom_02", "Bush_Blossom"][i % 2], 0.5))
     for (x, z) in [(-1, -1), (1, 1), (-2, -1), (2, 1)]:
-        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_01", 0.6))
+        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_Slate", 0.6))
     w["Decorations"] = decos
     w["Treasures"] = [treasure(-4 * P + 1.8, 1 * P + 1.8, 5), treasure(4 * P - 1.8, -1 * P - 1.8, 6),
                       treasure(1 * P + 1.8, 4 * P + 1.8, 5)]

@@ -90,6 +90,7 @@ def materials():
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
+    material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
@@ -371,17 +372,19 @@ def sand_building(name, build_type, model_name, base_size, zone, stage_size, sta
 
 
 def trade_sign():
-    """The rate on both faces of a board over the post: sand given, an arrow, gold received."""
-    def face(name, suffix, rot):
-        return obj(name, rot=rot, children=[
+    """The rate, sand given for gold received: on a board over the roof, read from afar, and on
+    a card at the counter, read by the digger standing in the zone."""
+    def face(name, suffix, **kw):
+        return obj(name, children=[
             upright_quad("Back", MAT + "LabelBack.mat", [3.4, 0.9], pos=[0, 0, 0.03]),
             text("SandText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[-1.05, 0, -0.04]),
             sand_icon("SandIcon", [-0.45, -0.2, -0.05], 1.3),
             text("Arrow", ">", 0.5, [1, 0.82, 0.25, 1], pos=[0.05, 0, -0.04]),
             text("GoldText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[0.6, 0, -0.04]),
-            gold_icon("GoldIcon", [1.2, 0, -0.02], 0.5)])
-    return obj("TradeSign", active=False, pos=[0, 3.2, 0], children=[
-        face("Front", "1", [45, 0, 0]), face("Back", "2", [45, 180, 0])])
+            gold_icon("GoldIcon", [1.2, 0, -0.02], 0.5)], **kw)
+    return obj("TradeSign", active=False, children=[
+        face("Board", "1", pos=[0, 3.6, 0], rot=[45, 0, 0]),
+        face("Card", "2", pos=[0, 1.25, -1.45], rot=[30, 0, 0], scale=0.45)])
 
 
 def buildings():
@@ -389,8 +392,8 @@ def buildings():
     building("Shop", 0, model("Final", "Shop", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.6, 2.2), stage_height=2.0, complete=[trade_sign()],
              components=[{"type": "TradeDefined", "fields": {
-                 "SandText1": "TradeSign/Front/SandText1", "SandText2": "TradeSign/Back/SandText2",
-                 "GoldText1": "TradeSign/Front/GoldText1", "GoldText2": "TradeSign/Back/GoldText2"}}])
+                 "SandText1": "TradeSign/Board/SandText1", "SandText2": "TradeSign/Card/SandText2",
+                 "GoldText1": "TradeSign/Board/GoldText1", "GoldText2": "TradeSign/Card/GoldText2"}}])
     building("Level_up", 6, model("Final", "Level_up", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.4, 2.2), stage_height=2.4)
     sand_building("Storage", 5, "Storage", (3.0, 3.0), [0, 0, -1.9], (2.8, 2.6), 2.2)
@@ -427,6 +430,19 @@ def buildings():
         obj("Born", pos=[0, 0, -1.2])], labels_at=2.0, components=[
         {"type": "BoatDefined", "fields": {"Born": "Born", "Seat": "Rig/Boat/Seat", "Boat": "Rig/Boat",
                                            "Wake": "Rig/Boat/Wake", "Direction": 0}}])
+
+
+# World 2's props: world 1's trees, bushes and rock in the blossom palette (pink leaves, slate
+# stone). The decorations of world 1 are authored by hand.
+WORLD2_PROPS = {"Tree_Blossom": "Tree", "Tree_Blossom_02": "Tree_02", "Tree_Blossom_03": "Tree_03",
+                "Bush_Blossom": "Bush", "Bush_Blossom_02": "Bush_02", "Rock_Slate": "Rock_01"}
+
+
+def world2_props():
+    for name, model_name in WORLD2_PROPS.items():
+        write("SceneTemplate/%s.prefab" % name, obj(name, components=[
+            {"type": "MeshFilter", "fields": {"mesh": MODELS + model_name + ".obj"}},
+            {"type": "MeshRenderer", "fields": {"material": MAT + "PaletteBlossom.mat"}}]))
 
 
 # ---------------------------------------------------------------- the digger and the worker
@@ -670,6 +686,7 @@ def main():
     hole("HoleSmall2", 2, 1.5)
     hole("HoleBig2", 2, 2.5)
     buildings()
+    world2_props()
     character_controller("Man")
     character_controller("Ai")
     digger()

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "framework/GameEntry.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/utils/TransformExtension.h"
@@ -102,10 +101,11 @@ void TreasureScript::Open() {
     }
     hideTimer = HIDE_DELAY;
     Game::SoundExtension::PlaySoundAt(Game::SoundId::TREASURE, data->Pos);
-    const Game::DRDrop* row = Framework::GameEntry::DataTable
-                                  ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(
-                                        *Framework::GameEntry::DataTable, data->ScriptableData.DropId)
-                                  : nullptr;
+    const Framework::DataTableComponent* tables = controller ? controller->GetDataTables() : nullptr;
+    const Game::DRDrop* row =
+        tables
+            ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(*tables, data->ScriptableData.DropId)
+            : nullptr;
     if (!row || !controller) {
         return; // no drop row: the chest opens and vanishes empty-handed
     }

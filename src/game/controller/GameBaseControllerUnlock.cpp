@@ -8,7 +8,6 @@
 #include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"

@@ -70,6 +70,10 @@ template <class T> const T* Row(const Framework::DataTableComponent* tables, int
 
 } // namespace
 
+const Framework::DataTableComponent* GameBaseController::GetDataTables() const {
+    return dataTables ? dataTables : Framework::GameEntry::DataTable;
+}
+
 FloorAssets GameBaseController::DefaultFloorAssets() {
     FloorAssets assets;
     Engine::MeshPtr tile = Engine::Primitives::RoundedSlab({5.0f, 0.3f, 5.0f}, 0.15f);
@@ -159,6 +163,8 @@ void GameBaseController::DestroyWorld() {
         Engine::GameObject::Destroy(worker->GetGameObject());
     }
     ai.clear();
+    // Packs on the ground go with the world; their rewards stay unrecorded and come again.
+    pendingFirstDrops.clear();
     platformScripts.clear();
     holeScripts.clear();
     buildScripts.clear();
@@ -178,6 +184,9 @@ void GameBaseController::OnWorldLoaded() {
         }
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
+        }
+        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+            boot->ShowWorldWater(id);
         }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
