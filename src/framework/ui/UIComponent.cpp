@@ -238,11 +238,10 @@ void UIComponent::Update() {
     const float elapse = Engine::Time::GetDeltaTime();
     const float real = Engine::Time::GetUnscaledDeltaTime();
     for (const auto& group : m_Groups) {
-        std::vector<int> ids;
-        for (UIForm* form : group->GetAllUIForms()) {
-            ids.push_back(form->GetSerialId());
-        }
-        for (int id : ids) {
+        // Ids, not pointers: a form's update may close forms of its group.
+        m_UpdateIds.clear();
+        group->AppendSerialIds(m_UpdateIds);
+        for (int id : m_UpdateIds) {
             if (UIForm* form = group->GetUIForm(id)) {
                 if (UIFormLogic* logic = form->GetLogic()) {
                     logic->OnUpdate(elapse, real);
