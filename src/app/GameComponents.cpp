@@ -5,6 +5,7 @@
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
 #include "game/buildings/BaseBuildTerrain.h"
+#include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/SandBuildDefined.h"
@@ -26,6 +27,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::BaseBuildTerrain::Register(registry);
     Quarn::SandBuildDefined::Register(registry);
     Quarn::TradeDefined::Register(registry);
+    Quarn::BoatDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);
     Quarn::HoleViewDefined2::Register(registry);
 }

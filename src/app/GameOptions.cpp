@@ -14,6 +14,9 @@ const char* GameOptions::Usage() {
 
 namespace {
 
+constexpr double MIN_DT = 0.0001;
+constexpr double MAX_DT = 0.25;
+
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -90,8 +93,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             }
             o.seed = seed;
         } else if (arg == "--dt") {
-            if (!value(v) || !ParseSeconds(v, o.dt) || o.dt <= 0 || o.dt > 1) {
-                return fail("--dt needs a number of seconds above 0 and at most 1");
+            // Below a tenth of a millisecond a run never ends; above a quarter second walking skips holes.
+            if (!value(v) || !ParseSeconds(v, o.dt) || o.dt < MIN_DT || o.dt > MAX_DT) {
+                return fail("--dt needs a number of seconds from 0.0001 to 0.25");
             }
         } else if (arg == "--frames") {
             int64_t frames = 0;

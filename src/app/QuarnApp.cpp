@@ -23,6 +23,7 @@
 #include "game/characters/InputJoystick.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
+#include "map/layout/WorldDataManager.h"
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 
@@ -149,6 +150,15 @@ std::optional<std::string> QuarnApp::FindBootError() const {
     if (auto* change = procedures->GetProcedure<ProcedureChangeScene>();
         change && !change->GetError().empty()) {
         return change->GetError();
+    }
+    if (const std::string& layout = Quarn::WorldDataManager::Instance().GetError(); !layout.empty()) {
+        return layout;
+    }
+    if (QuarnContext::HasInstance()) {
+        if (const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
+            controller && !controller->GetBuildError().empty()) {
+            return controller->GetBuildError();
+        }
     }
     return std::nullopt;
 }

@@ -115,6 +115,12 @@ void SoundExtension::StopSound(int serialId, float fadeSeconds) {
     }
 }
 
+void SoundExtension::StopSoundRow(int soundId, float fadeSeconds) {
+    if (Framework::GameEntry::Sound) {
+        Framework::GameEntry::Sound->StopSoundsTagged(soundId, "Sound", fadeSeconds);
+    }
+}
+
 int SoundExtension::PlayUISound(int uiSoundId) {
     const DRUISound* row = Row<DRUISound>(uiSoundId);
     if (!row) {

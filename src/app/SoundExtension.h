@@ -33,6 +33,9 @@ public:
     static int PlayPickupSound(int soundId);
     // Stops a sound started by PlaySound (looping ones), fading over `fadeSeconds`.
     static void StopSound(int serialId, float fadeSeconds = 0.2f);
+    // Stops every sound of the "Sound" row `soundId` that still plays (a loop such as the
+    // boat's ride), fading over `fadeSeconds`.
+    static void StopSoundRow(int soundId, float fadeSeconds);
     // Plays the "UISound" row `uiSoundId`.
     static int PlayUISound(int uiSoundId);
     // Loops the "Music" row `musicId`, faded in over the music that played before.

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/QuarnContext.h"
+#include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -38,6 +39,7 @@
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
 #include "map/records/TreasureData.h"
+#include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -251,7 +253,14 @@ Json CollectAudio() {
                               {"group", p.group ? *p.group : std::string()}});
     }
     const std::string& music = sound->GetMusicAssetName();
-    return Json{{"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}};
+    Json groups = Json::object();
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (const Framework::SoundGroup* group = sound->GetSoundGroup(name)) {
+            groups[name] = Json{{"volume", group->GetVolume()}, {"muted", group->IsMute()}};
+        }
+    }
+    return Json{
+        {"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}, {"groups", groups}};
 }
 
 } // namespace
@@ -268,14 +277,16 @@ void StateDump::CollectWorld(Json& out) {
     }
     const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
     out["status"] = StatusName(controller.GetGameStatus());
+    out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
     out["decorations"] = CollectActive(controller.GetDecorationScripts());
-    out["treasures"] = CollectActive(controller.GetTreasureScripts());
     out["drops"] = CollectDrops();
     out["workers"] = CollectWorkers(controller);
+    out["treasures"] = StateDumpTravel::CollectTreasures(controller);
+    out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
 Json StateDump::CollectUser() {
@@ -308,6 +319,9 @@ Json StateDump::Collect(const std::string& bootError) {
     if (!bootError.empty()) {
         out["error"] = bootError;
     }
+    if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
+        out["bootScreen"] = screen;
+    }
     out["user"] = CollectUser();
     CollectWorld(out);
     Json forms = Json::array();
@@ -322,6 +336,8 @@ Json StateDump::Collect(const std::string& bootError) {
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
     out["audio"] = CollectAudio();
+    out["alert"] = StateDumpTravel::CollectAlert();
+    out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
     return out;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The bot rethinks its plan this often (seconds of game time), as a person glances around.
 constexpr double DECISION_INTERVAL = 0.25;
 // Drops farther than this (units) are left for later.
-constexpr float COLLECT_RANGE = 12.0f;
+constexpr float COLLECT_RANGE = 7.0f;
 // Nothing bought for this long (seconds) is a stall worth telling.
 constexpr double STALL_TIME = 300.0;
 // Building types the bot looks for.
@@ -28,6 +28,8 @@ constexpr int32_t TRADE = 0, BOAT_EXIT = 3, BOAT_ENTER = 4, UPGRADE = 6;
 constexpr int32_t EMPTY_AT_LEAST = 20;
 // Sand worth carrying to the trade post.
 constexpr int32_t TRADE_AT_LEAST = 40;
+// Seconds between two trips to the trade post.
+constexpr double TRADE_GAP = 30.0;
 // Seconds between visits to the upgrade shop.
 constexpr double UPGRADE_VISIT_GAP = 45.0;
 // Seconds in a new world before sailing on again (the soak's loop).
@@ -221,6 +223,13 @@ void AutoPlayer::Block(Goal goal, int32_t key, double time, double seconds) {
     m_Blocked[{static_cast<int>(goal), key}] = time + seconds;
 }
 
+void AutoPlayer::BlockPlan(double time, double seconds) {
+    // Zones are left alone by their building, whatever the bot wanted there.
+    const bool zone = m_Plan.goal == Goal::Trade || m_Plan.goal == Goal::Empty ||
+                      m_Plan.goal == Goal::Upgrade || m_Plan.goal == Goal::Board;
+    Block(zone ? Goal::None : m_Plan.goal, m_Plan.key, time, seconds);
+}
+
 void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
     const bool same = plan.goal == m_Plan.goal && plan.key == m_Plan.key &&
                       GroundDistanceSqr(plan.stand, m_Plan.stand) < 0.01f;
@@ -317,22 +326,30 @@ bool AutoPlayer::ChoosePay(double time) {
             }
         }
     }
+    // The cheapest first; one the digger can't reach is left alone for a while.
     const BotView::Offer* best = nullptr;
-    for (const BotView::Offer& offer : m_View.offers) {
-        if (offer.locked || Have(offer.priceItem) < offer.Left() || Blocked(Goal::Pay, offer.index, time)) {
-            continue;
+    std::optional<Engine::Vector3> stand;
+    while (true) {
+        best = nullptr;
+        for (const BotView::Offer& offer : m_View.offers) {
+            if (offer.locked || Have(offer.priceItem) < offer.Left() ||
+                Blocked(Goal::Pay, offer.index, time)) {
+                continue;
+            }
+            if (!best || offer.Left() < best->Left()) {
+                best = &offer;
+            }
         }
-        if (!best || offer.Left() < best->Left()) {
-            best = &offer;
+        if (!best) {
+            return false;
         }
-    }
-    if (!best) {
-        return false;
-    }
-    const std::optional<Engine::Vector3> stand = StandPointFor(*best);
-    if (!stand) {
-        Block(Goal::Pay, best->index, time, 30.0);
-        return false;
+        stand = StandPointFor(*best);
+        if (stand) {
+            break;
+        }
+        Engine::Log::Debug("Bot {:.2f}: can't reach {} {}", time, best->building ? "building" : "platform",
+                           best->index);
+        Block(Goal::Pay, best->index, time, 60.0);
     }
     Plan plan;
     plan.goal = Goal::Pay;
@@ -352,7 +369,7 @@ bool AutoPlayer::ChooseZone(double time) {
         if (KeepZone(time)) {
             return true;
         }
-        Block(Goal::None, m_Plan.key, time, m_Plan.goal == Goal::Upgrade ? UPGRADE_VISIT_GAP : 5.0);
+        Block(Goal::None, m_Plan.key, time, m_Plan.goal == Goal::Trade ? TRADE_GAP : UPGRADE_VISIT_GAP);
         m_Plan = Plan{};
         m_Path.Clear();
     }
@@ -388,18 +405,27 @@ bool AutoPlayer::ChooseZone(double time) {
     return true;
 }
 
-bool AutoPlayer::KeepZone(double time) const {
-    const double stayed = m_Plan.arrived ? time - m_Plan.lastProgress : 0;
+bool AutoPlayer::KeepZone(double time) {
     if (!m_Plan.arrived) {
         return time - m_Plan.since < 60.0;
     }
+    const double stayed = time - m_Plan.lastProgress;
     switch (m_Plan.goal) {
     case Goal::Trade:
-        return m_View.sand > 0 && m_View.gold < GoldWanted() && stayed < 90.0;
+        // Trading shows as gold coming in; a post that gives nothing is left alone.
+        if (m_View.gold != m_Plan.lastAmount) {
+            m_Plan.lastAmount = m_View.gold;
+            m_Plan.lastProgress = time;
+        }
+        return m_View.sand > 0 && m_View.gold < GoldWanted() && stayed < NO_PROGRESS_TIME * 2;
     case Goal::Empty:
         for (const BotView::Zone& zone : m_View.zones) {
             if (zone.index == m_Plan.key) {
-                return zone.sand > 0 && stayed < 20.0;
+                if (zone.sand != m_Plan.lastAmount) {
+                    m_Plan.lastAmount = zone.sand;
+                    m_Plan.lastProgress = time;
+                }
+                return zone.sand > 0 && stayed < NO_PROGRESS_TIME;
             }
         }
         return false;
@@ -559,7 +585,7 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
     if (!m_Path.IsPlanned() || GroundDistanceSqr(m_Path.Goal(), stand) > 0.01f) {
         if (!PlanWalk(stand, radius)) {
             Engine::Log::Debug("Bot {:.2f}: no way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
-            Block(m_Plan.goal, m_Plan.key, time, 30.0);
+            BlockPlan(time, 30.0);
             m_Plan = Plan{};
             m_Finger.Release();
             return false;
@@ -571,8 +597,9 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
         m_Finger.Release();
         return true;
     case BotPath::Step::Stuck:
-        Engine::Log::Debug("Bot {:.2f}: stuck on the way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
-        Block(m_Plan.goal, m_Plan.key, time, 20.0);
+        Engine::Log::Debug("Bot {:.2f}: stuck at ({:.2f}, {:.2f}) on the way to ({:.1f}, {:.1f})", time,
+                           m_View.playerPos.x, m_View.playerPos.z, stand.x, stand.z);
+        BlockPlan(time, 20.0);
         m_Plan = Plan{};
         m_Path.Clear();
         m_Finger.Release();
@@ -591,7 +618,24 @@ bool AutoPlayer::PlanWalk(const Engine::Vector3& stand, float radius) {
 
 bool AutoPlayer::Walkable(Engine::Vector3 point) const {
     Quarn::GameBaseController* controller = Controller();
-    return controller && controller->GetMapData().WalkAble(point);
+    if (!controller) {
+        return false;
+    }
+    // The path search rounds to the nearest quarter cell; that cell must be open ground too.
+    Engine::Vector3 cell{std::nearbyint(point.x * 4.0f) / 4.0f, 0.0f, std::nearbyint(point.z * 4.0f) / 4.0f};
+    return controller->GetMapData().WalkAble(point) && controller->GetMapData().WalkAble(cell);
+}
+
+bool AutoPlayer::Reachable(const Engine::Vector3& point) const {
+    Quarn::GameBaseController* controller = Controller();
+    if (!controller || !Walkable(point)) {
+        return false;
+    }
+    if (GroundDistanceSqr(point, m_View.playerPos) < 1.5f * 1.5f) {
+        return true;
+    }
+    std::vector<Engine::Vector3>& scratch = m_Scratch;
+    return controller->FindPath(m_View.playerPos, point, scratch);
 }
 
 std::optional<Engine::Vector3> AutoPlayer::StandPointNear(const Engine::Vector3& centre, float radius) const {
@@ -618,7 +662,7 @@ std::optional<Engine::Vector3> AutoPlayer::StandPointFor(const BotView::Offer& o
     std::optional<Engine::Vector3> best;
     float bestDistance = 0;
     auto consider = [&](const Engine::Vector3& p) {
-        if (!Walkable(p)) {
+        if (!Reachable(p)) {
             return;
         }
         const float d = GroundDistanceSqr(p, m_View.playerPos);
@@ -630,9 +674,14 @@ std::optional<Engine::Vector3> AutoPlayer::StandPointFor(const BotView::Offer& o
     const Engine::Vector3 c = offer.standPos;
     if (!offer.building) {
         // The inner square reaches 2.05 from the middle; the open neighbour's edge lies within it.
-        for (float dx : {-PLATFORM_STAND, 0.0f, PLATFORM_STAND}) {
-            for (float dz : {-PLATFORM_STAND, 0.0f, PLATFORM_STAND}) {
-                consider({c.x + dx, 0.0f, c.z + dz});
+        for (float stand : {PLATFORM_STAND, PLATFORM_STAND + 0.1f, PLATFORM_STAND - 0.1f}) {
+            for (float dx : {-stand, 0.0f, stand}) {
+                for (float dz : {-stand, 0.0f, stand}) {
+                    consider({c.x + dx, 0.0f, c.z + dz});
+                }
+            }
+            if (best) {
+                return best;
             }
         }
         return best;

@@ -70,18 +70,23 @@ private:
     std::optional<Engine::Vector3> StandPointFor(const BotView::Offer& offer) const;
     std::optional<Engine::Vector3> StandPointNear(const Engine::Vector3& centre, float radius) const;
     bool Walkable(Engine::Vector3 point) const;
+    // Open ground the digger can walk to from where it stands.
+    bool Reachable(const Engine::Vector3& point) const;
     int32_t Have(int32_t itemId) const;
     bool Blocked(Goal goal, int32_t key, double time) const;
     void Block(Goal goal, int32_t key, double time, double seconds);
+    // Leaves the current plan's target alone for `seconds`.
+    void BlockPlan(double time, double seconds);
     void AttributeSand(int32_t goldBefore);
     void WatchStall(double time);
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
     const BotView::Zone* NearestZone(int32_t type, double time) const;
-    bool KeepZone(double time) const;
+    bool KeepZone(double time);
     bool SandOfferAffordable() const;
     // The least gold that would buy something: the cheapest gold offer or upgrade.
     int32_t GoldWanted() const;
 
+    mutable std::vector<Engine::Vector3> m_Scratch; // path points of reachability checks
     BotView m_View;
     BotFinger m_Finger;
     BotPath m_Path;

@@ -101,8 +101,10 @@ void ReadZone(BotView& view, const Quarn::BuildScript& script) {
     zone.pos = interactive->GetActionZonePos();
     zone.type = static_cast<int32_t>(script.GetData()->ScriptableBuild.Type);
     zone.index = script.GetData()->Index;
-    if (dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
-        zone.sand = 0;
+    if (const auto* sand = dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
+        // What its label shows: whole sand over the capacity.
+        zone.sand = static_cast<int32_t>(std::floor(sand->GetSandValue()));
+        zone.capacity = sand->GetSandMaxValue();
     }
     view.zones.push_back(zone);
 }

@@ -6,10 +6,13 @@
 #include "framework/resource/ResourceComponent.h"
 #include "game/characters/InputJoystick.h"
 #include "kernel/scroll/VerticalScrollList.h"
+#include "ui/AlertForm.h"
 #include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
 #include "ui/ImageLoader.h"
+#include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
+#include "ui/TreasureGotForm.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
 
@@ -59,6 +62,9 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))
         .Field("Joystick", &StartForm::Joystick);
+    registry.Register<SettingsForm>("SettingsForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeListItem>("UpgradeListItem")
         .Field("NameLabel", &UpgradeListItem::NameLabel)

@@ -1,6 +1,8 @@
 #include "ui/UpgradeListItem.h"
 
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "data/lookups/UpgradeExtension.h"
 #include "data/user/UserData.h"
 #include "engine/core/Log.h"
@@ -210,6 +212,7 @@ void UpgradeListItem::UpgradeHandle() {
     }
     const DRUpgrade* row = UpgradeExtension::GetItem(type, level);
     if (!row || row->Cost() < 0 || !user.HasEnoughItem(ItemId::GOLD, row->Cost())) {
+        SoundExtension::PlayUISound(UISoundId::CLICK);
         RefreshPrice(nullptr);
         return;
     }
@@ -217,6 +220,7 @@ void UpgradeListItem::UpgradeHandle() {
     ++m_Purchases;
     user.Gold.SetValue(user.Gold.Value() - row->Cost());
     user.UpgradeLevel.Set(type, level + 1);
+    SoundExtension::PlayUISound(UISoundId::UPGRADE);
     Quarn::GameServices::Dispatcher().DispatchEvent(Quarn::QuarnEvent::UPGRADE,
                                                     Kernel::Payload(int32_t{type}));
     SetData(type);

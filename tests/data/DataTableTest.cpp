@@ -199,6 +199,31 @@ TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {
     EXPECT_TRUE(row->FirstDrop().empty());
 }
 
+// A reward so big that one step could overflow a counter is refused, in text and binary form.
+TEST_F(DataTableTest, CountsThatCouldOverflowInOneStepAreRefused) {
+    std::string failure;
+    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
+    auto* table = tables.CreateDataTable<DRHole>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"\t1\tx\tH\t5\t2147483647\t10\t\t\t\n", "column 5: count 2147483647 is outside"},
+        {"\t1\tx\tH\t5\t-1\t10\t\t\t\n", "column 5: count -1 is outside"},
+        {"\t1\tx\tH\t5\t1\t10\t2,2000000000\t\t\n", "column 7: count 2000000000"},
+        {"\t1\tx\tH\t5\t1\t10\t\t\t11,1000000001\n", "column 9: count 1000000001"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(text), nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
+        std::vector<uint8_t> binary;
+        std::string error;
+        ASSERT_TRUE(DataTableConverter::TextToBinary(text, DRHole::COLUMNS, &binary, &error)) << error;
+        failure.clear();
+        EXPECT_FALSE(tables.ParseData(table, "Hole.bytes", binary, nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr("is outside 0 ... 1000000000")) << text;
+    }
+    EXPECT_TRUE(tables.ParseData(table, "Hole.txt", Bytes("\t1\tx\tH\t5\t1000000000\t10\t2,1000000000\t\t\n"),
+                                 nullptr));
+}
+
 // Every shipped table decodes in text form, and its binary form decodes to the same rows.
 TEST_F(DataTableTest, ShippedTablesLoadInTextAndBinaryForms) {
     for (const auto& info : DataRowTypes::All()) {

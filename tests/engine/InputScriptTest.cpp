@@ -87,6 +87,7 @@ TEST_F(InputScriptTest, MalformedEntriesAreReportedWithTheirIndex) {
         {R"([{"t": -1, "pointer": "up", "x": 1, "y": 2}])", "can't be negative"},
         {R"([{"t": 0, "keys": [0]}])", "\"keys\" must be [x, y]"},
         {R"([{"t": 0, "keys": [0, 1]}])", "a keys entry needs"},
+        {R"([{"t": 1e999, "pointer": "up", "x": 1, "y": 2}])", "not valid JSON"},
     };
     for (const Case& c : cases) {
         InputScript script;

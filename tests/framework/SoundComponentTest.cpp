@@ -29,6 +29,8 @@ protected:
         std::string error;
         ASSERT_TRUE(sound->AddSound("click", Bytes(ShippedText("Sounds/UISound_Click.ogg")), false, &error))
             << error;
+        ASSERT_TRUE(sound->AddSound("water", Bytes(ShippedText("Sounds/Sound_BoatRide.ogg")), false, &error))
+            << error;
         ASSERT_TRUE(sound->AddSound("music1", Bytes(ShippedText("Music/Music_World1.ogg")), true, &error))
             << error;
         ASSERT_TRUE(sound->AddSound("music2", Bytes(ShippedText("Music/Music_World2.ogg")), true, &error))
@@ -99,17 +101,36 @@ TEST_F(SoundComponentTest, AMutedGroupPlaysNothingButTheHistoryKeepsWhatWasAsked
 }
 
 TEST_F(SoundComponentTest, OneClipSoundsAFewTimesAtOnceAndTheHistoryKeepsTheLastHundred) {
+    // Asked for twice in the same moment, a clip starts once.
+    EXPECT_TRUE(sound->IsPlaying(sound->PlaySound("water", "Sound")));
+    EXPECT_FALSE(sound->IsPlaying(sound->PlaySound("water", "Sound")));
+    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), 1u);
+    // Asked for again and again, the oldest of it makes room by fading out within a few milliseconds.
+    for (int i = 0; i < 6; ++i) {
+        Step(1, 0.3f);
+        sound->PlaySound("water", "Sound");
+    }
+    MixPeak(1000);
+    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), SoundComponent::MAX_VOICES_PER_CLIP);
+
     for (int i = 1; i <= 130; ++i) {
         sound->PlaySound("click", "Sound", {.tag = i});
     }
-    // The older voices make room by fading out within a few milliseconds.
-    EXPECT_LE(audio.GetMixer().GetPlayingCount(), 130u);
-    MixPeak(1000);
-    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), SoundComponent::MAX_VOICES_PER_CLIP);
     const std::vector<PlayedSound> played = sound->GetPlayedSounds();
     ASSERT_EQ(played.size(), SoundComponent::HISTORY_SIZE);
     EXPECT_EQ(played.front().tag, 31);
     EXPECT_EQ(played.back().tag, 130);
+}
+
+TEST_F(SoundComponentTest, ALoopStopsByItsTagAndOnlyItsOwn) {
+    const int ride = sound->PlaySound("water", "Sound", {.loop = true, .tag = 12});
+    const int other = sound->PlaySound("water", "UISound", {.loop = true, .tag = 12});
+    MixPeak(48000 * 5);
+    EXPECT_TRUE(sound->IsPlaying(ride)) << "a loop goes round";
+    sound->StopSoundsTagged(12, "Sound", 0.1f);
+    MixPeak(48000 / 5);
+    EXPECT_FALSE(sound->IsPlaying(ride));
+    EXPECT_TRUE(sound->IsPlaying(other));
 }
 
 TEST_F(SoundComponentTest, MusicCrossFadesToTheNextLoopAndTheSameLoopGoesOn) {

@@ -124,7 +124,7 @@ TEST_F(GameSoundTest, DiggingOutLevelUpsAndPowerUpsHaveTheirSounds) {
     hole->OnDig(100);
     EXPECT_EQ(Played(Game::SoundId::HOLE_COMPLETE).size(), 1u);
     Game::UserData::Instance().Level.SetValue(Game::UserData::Instance().Level.Value() + 1);
-    EXPECT_EQ(Played(Game::SoundId::LEVEL_UP).size(), 1u) ;
+    EXPECT_EQ(Played(Game::SoundId::LEVEL_UP).size(), 1u);
     controller->GotItem(Game::ItemId::SILVER_SHOVEL);
     EXPECT_EQ(Played(Game::SoundId::POWER_UP).size(), 1u);
 }

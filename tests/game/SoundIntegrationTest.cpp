@@ -2,6 +2,7 @@
 // music of the world, and what a missing or broken clip does to the boot.
 #include "support/GameRun.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using QuarnTest::GameRun;
@@ -80,6 +81,49 @@ TEST(SoundIntegrationTest, AMissingOrBrokenClipStopsTheBootNamingTheRowAndTheFil
             EXPECT_NE(run.errors.find(part), std::string::npos) << part << "\n" << run.errors;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoundIntegrationTest, TheSettingsPanelKeepsAVolumeAndAMuteAcrossARestart) {
+    TempFolder data;
+    // At 1080x2280: the gear under the top bar, then a drag along the music slider to its middle
+    // and a tap on the sounds' switch.
+    data.Write("panel.json", R"([
+        {"t": 0.3, "pointer": "down", "x": 984, "y": 428}, {"t": 0.4, "pointer": "up", "x": 984, "y": 428},
+        {"t": 1.0, "pointer": "down", "x": 200, "y": 965}, {"t": 1.1, "pointer": "move", "x": 300, "y": 965},
+        {"t": 1.2, "pointer": "move", "x": 440, "y": 965}, {"t": 1.3, "pointer": "up", "x": 440, "y": 965},
+        {"t": 1.6, "pointer": "down", "x": 825, "y": 1145}, {"t": 1.7, "pointer": "up", "x": 825, "y": 1145}
+    ])");
+    const GameRun panel = RunGame(
+        data, {"--size", "1080x2280", "--script", (data.Path() / "panel.json").string(), "--seconds", "4"});
+    ASSERT_EQ(panel.exitCode, 0) << panel.errors;
+    const auto& forms = panel.state["forms"];
+    EXPECT_NE(std::find(forms.begin(), forms.end(), "Assets/Game/UI/UIForms/SettingsForm.prefab"),
+              forms.end())
+        << forms.dump();
+    const auto& groups = panel.state["audio"]["groups"];
+    EXPECT_NEAR(groups["Music"]["volume"].get<double>(), 0.5, 0.02) << groups.dump();
+    EXPECT_TRUE(groups["Sound"]["muted"].get<bool>()) << groups.dump();
+
+    // The setting store on disk holds them under the keys the launch reads...
+    std::ifstream file(data.Path() / "settings.json");
+    const auto stored = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_NEAR(stored["Setting.MusicVolume"].get<double>(), 0.5, 0.02) << stored.dump();
+    EXPECT_EQ(stored["Setting.SoundMuted"], true);
+    EXPECT_EQ(stored["Setting.UISoundMuted"], false);
+
+    // ...and the next start applies them before anything plays.
+    const GameRun again = RunGame(data, {});
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    const auto& restarted = again.state["audio"]["groups"];
+    EXPECT_NEAR(restarted["Music"]["volume"].get<double>(), 0.5, 0.02) << restarted.dump();
+    EXPECT_TRUE(restarted["Sound"]["muted"].get<bool>());
+    EXPECT_FALSE(restarted["UISound"]["muted"].get<bool>());
+    EXPECT_FLOAT_EQ(restarted["UISound"]["volume"].get<float>(), 1.0f);
 }
 
 } // namespace

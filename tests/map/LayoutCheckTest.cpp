@@ -1,4 +1,5 @@
 #include "map/layout/LayoutCheck.h"
+#include "map/QuarnUtils.h"
 #include "map/layout/LayoutTables.h"
 #include "map/layout/ScriptableWorldJson.h"
 
@@ -140,4 +141,50 @@ TEST(LayoutCheckTest, ReportsEachFaultWithItsRecord) {
     const auto boats = LayoutCheck::CheckBoats({&lonely, &next});
     ASSERT_EQ(boats.size(), 1u);
     EXPECT_EQ(boats[0].record, "world 1");
+}
+
+TEST(LayoutCheckTest, BoatDriveDirectionTurnsAQuarterPerStep) {
+    struct Case {
+        float yaw;
+        int32_t direction;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {0, 1, {1, 0, 0}},    {90, 1, {0, 0, -1}},
+        {180, 1, {-1, 0, 0}}, {270, 1, {0, 0, 1}}, // the fourth quarter turn drives north, not east again
+        {-90, 1, {0, 0, 1}},                       // read as 270
+        {0, 0, {0, 0, 1}},    {270, 0, {-1, 0, 0}},
+        {180, 0, {0, 0, -1}}, {89, 1, {0, 0, -1}}, // rounded to the nearest quarter turn
+        {0, -1, {-1, 0, 0}},  {720, 5, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuarnUtils::BoatDriveDirection(c.yaw, c.direction), c.expected)
+            << "yaw " << c.yaw << " direction " << c.direction;
+    }
+}
+
+TEST(LayoutCheckTest, RefusesAPierWhoseBoatWouldDriveOverLand) {
+    LayoutCatalogue c;
+    c.platformIds = {1};
+    c.buildIds = {1};
+    c.templates = {"Boat"};
+    ScriptableWorld w;
+    w.Platforms.push_back({Vector3(0, 0, 0), 1, RoadType::ALL});
+    ScriptableBuild pier;
+    pier.Type = BuildType::BOAT_EXIT;
+    pier.ConfigId = 1;
+    pier.Template = "Boat";
+    pier.Pos = Vector3(-2, 0, 0); // on the west edge of the one platform
+    pier.RotationY = 270;
+    pier.Base.push_back({Vector3(-2.4f, 0, -1), Vector3(-1.6f, 0, 1)});
+    pier.Final.push_back({Vector3(-2.4f, 0, -1), Vector3(-1.6f, 0, 1)});
+    w.Builds.push_back(pier);
+    w.OnReadComplete();
+
+    c.boatDirections["Boat"] = 0; // turned west with the pier: out over the water
+    EXPECT_FALSE(Mentions(LayoutCheck::Check(w, c), "Builds[0]", "reaches land"));
+    c.boatDirections["Boat"] = 1; // a quarter further: north along the shore, over the platform
+    EXPECT_TRUE(Mentions(LayoutCheck::Check(w, c), "Builds[0]", "reaches land"));
+    c.boatDirections.clear(); // no BoatDefined read: the default offset 1
+    EXPECT_TRUE(Mentions(LayoutCheck::Check(w, c), "Builds[0]", "reaches land"));
 }

@@ -395,6 +395,21 @@ ArtImage BoatIcon() {
     return Icon("Boat", c, "Boat icon");
 }
 
+ArtImage GearIcon() {
+    Canvas c(128, 128);
+    // Eight rounded teeth round a wheel with a hole: the radius swells where the teeth stand.
+    auto gear = [](glm::vec2 p) {
+        const glm::vec2 d = p - glm::vec2(64, 64);
+        const float r = glm::length(d);
+        const float tooth = 0.5f + 0.5f * std::cos(8.0f * std::atan2(d.y, d.x));
+        const float edge = 40.0f + 14.0f * glm::smoothstep(0.3f, 0.7f, tooth);
+        return std::max(r - edge, 17.0f - r);
+    };
+    Outlined(c, gear, 0xFFFFFF, 0xC9D6E8, 10, 118);
+    Gloss(c, gear, 50, 0.25f);
+    return Icon("Gear", c, "Settings button: white gear");
+}
+
 } // namespace
 
 std::vector<ArtImage> BuildSprites() {
@@ -419,6 +434,7 @@ std::vector<ArtImage> BuildSprites() {
     sprites.push_back(CupIcon());
     sprites.push_back(CrownIcon());
     sprites.push_back(BoatIcon());
+    sprites.push_back(GearIcon());
     return sprites;
 }
 

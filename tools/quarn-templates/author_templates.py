@@ -87,6 +87,10 @@ def materials():
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
+    material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
+    material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
+    material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
+    material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
@@ -400,14 +404,43 @@ def buildings():
              base_pos=(0, 0, -2.5), labels_at=2.0, components=[{"type": "BridgeBuildTerrain"}])
     building("Wharf", 2, model("Final", "Wharf"), (1.5, 2.0), base_pos=(3.75, 0, 0), labels_at=2.0,
              components=[{"type": "WharfBuildTerrain"}])
-    # The pier runs out along +z from the shore at the origin, the boat moored beside it.
+    # The pier runs out along +z from the shore at the origin, the boat moored beside it with
+    # its bow to the open water. The boat sits low, in the water; its wake shows only while it
+    # drives. Direction 0: it leaves straight out along the pier.
+    wake = obj("Wake", active=False, pos=[0, -0.08, -1.5], children=[
+        mesh("Foam%d" % (i + 1), "Builtin/Quad", MAT + "Wake.mat", shadows=False,
+             pos=[x, 0.01 * i, z], rot=[0, ry, 0], scale=[w, 1, l])
+        for i, (x, z, ry, w, l) in enumerate([
+            (0, -0.35, 0, 0.7, 1.2), (-0.45, -1.4, -14, 0.45, 1.6), (0.45, -1.4, 14, 0.45, 1.6),
+            (-0.8, -2.6, -18, 0.35, 1.4), (0.8, -2.6, 18, 0.35, 1.4)])])
     rig = obj("Rig", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7], children=[
-        obj("Boat", pos=[0.75, 0, 0.3], children=[
+        obj("Boat", pos=[0.75, -0.7, 0.3], rot=[0, 180, 0], children=[
             model("Hull", "Boat", "Boat", pos=[-0.75, 0, -0.3]),
-            obj("Seat", pos=[0, 0.54, -0.5])])])
+            obj("Seat", pos=[0, 0.54, -0.5]), wake])])
     pier = model("Final", "Boat", "Pier", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7])
-    building("Boat", 3, pier, (2.4, 2.0), zone=[0, 0, 1.2], complete=[rig], extra=[
-        obj("Born", pos=[0, 0, 0.5])], labels_at=2.0)
+    # Where to stand: a glowing ring on the deck with a marker post and its flag.
+    stand = obj("StandHere", pos=[0, 0, 1.2], children=[
+        mesh("Ring", "Builtin/Cylinder", MAT + "ZoneRing.mat", shadows=False, pos=[0, 0.3, 0],
+             scale=[1.15, 0.015, 1.15]),
+        mesh("Pole", "Builtin/Cylinder", MAT + "Timber.mat", pos=[0.72, 0.9, 0], scale=[0.07, 1.2, 0.07]),
+        mesh("Flag", "Builtin/Box", MAT + "Flag.mat", pos=[0.72, 1.35, 0.22], scale=[0.03, 0.3, 0.42])])
+    building("Boat", 3, pier, (2.4, 2.0), zone=[0, 0, 1.2], complete=[rig, stand], extra=[
+        obj("Born", pos=[0, 0, -1.2])], labels_at=2.0, components=[
+        {"type": "BoatDefined", "fields": {"Born": "Born", "Seat": "Rig/Boat/Seat", "Boat": "Rig/Boat",
+                                           "Wake": "Rig/Boat/Wake", "Direction": 0}}])
+
+
+# World 2's props: world 1's trees, bushes and rock in the blossom palette (pink leaves, slate
+# stone). The decorations of world 1 are authored by hand.
+WORLD2_PROPS = {"Tree_Blossom": "Tree", "Tree_Blossom_02": "Tree_02", "Tree_Blossom_03": "Tree_03",
+                "Bush_Blossom": "Bush", "Bush_Blossom_02": "Bush_02", "Rock_Slate": "Rock_01"}
+
+
+def world2_props():
+    for name, model_name in WORLD2_PROPS.items():
+        write("SceneTemplate/%s.prefab" % name, obj(name, components=[
+            {"type": "MeshFilter", "fields": {"mesh": MODELS + model_name + ".obj"}},
+            {"type": "MeshRenderer", "fields": {"material": MAT + "PaletteBlossom.mat"}}]))
 
 
 # ---------------------------------------------------------------- the digger and the worker
@@ -651,6 +684,7 @@ def main():
     hole("HoleSmall2", 2, 1.5)
     hole("HoleBig2", 2, 2.5)
     buildings()
+    world2_props()
     character_controller("Man")
     character_controller("Ai")
     digger()

@@ -16,6 +16,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/ComponentRegistry.h"
@@ -212,6 +213,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("shadowColor", &Text::shadowColor)
         .Field("shadowOffset", &Text::shadowOffset);
+    using Engine::Slider;
+    registry.Register<Slider>("Slider")
+        .Field("interactable", &Slider::interactable)
+        .Field("fillImage", &Slider::fillImage)
+        .Field("handle", &Slider::handle);
     using Engine::Button;
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -123,16 +124,25 @@ std::vector<PlayedSound> SoundComponent::GetPlayedSounds() const {
     return out;
 }
 
-int SoundComponent::StartVoice(const std::string& assetName, const Sound& sound, const std::string& group,
+int SoundComponent::StartVoice(const std::string& assetName, Sound& sound, const std::string& group,
                                const PlaySoundParams& params) {
     Engine::AudioMixer* mixer = Mixer();
     if (!mixer) {
         return m_NextSilentId--;
     }
+    if (sound.clip && !params.loop) {
+        const double now = Engine::Time::GetUnscaledTime();
+        const double gap = std::min(MAX_RESTART_GAP, RESTART_GAP_SHARE * sound.clip->GetLength());
+        if (now - sound.lastStart < gap) {
+            return m_NextSilentId--;
+        }
+        sound.lastStart = now;
+    }
     // Voices that ended are forgotten here, when a new one comes, so no frame pays for it.
-    m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(),
-                                  [&](int id) { return !mixer->IsPlaying(static_cast<uint32_t>(id)); }),
-                   m_Voices.end());
+    m_Voices.erase(
+        std::remove_if(m_Voices.begin(), m_Voices.end(),
+                       [&](const Started& s) { return !mixer->IsPlaying(static_cast<uint32_t>(s.id)); }),
+        m_Voices.end());
     Engine::AudioMixer::VoiceId voice = 0;
     if (sound.clip) {
         if (mixer->CountPlaying(sound.clip.get()) >= MAX_VOICES_PER_CLIP) {
@@ -154,7 +164,7 @@ int SoundComponent::StartVoice(const std::string& assetName, const Sound& sound,
         mixer->SetFade(voice, 0);
         mixer->FadeTo(voice, 1, params.fadeInSeconds);
     }
-    m_Voices.push_back(static_cast<int>(voice));
+    m_Voices.push_back(Started{static_cast<int>(voice), params.tag, &group});
     return static_cast<int>(voice);
 }
 
@@ -232,12 +242,20 @@ const std::string& SoundComponent::GetMusicAssetName() const {
     return m_MusicName ? *m_MusicName : none;
 }
 
+void SoundComponent::StopSoundsTagged(int tag, const std::string& groupName, float fadeOutSeconds) {
+    for (const Started& s : m_Voices) {
+        if (s.tag == tag && *s.group == groupName) {
+            StopSound(s.id, fadeOutSeconds);
+        }
+    }
+}
+
 void SoundComponent::StopAllLoadedSounds() {
     m_MusicSerial = 0;
     m_MusicName = nullptr;
     if (Engine::AudioMixer* mixer = Mixer()) {
-        for (int id : m_Voices) {
-            mixer->Stop(static_cast<uint32_t>(id));
+        for (const Started& s : m_Voices) {
+            mixer->Stop(static_cast<uint32_t>(s.id));
         }
     }
     m_Voices.clear();
@@ -248,8 +266,8 @@ size_t SoundComponent::GetPlayingCount() const {
     if (!mixer) {
         return 0;
     }
-    return static_cast<size_t>(std::count_if(m_Voices.begin(), m_Voices.end(), [&](int id) {
-        return mixer->IsPlaying(static_cast<uint32_t>(id));
+    return static_cast<size_t>(std::count_if(m_Voices.begin(), m_Voices.end(), [&](const Started& s) {
+        return mixer->IsPlaying(static_cast<uint32_t>(s.id));
     }));
 }
 

@@ -42,6 +42,11 @@ public:
     // How many copies of one clip may sound at once; the oldest makes room for a new one, so a
     // shower of pickups stays a patter instead of a roar.
     static constexpr size_t MAX_VOICES_PER_CLIP = 4;
+    // A clip asked for again this soon after it started (a share of its length, at most
+    // MAX_RESTART_GAP seconds) is not started again: ten drops landing in one frame are one
+    // chime, and a quickening payment stays a run of ticks rather than a buzz.
+    static constexpr float RESTART_GAP_SHARE = 0.3f;
+    static constexpr float MAX_RESTART_GAP = 0.25f;
     // How quickly a voice making room goes quiet.
     static constexpr float STEAL_FADE_SECONDS = 0.006f;
 
@@ -89,6 +94,8 @@ public:
     // Sounds still being loaded (none: loads complete before playing) and sounds playing.
     void StopAllLoadingSounds() {}
     void StopAllLoadedSounds();
+    // Stops every playing sound started with `tag` in `groupName`, fading over `fadeOutSeconds`.
+    void StopSoundsTagged(int tag, const std::string& groupName, float fadeOutSeconds);
     // Sounds started by this manager that still play.
     size_t GetPlayingCount() const;
 
@@ -109,16 +116,22 @@ private:
     struct Sound {
         Engine::AudioClipPtr clip; // short sounds
         AssetBytes bytes;          // streamed sounds, opened anew for every play
+        double lastStart = -1e9;   // unscaled seconds
     };
 
     void Remember(int tag, const std::string* assetName, const std::string* group, float pitch);
-    int StartVoice(const std::string& assetName, const Sound& sound, const std::string& group,
+    int StartVoice(const std::string& assetName, Sound& sound, const std::string& group,
                    const PlaySoundParams& params);
 
     std::vector<std::unique_ptr<SoundGroup>> m_Groups;
     std::map<std::string, Sound> m_Sounds; // nodes stay put: the history points at their names
     std::map<std::string, bool> m_Warned;
-    std::vector<int> m_Voices; // the mixer's ids of the sounds started here
+    struct Started {
+        int id;  // the mixer's
+        int tag; // the caller's
+        const std::string* group;
+    };
+    std::vector<Started> m_Voices; // the sounds started here
     AssetLoader m_Loader;
     std::array<PlayedSound, HISTORY_SIZE> m_History{};
     size_t m_HistoryNext = 0;

@@ -1,7 +1,9 @@
 #include "game/buildings/TradeBuildScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +102,7 @@ void TradeBuildScript::Trade() {
         return;
     }
     user.RemoveItem(Game::ItemId::SAND, n);
+    Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
     user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
     GameBaseController* controller = Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;

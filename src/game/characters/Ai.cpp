@@ -1,6 +1,8 @@
 #include "game/characters/Ai.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
 #include "engine/anim/Animator.h"
@@ -163,6 +165,7 @@ void Ai::UpdateLogic(float delta) {
         }
         if (UpdatePath(delta)) {
             state = AiState::AT_HOME;
+            Game::SoundExtension::PlaySoundAt(Game::SoundId::UNLOAD, CacheTransform()->GetPosition());
             return;
         }
     }

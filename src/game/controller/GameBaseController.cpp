@@ -13,6 +13,7 @@
 #include "game/buildings/TreasureScript.h"
 #include "game/buildings/UpgradeBuildScript.h"
 #include "game/characters/Player.h"
+#include "game/drops/UpcastMotion.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
 #include "kernel/utils/FloatExtension.h"
@@ -132,9 +133,6 @@ void GameBaseController::UpdateHoles(float delta) {
         holeScripts[i]->UpdateLogic(delta);
     }
 }
-
-// The boat ride arrives with the boats.
-void GameBaseController::UpdateBoat(float /*delta*/) {}
 
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();

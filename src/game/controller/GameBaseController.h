@@ -41,6 +41,8 @@ class BuildData;
 class HoleScript;
 class DecorationScript;
 class TreasureScript;
+class BoatScript;
+class UpcastMotion;
 class QuarnMap;
 class DropMoney;
 struct ScriptableWorld;
@@ -71,6 +73,8 @@ public:
     void Start();
     // True while the status is START.
     bool IsStarted() const { return GameStatus == QuarnGameStatus::START; }
+    // Why the last world build stopped (content that must be fixed); empty when it did not.
+    const std::string& GetBuildError() const { return m_BuildError; }
     // Tells the start form to show the joystick.
     void ShowJoystick();
     // Tells the start form to hide the joystick.
@@ -153,6 +157,8 @@ public:
 
     // Where the world build reads its table rows; null (the default) means the framework's.
     void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
+    // Where the world's scripts read their table rows: the ones set above, else the framework's.
+    const Framework::DataTableComponent* GetDataTables() const;
     // Meshes and materials of the floor; missing ones are replaced by plain tiles.
     void SetFloorAssets(const FloorAssets& assets) { floorAssets = assets; }
     // Plain floor tiles and materials, for scenes that bring none.
@@ -183,7 +189,26 @@ public:
     // Buildings still to be shown by the level-up tour, first the one in view.
     const std::vector<BuildScript*>& GetUnlockBuilds() const { return unlockBuilds; }
 
+    // Boat ride: jump height and gravity of the boarding jump, ride length and the time left
+    // when the loading mask comes in.
+    static constexpr float BOAT_JUMP_HEIGHT = 1.0f;
+    static constexpr float BOAT_JUMP_GRAVITY = 10.0f;
+    static constexpr float BOAT_DRIVE_TIME = 2.0f;
+    static constexpr float BOAT_MASK_TIME = 1.0f;
+    // The player accepted a trip: jumps onto the boat's seat, and the boat takes it to world
+    // `toWorldId`. Only from the running game; a second call while a ride runs does nothing.
+    void AboardBoat(BoatScript* boat, int32_t toWorldId);
+    // The boat of the running ride, or null.
+    const BoatScript* GetDriveBoat() const { return driveBoat; }
+    // Seconds of the boat ride left once the boat drives.
+    float GetDriveTime() const { return driveTime; }
+    // Destination of the boat ride.
+    int32_t GetToWorld() const { return toWorld; }
+    // The boarding jump, or null before the first trip.
+    const UpcastMotion* GetAboardMotion() const { return aboardBoatUpcastMotion.get(); }
+
 private:
+    std::string m_BuildError; // why the last world build stopped
     void UpdateRunning(float delta);
     void UpdateShovel(float delta);
     void UpdateHoles(float delta);
@@ -220,8 +245,10 @@ private:
     Kernel::Counter focusCounter{1};                                  // one-second hold at a building
     std::unique_ptr<CameraController> cameraController;               // camera follow
     std::unique_ptr<MapData> mapData;                                 // grid model of the world
-    BuildScript* exitBoat = nullptr;                                  // last BOAT_EXIT of the build
-    BuildScript* enterBoat = nullptr;                                 // last BOAT_ENTER of the build
+    BoatScript* exitBoat = nullptr;                                   // last BOAT_EXIT of the build
+    BoatScript* enterBoat = nullptr;                                  // last BOAT_ENTER of the build
+    BoatScript* driveBoat = nullptr;                                  // boat being ridden
+    std::unique_ptr<UpcastMotion> aboardBoatUpcastMotion;             // jump onto the boat
     int32_t fromWorld = 0;                                            // world the player came from
     int32_t toWorld = 0;                                              // destination of a boat ride
     float driveTime = 0;                                              // remaining boat ride, seconds

@@ -92,6 +92,7 @@ void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
     }
     const Engine::Vector3 at = p->CacheTransform()->GetPosition();
     focusPos = {at.x, 0.0f, at.z};
+    Engine::Log::Info("Level {0} unlocks {1} building(s): the camera shows them", level, unlockBuilds.size());
     StartFocusBuild();
 }
 
@@ -188,6 +189,7 @@ void GameBaseController::UpdateFocus(float delta) {
         break;
     default:
         SetStatus(QuarnGameStatus::START);
+        Engine::Log::Info("The camera is back with the player");
         break;
     }
 }

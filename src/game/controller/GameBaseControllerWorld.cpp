@@ -16,6 +16,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
 #include "framework/GameEntry.h"
+#include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/DecorationScript.h"
@@ -68,6 +69,10 @@ template <class T> const T* Row(const Framework::DataTableComponent* tables, int
 }
 
 } // namespace
+
+const Framework::DataTableComponent* GameBaseController::GetDataTables() const {
+    return dataTables ? dataTables : Framework::GameEntry::DataTable;
+}
 
 FloorAssets GameBaseController::DefaultFloorAssets() {
     FloorAssets assets;
@@ -165,6 +170,7 @@ void GameBaseController::DestroyWorld() {
     treasureScripts.clear();
     exitBoat = nullptr;
     enterBoat = nullptr;
+    driveBoat = nullptr;
 }
 
 void GameBaseController::OnWorldLoaded() {
@@ -176,6 +182,9 @@ void GameBaseController::OnWorldLoaded() {
         }
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
+        }
+        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+            boot->ShowWorldWater(id);
         }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
@@ -200,8 +209,11 @@ void GameBaseController::OnWorldLoaded() {
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
+        m_BuildError = fmt::format("world {0} could not be built: {1}",
+                                   Game::UserData::Instance().World.Value(), e.what());
         return;
     }
+    m_BuildError.clear();
     SetStatus(QuarnGameStatus::START);
     Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
@@ -246,10 +258,8 @@ void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
         std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
         script->SetData(data, obj);
         script->PoolName = record.Template;
-        if (record.Type == BuildType::BOAT_EXIT) {
-            exitBoat = script.get();
-        } else if (record.Type == BuildType::BOAT_ENTER) {
-            enterBoat = script.get();
+        if (auto* boat = dynamic_cast<BoatScript*>(script.get())) {
+            (boat->IsExit ? exitBoat : enterBoat) = boat;
         }
         buildScripts.push_back(std::move(script));
     }
@@ -329,19 +339,18 @@ void GameBaseController::InitScripts() {
 }
 
 void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
-    BuildScript* boat = nullptr;
+    BoatScript* boat = nullptr;
     if (fromWorld > worldId) {
         boat = exitBoat;
     } else if (fromWorld < worldId) {
         boat = enterBoat;
     }
     Player* p = player.Get();
-    if (!boat || !p || !boat->GetData()->Open || !boat->GetGameObject()) {
+    if (!boat || !p || !boat->GetData()->Open) {
         return;
     }
     // The pier's "Born" point is where a passenger steps ashore.
-    if (Engine::Transform* born =
-            Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
+    if (Engine::Transform* born = boat->Born.Get()) {
         p->GetTransform()->SetPosition(born->GetPosition());
     }
 }

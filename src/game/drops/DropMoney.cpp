@@ -14,6 +14,7 @@
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "kernel/events/IEventDispatcher.h"
+#include "ui/TreasureGotForm.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -145,7 +146,10 @@ void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) 
         }
         return;
     }
-    // Treasures are kept in the user data; the treasure form shows them once it exists.
+    // A treasure shows itself on the treasure form as it is collected.
+    if (Game::ItemId::IsTreasure(itemId) && Framework::GameEntry::UI) {
+        Game::TreasureGotForm::Open(*Framework::GameEntry::UI, itemId);
+    }
     Game::UserData::Instance().AddItem(itemId, count);
     Game::SoundExtension::PlayPickupSound(itemId == Game::ItemId::SAND   ? Game::SoundId::PICKUP_SAND
                                           : itemId == Game::ItemId::GOLD ? Game::SoundId::PICKUP_GOLD

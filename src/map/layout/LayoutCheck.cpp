@@ -15,6 +15,10 @@ namespace {
 constexpr float LATTICE = 5.0f;
 constexpr float HALF_BORDER = 3.25f;
 constexpr float SLACK = 0.001f;
+// A boat rides 6 units out from its pier (2 s at 3 units/s); its path is sampled this often.
+constexpr float BOAT_PATH_START = 1.0f;
+constexpr float BOAT_PATH_END = 6.0f;
+constexpr float BOAT_PATH_STEP = 0.5f;
 
 bool OnLattice(float v) {
     return std::fabs(v / LATTICE - std::round(v / LATTICE)) < 1e-4f;
@@ -135,11 +139,41 @@ private:
             if (deck && b.Terrain.empty()) {
                 Add(record, "Terrain is empty: a bridge or wharf needs its walking surface");
             }
+            if (b.Type == BuildType::BOAT_EXIT || b.Type == BuildType::BOAT_ENTER) {
+                CheckBoatPath(record, b);
+            }
             CheckBoxes(record, "Base", b.Base, true);
             CheckBoxes(record, "Final", b.Final, true);
             CheckBoxes(record, "Walkable", b.Walkable, true);
             CheckBoxes(record, "Terrain", b.Terrain, false);
             CheckTerrain(record, b);
+        }
+    }
+
+    bool OverLand(const Engine::Vector3& pos) const {
+        const float half = LATTICE * 0.5f;
+        for (const ScriptablePlatform& p : w.Platforms) {
+            if (std::fabs(pos.x - p.Pos.x) <= half && std::fabs(pos.z - p.Pos.z) <= half) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The boat leaves along its drive direction; over a platform it would sail through the land.
+    void CheckBoatPath(const std::string& record, const ScriptableBuild& b) {
+        auto it = c.boatDirections.find(b.Template);
+        const int32_t offset = it != c.boatDirections.end() ? it->second : 1;
+        const Engine::Vector3 dir = QuarnUtils::BoatDriveDirection(b.RotationY, offset);
+        for (float d = BOAT_PATH_START; d <= BOAT_PATH_END + SLACK; d += BOAT_PATH_STEP) {
+            const Engine::Vector3 at = b.Pos + dir * d;
+            if (OverLand(at)) {
+                Add(record,
+                    "the boat drives toward ({}, {}) (RotationY {}, Direction {}) and reaches land at ({}, "
+                    "{})",
+                    dir.x, dir.z, b.RotationY, offset, at.x, at.z);
+                return;
+            }
         }
     }
 
