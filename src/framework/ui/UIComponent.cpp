@@ -238,10 +238,11 @@ void UIComponent::Update() {
     const float elapse = Engine::Time::GetDeltaTime();
     const float real = Engine::Time::GetUnscaledDeltaTime();
     for (const auto& group : m_Groups) {
-        // Ids, not pointers: a form's update may close forms of its group.
-        m_UpdateIds.clear();
-        group->AppendSerialIds(m_UpdateIds);
-        for (int id : m_UpdateIds) {
+        // Ids first: an update may close forms. The list keeps its storage between frames.
+        std::vector<int>& ids = m_UpdateIds;
+        ids.clear();
+        group->GetAllUIFormIds(ids);
+        for (int id : ids) {
             if (UIForm* form = group->GetUIForm(id)) {
                 if (UIFormLogic* logic = form->GetLogic()) {
                     logic->OnUpdate(elapse, real);

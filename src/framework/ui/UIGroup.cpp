@@ -69,7 +69,7 @@ std::vector<UIForm*> UIGroup::GetAllUIForms() const {
     return out;
 }
 
-void UIGroup::AppendSerialIds(std::vector<int>& out) const {
+void UIGroup::GetAllUIFormIds(std::vector<int>& out) const {
     for (auto it = m_Forms.rbegin(); it != m_Forms.rend(); ++it) {
         out.push_back((*it)->GetSerialId());
     }
