@@ -292,23 +292,31 @@ void RunBenchMap(benchmark::State& state, const std::string& name, bool textbook
     }
     if (!textbook) {
         // Nodes each search touched, counted after the timed runs: a scan of the whole grid
-        // per problem would swamp the searches themselves.
+        // per problem would swamp the searches themselves. The paths found are hashed too, so
+        // that a change to the search can show it finds the very same routes.
         expanded = 0;
+        uint32_t pathHash = 2166136261u;
         for (const Problem& p : m.problems) {
             if (p.optimal <= 0) {
                 continue;
             }
             map.SetStartNode(p.sx, p.sy);
             map.SetEndNode(p.ex, p.ey);
-            search.FindPath(false);
+            if (search.FindPath(false)) {
+                for (const Kernel::AStarNode* node : search.GetPath()) {
+                    pathHash = (pathHash ^ static_cast<uint32_t>(node->X * 65536 + node->Y)) * 16777619u;
+                }
+            }
             for (int x = 0; x < m.width; ++x) {
                 for (int y = 0; y < m.height; ++y) {
                     expanded += map.GetNode(x, y)->Version == search.nowVersion ? 1.0 : 0.0;
                 }
             }
         }
+        state.counters["pathHash"] = static_cast<double>(pathHash);
     }
     state.counters["problems"] = static_cast<double>(m.problems.size());
+    state.counters["nodeBytes"] = sizeof(Kernel::AStarNode);
     state.counters["found/optimal"] = solved ? ratio / static_cast<double>(solved) : 0;
     state.counters["nodes/problem"] = expanded / static_cast<double>(m.problems.size());
 }
