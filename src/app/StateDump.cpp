@@ -20,6 +20,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -128,6 +129,10 @@ void AddEconomy(const Quarn::BuildScript& script, Json& b) {
     if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
         b["exchangeSpeed"] = trade->GetExchangeSpeed();
         b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+    if (const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script)) {
+        b["zone"] = Vec(interactive->GetActionZonePos());
+        b["playerInZone"] = interactive->IsPlayerInActionZone();
     }
 }
 
