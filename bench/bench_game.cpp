@@ -1,10 +1,16 @@
-// One running frame of world 1: the controller's update (digger, platforms, buildings,
-// holes, chests, floor drawing) and the camera step, on the headless renderer.
+// One running frame of world 1: the controller's update alone (digger, platforms, buildings,
+// holes, chests, floor drawing) and the camera step, on the headless renderer; the same frame
+// with every platform and building bought and twelve workers at work; and beside them the
+// whole frame the game pays (controller, animator, tweens, UI and render submission into the
+// recording backend) on the real program booted headless.
 
 #include "app/QuarnContext.h"
+#include "data/lookups/UpgradeExtension.h"
+#include "data/lookups/UpgradeType.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
+#include "data/rows/DRUpgrade.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -25,6 +31,7 @@
 #include "map/records/PlatformData.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +62,12 @@ struct World1 {
         LoadTable<Game::DRPlatform>(tables, "Platform");
         LoadTable<Game::DRBuild>(tables, "Build");
         LoadTable<Game::DRHole>(tables, "Hole");
+        LoadTable<Game::DRUpgrade>(tables, "Upgrade");
+        Game::UpgradeExtension::OnInit(tables);
         Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                           ReadFile("WorldData/World1.asset"));
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage",
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage", "Ai",
                                  "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
@@ -78,6 +87,19 @@ struct World1 {
         Quarn::WorldDataManager::Instance().Reset();
         Game::UserData::ResetInstance();
         std::filesystem::remove_all(folder);
+    }
+    // Pays every platform and building in the save and builds the world again from it (and
+    // so every hole, tree and chest is awake and every storage employs its workers).
+    void OpenEverything() {
+        Game::WorldData* saved = controller->GetCurrentWorldData();
+        for (const auto& p : controller->GetPlatformScripts()) {
+            saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
+        }
+        for (const auto& b : controller->GetBuildScripts()) {
+            saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
+        }
+        controller->LoadWorld(1, 1);
+        Engine::Runtime::Step(1, 1.0f / 60.0f); // the workers' start step
     }
     std::string folder;
     Framework::DataTableComponent tables;
@@ -109,15 +131,7 @@ BENCHMARK(BM_RunningFrameWorld1);
 void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     World1 world;
     Quarn::GameBaseController* controller = world.controller;
-    Game::WorldData* saved = controller->GetCurrentWorldData();
-    for (const auto& p : controller->GetPlatformScripts()) {
-        saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
-    }
-    for (const auto& b : controller->GetBuildScripts()) {
-        saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
-    }
-    controller->LoadWorld(1, 1);
-    Engine::Runtime::Step(1, 1.0f / 60.0f);
+    world.OpenEverything();
     RunFrames(state, controller);
     int open = 0;
     for (const auto& p : controller->GetPlatformScripts()) {
@@ -126,6 +140,62 @@ void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     state.counters["openPlatforms"] = open;
 }
 BENCHMARK(BM_RunningFrameWorld1AllOpen);
+
+// Runs the real program (build/quarn beside this benchmark's folder) headless on world 1, the
+// digger walking from the first frame on, for `seconds` of game time; returns the wall time.
+// A process of its own each time: the program sets up the engine's singletons once a run.
+double RunProgram(const std::string& folder, double seconds) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "quarn";
+    const std::string data = folder + "/data";
+    std::filesystem::remove_all(data);
+    std::ostringstream command;
+    command << '"' << program.string() << "\" --headless --data-dir \"" << data << "\" --seconds " << seconds
+            << " --script \"" << folder << "/walk.json\" >/dev/null 2>&1";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.str().c_str());
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status == 0 ? took : -1.0;
+}
+
+// The whole frame: two runs that differ by 1,200 frames of walking, and the difference per frame
+// (boot and the first second cost the same in both and drop out).
+void BM_WholeFrameWorld1(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    std::ofstream(folder + "/walk.json") << R"([{"t": 0.0, "stick": [0, 1], "hold": 60}])";
+    constexpr double SHORT = 2.0, LONG = 22.0, FRAMES = (LONG - SHORT) * 60.0;
+    for (auto _ : state) {
+        const double shortRun = RunProgram(folder, SHORT);
+        const double longRun = RunProgram(folder, LONG);
+        if (shortRun < 0 || longRun < 0) {
+            state.SkipWithError("the program did not run");
+            break;
+        }
+        state.SetIterationTime(std::max(0.0, longRun - shortRun) / FRAMES);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WholeFrameWorld1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+// The same frame with the whole world bought: every building open (trade post, storages,
+// generator, shops, piers) and twelve workers searching, walking and digging.
+void BM_RunningFrameWorld1Economy(benchmark::State& state) {
+    World1 world;
+    // The worker count at its top level: six a storage, twelve for world 1's two storages.
+    Game::UserData::Instance().UpgradeLevel.Set(
+        Game::UpgradeType::NPC_COUNT, Game::UpgradeExtension::GetMaxLevel(Game::UpgradeType::NPC_COUNT));
+    world.OpenEverything();
+    Quarn::GameBaseController* controller = world.controller;
+    if (controller->GetAi().size() != 12) {
+        state.SkipWithError("expected twelve workers");
+        return;
+    }
+    RunFrames(state, controller);
+    state.counters["workers"] = static_cast<double>(controller->GetAi().size());
+}
+BENCHMARK(BM_RunningFrameWorld1Economy);
 
 // The reach test every character runs each frame it is not digging, over world 1's holes.
 void BM_CanDigHoleWorld1(benchmark::State& state) {
