@@ -150,8 +150,29 @@ void MapData::OnBuildOpen(BuildData& build) {
         TerrainCalc calc = build.ViewDefined->BindTerrain(record.Terrain);
         if (calc) {
             terrainCalcs.push_back(std::move(calc));
+            // Paths may cross the deck too (workers, the bot): the cells wholly under it join the
+            // path grid, while its height still comes from the surface (WalkAble asks it first).
+            for (const ScriptableBoundInfo& b : record.Terrain) {
+                OpenDeckCells(b.Min, b.Max);
+            }
         }
     }
+}
+
+void MapData::OpenDeckCells(const Vector3& min, const Vector3& max) {
+    if (!aStarMap) {
+        return;
+    }
+    // Only the deck's sides are drawn in by a cell, so nobody walks beside the rail over water;
+    // its ends meet the ground (or the next deck) and stay as they are.
+    const float inset = 1.0f / static_cast<float>(aStarPrecision);
+    const bool alongX = max.x - min.x >= max.z - min.z;
+    const float ix = alongX ? 0.0f : inset;
+    const float iz = alongX ? inset : 0.0f;
+    if (max.x - min.x <= 2.0f * ix || max.z - min.z <= 2.0f * iz) {
+        return;
+    }
+    SetWalkAble(min.x + ix, max.x - ix, min.z + iz, max.z - iz, true);
 }
 
 void MapData::SetCollisionActive(const IMapCollisionData& obj, bool active) {
@@ -236,15 +257,13 @@ int32_t MapData::GetAStarBlockValue(float x, float z) const {
 }
 
 bool MapData::WalkAble(Vector3& point) const {
-    if (GetAStarBlockValue(point.x, point.z) == 0) {
-        return true;
-    }
+    // Raised surfaces first: their cells are open in the path grid, but the height is theirs.
     for (const TerrainCalc& calc : terrainCalcs) {
         if (calc(point)) {
             return true;
         }
     }
-    return false;
+    return GetAStarBlockValue(point.x, point.z) == 0;
 }
 
 Vector3 MapData::Walk(const Vector3& start, const Vector3& end) const {

@@ -115,6 +115,8 @@ private:
     bool ToPathCell(const Engine::Vector3& p, int32_t& col, int32_t& row) const;
     bool IsOpenAt(int32_t index) const;
     void BlockBase(const BuildData& build, bool value);
+    // Opens the path grid's cells that lie wholly under a walked deck.
+    void OpenDeckCells(const Engine::Vector3& min, const Engine::Vector3& max);
 
     std::unique_ptr<Kernel::AStarMap> aStarMap;
     std::unique_ptr<Kernel::AStar> aStar;

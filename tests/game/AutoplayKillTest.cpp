@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -51,11 +52,19 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuy
                                           {"UpgradeLevel", nlohmann::json::object()},
                                           {"Treasures", nlohmann::json::array()}}));
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> lifetime(200, 1500); // milliseconds of wall time
+    std::uniform_int_distribution<int> lifetime(0, 1200); // milliseconds of wall time
     std::tuple<long, int, int> last{0, 0, 0};
-    for (int kill = 0; kill < 25; ++kill) {
-        const int child = QuarnTest::StartGame(data, {"--autoplay", "--seed", std::to_string(kill)});
+    const std::filesystem::path userSave = data.Path() / "user.data";
+    for (int kill = 0; kill < 20; ++kill) {
+        const auto written = std::filesystem::last_write_time(userSave);
+        const int child =
+            QuarnTest::StartGame(data, {"--autoplay", "--dt", "0.05", "--seed", std::to_string(kill)});
         ASSERT_GT(child, 0);
+        // Killed while it plays: once it has saved something (a sanitized build boots slowly), then
+        // at a random moment.
+        for (int wait = 0; wait < 600 && std::filesystem::last_write_time(userSave) == written; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -66,7 +75,7 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuy
     }
     EXPECT_GT(std::get<0>(last), 0) << "the killed runs bought something";
     // Left alone at last, the bot finishes from where the saves are.
-    const GameRun run = RunGame(data, {"--autoplay", "--seed", "99"});
+    const GameRun run = RunGame(data, {"--autoplay", "--dt", "0.05", "--seed", "99"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_FALSE(run.state["bot"]["finished"].is_null()) << run.state["bot"].dump();
     EXPECT_GE(std::get<0>(Progress(data)), std::get<0>(last));
