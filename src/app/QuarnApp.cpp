@@ -123,6 +123,8 @@ void QuarnApp::StartFramework() {
     Framework::GameEntrySettings settings;
     settings.assetRoot = m_Options.assetsDir;
     settings.dataFolder = m_Options.dataDir;
+    // Headless runs and screenshots open no sound device: nobody hears the clips.
+    settings.decodeSounds = !m_Options.headless && m_Options.screenshotFile.empty();
     Framework::GameEntry::Create<GameEntry>(settings);
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     procedures->AddProcedure<ProcedureLaunch>("ProcedureLaunch");

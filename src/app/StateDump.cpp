@@ -20,6 +20,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -128,6 +129,10 @@ void AddEconomy(const Quarn::BuildScript& script, Json& b) {
     if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
         b["exchangeSpeed"] = trade->GetExchangeSpeed();
         b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+    if (const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script)) {
+        b["zone"] = Vec(interactive->GetActionZonePos());
+        b["playerInZone"] = interactive->IsPlayerInActionZone();
     }
 }
 
@@ -251,7 +256,8 @@ Json CollectAudio() {
     for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
         played.push_back(Json{{"id", p.tag},
                               {"clip", p.assetName ? *p.assetName : std::string()},
-                              {"group", p.group ? *p.group : std::string()}});
+                              {"group", p.group ? *p.group : std::string()},
+                              {"t", p.time}});
     }
     const std::string& music = sound->GetMusicAssetName();
     Json groups = Json::object();
