@@ -6,7 +6,7 @@
 namespace Game {
 
 const char* GameOptions::Usage() {
-    return "usage: quarn [--assets DIR] [--data-dir DIR] [--size WxH] [--seed N]\n"
+    return "usage: quarn [--assets DIR | --package FILE] [--data-dir DIR] [--size WxH] [--seed N]\n"
            "             [--headless] [--dt SECONDS] [--frames N | --seconds S]\n"
            "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n";
 }
@@ -63,7 +63,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--dump-state" ||
-                   arg == "--screenshot" || arg == "--log") {
+                   arg == "--screenshot" || arg == "--log" || arg == "--package") {
             if (!value(v) || v.empty()) {
                 return fail(arg + " needs a path");
             }
@@ -72,6 +72,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                                 : arg == "--script"     ? o.scriptFile
                                 : arg == "--dump-state" ? o.dumpStateFile
                                 : arg == "--screenshot" ? o.screenshotFile
+                                : arg == "--package"    ? o.packageFile
                                                         : o.logFile;
             slot = v;
         } else if (arg == "--size") {
@@ -104,6 +105,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         } else {
             return fail("unknown argument '" + arg + "'");
         }
+    }
+    if (!o.assetsDir.empty() && !o.packageFile.empty()) {
+        return fail("--assets and --package can't be used together");
     }
     if (o.frames && o.seconds) {
         return fail("--frames and --seconds can't be used together");

@@ -54,6 +54,7 @@ TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
         {{"--dt", "abc"}, "--dt needs"},
         {{"--seed", "x"}, "--seed needs"},
         {{"--assets"}, "--assets needs a path"},
+        {{"--package", "Game.pack", "--assets", "a"}, "can't be used together"},
         {{"--script", "--headless"}, "--script needs a path"},
     };
     for (const auto& [args, expected] : cases) {

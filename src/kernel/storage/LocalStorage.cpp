@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PersistentStorage.h"
 #include "kernel/storage/EncryptionUtils.h"
 #include "kernel/storage/StorageSettings.h"
 
@@ -208,6 +209,7 @@ bool LocalStorage::WriteFile(const std::string& text, std::string* error) const 
         ::fsync(dir);
         ::close(dir);
     }
+    Engine::PersistentStorage::Flush();
     return true;
 }
 

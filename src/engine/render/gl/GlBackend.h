@@ -16,8 +16,14 @@ namespace Engine {
 // per-instance vertex attributes. A directional light's shadows come from one shadow map.
 class GlBackend : public RenderBackend {
 public:
+    // The shaders' first line where the game runs: desktop GL 3.3, or WebGL 2 (GLES 3) in the browser.
+#ifdef __EMSCRIPTEN__
+    static constexpr const char* PLATFORM_VERSION_LINE = "#version 300 es";
+#else
+    static constexpr const char* PLATFORM_VERSION_LINE = "#version 330 core";
+#endif
     // `versionLine` starts every shader ("#version 330 core" or "#version 300 es").
-    explicit GlBackend(std::string versionLine = "#version 330 core");
+    explicit GlBackend(std::string versionLine = PLATFORM_VERSION_LINE);
     ~GlBackend() override;
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
@@ -32,7 +38,9 @@ public:
     bool ReadFramePixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
     // Draw calls issued in the last frame (shadow pass included).
-    int GetDrawCallCount() const { return m_DrawCalls; }
+    int GetDrawCallCount() const {
+        return m_DrawCalls;
+    }
 
 private:
     struct MeshSlot {
