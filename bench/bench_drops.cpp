@@ -98,8 +98,8 @@ void BM_RunningFrameWithDrops(benchmark::State& state) {
     Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                       WorldWithHoles(HOLES));
     for (const char* name :
-         {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "AutoQuarry", "Shop", "Bridge",
-          "Wharf", "Boat", "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+         {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "AutoQuarry", "Shop", "Level_up",
+          "Bridge", "Wharf", "Boat", "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
         Engine::GameObject* prototype = Engine::GameObject::Create(name);
         prototype->SetActive(false);
         Kernel::ScenePoolManager::Instance()->Register(name, prototype);

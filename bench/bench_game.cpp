@@ -7,17 +7,22 @@
 #include "data/rows/DRPlatform.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
+#include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "game/buildings/BuildScript.h"
+#include "game/buildings/PlatformScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/storage/StorageSettings.h"
 #include "map/layout/WorldDataManager.h"
+#include "map/records/BuildData.h"
+#include "map/records/PlatformData.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -53,8 +58,8 @@ struct World1 {
         Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                           ReadFile("WorldData/World1.asset"));
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage", "Tree",
-                                 "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage",
+                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);
@@ -79,21 +84,48 @@ struct World1 {
     Quarn::GameBaseController* controller = nullptr;
 };
 
-void BM_RunningFrameWorld1(benchmark::State& state) {
-    World1 world;
-    Quarn::GameBaseController* controller = world.controller;
+// Running frames, the digger steered in a slow circle so it keeps meeting edges.
+void RunFrames(benchmark::State& state, Quarn::GameBaseController* controller) {
     Kernel::EventDispatcher* events = Game::QuarnContext::Instance()->Dispatcher();
     events->DispatchEvent("JOYSTICK_START");
     int frame = 0;
     for (auto _ : state) {
-        // Steer in a slow circle so the digger keeps meeting edges.
         const float angle = static_cast<float>(frame++) * 0.05f;
         events->DispatchEvent("JOYSTICK_MOVE", Engine::Vector3(std::cos(angle), std::sin(angle), 0.0f));
         controller->Update(1.0f / 60.0f);
         controller->LateUpdate(1.0f / 60.0f);
     }
 }
+
+void BM_RunningFrameWorld1(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
+    RunFrames(state, controller);
+}
 BENCHMARK(BM_RunningFrameWorld1);
+
+// The same frame with world 1 bought out: every platform and building paid (and so every hole,
+// tree and chest awake), the world built again from that save.
+void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
+    World1 world;
+    Quarn::GameBaseController* controller = world.controller;
+    Game::WorldData* saved = controller->GetCurrentWorldData();
+    for (const auto& p : controller->GetPlatformScripts()) {
+        saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
+    }
+    for (const auto& b : controller->GetBuildScripts()) {
+        saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
+    }
+    controller->LoadWorld(1, 1);
+    Engine::Runtime::Step(1, 1.0f / 60.0f);
+    RunFrames(state, controller);
+    int open = 0;
+    for (const auto& p : controller->GetPlatformScripts()) {
+        open += p->Data()->Open ? 1 : 0;
+    }
+    state.counters["openPlatforms"] = open;
+}
+BENCHMARK(BM_RunningFrameWorld1AllOpen);
 
 // The reach test every character runs each frame it is not digging, over world 1's holes.
 void BM_CanDigHoleWorld1(benchmark::State& state) {

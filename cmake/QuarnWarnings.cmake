@@ -8,3 +8,9 @@ if(QUARN_SANITIZE)
                                                    -fno-sanitize-recover=undefined)
     target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUARN_FUZZ)
+    # Every library carries the fuzzer's coverage hooks; only the harnesses link its main.
+    target_compile_options(quarn_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                   -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -24,6 +24,14 @@ std::string AssetUtility::GetSceneTemplate(const std::string& assetName) {
     return "Assets/Game/SceneTemplate/" + assetName + TEMPLATE_EXTENSION;
 }
 
+std::string AssetUtility::GetSoundAsset(const std::string& assetName) {
+    return "Assets/Game/Sounds/" + assetName + SOUND_EXTENSION;
+}
+
+std::string AssetUtility::GetMusicAsset(const std::string& assetName) {
+    return "Assets/Game/Music/" + assetName + SOUND_EXTENSION;
+}
+
 // One pattern for world layouts: the map's layout manager owns it.
 std::string AssetUtility::GetWorldData(int id) {
     return Quarn::WorldDataManager::GetWorldAssetName(id);

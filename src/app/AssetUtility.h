@@ -22,6 +22,13 @@ public:
     static std::string GetEntityAsset(const std::string& assetName);
     // "Assets/Game/SceneTemplate/{name}.prefab".
     static std::string GetSceneTemplate(const std::string& assetName);
+    // File extension of sound clips and music (Ogg Vorbis).
+    static constexpr const char* SOUND_EXTENSION = ".ogg";
+
+    // "Assets/Game/Sounds/{name}.ogg": sound effects and UI sounds.
+    static std::string GetSoundAsset(const std::string& assetName);
+    // "Assets/Game/Music/{name}.ogg".
+    static std::string GetMusicAsset(const std::string& assetName);
     // "Assets/Game/WorldData/World{id}.asset".
     static std::string GetWorldData(int id);
 };

@@ -1,5 +1,7 @@
 #include "app/BootDefined.h"
 
+#include "engine/core/ObjectRemap.h"
+
 #include "framework/assets/ComponentRegistry.h"
 
 namespace Game {
@@ -23,7 +25,10 @@ void BootDefined::Register(Framework::ComponentRegistry& registry) {
         .Field("FloorMesh7", &B::FloorMesh7)
         .Field("FloorMaterial1", &B::FloorMaterial1)
         .Field("FloorMaterial2", &B::FloorMaterial2)
-        .Field("FloorMaterial3", &B::FloorMaterial3);
+        .Field("FloorMaterial3", &B::FloorMaterial3)
+        .Field("Water", &B::Water)
+        .Field("WaterMaterial1", &B::WaterMaterial1)
+        .Field("WaterMaterial2", &B::WaterMaterial2);
 }
 
 Quarn::FloorAssets BootDefined::GetFloorAssets() const {
@@ -32,6 +37,18 @@ Quarn::FloorAssets BootDefined::GetFloorAssets() const {
                         FloorMesh4, FloorMesh5, FloorMesh6, FloorMesh7};
     assets.FloorMaterial = {FloorMaterial1, FloorMaterial2, FloorMaterial3};
     return assets;
+}
+
+void BootDefined::ShowWorldWater(int worldId) {
+    Engine::MeshRenderer* water = Water.Get();
+    const Engine::MaterialPtr& look = worldId == 2 ? WaterMaterial2 : WaterMaterial1;
+    if (water && look) {
+        water->SetSharedMaterial(look);
+    }
+}
+
+void BootDefined::RemapReferences(const Engine::ObjectRemap& remap) {
+    remap.Apply(Water);
 }
 
 } // namespace Game

@@ -4,8 +4,12 @@
 #include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
 #include "game/GameplayComponents.h"
+#include "game/buildings/BaseBuildTerrain.h"
+#include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/SandBuildDefined.h"
+#include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/holes/HoleViewDefined1.h"
 #include "game/holes/HoleViewDefined2.h"
@@ -20,6 +24,10 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
+    Quarn::BaseBuildTerrain::Register(registry);
+    Quarn::SandBuildDefined::Register(registry);
+    Quarn::TradeDefined::Register(registry);
+    Quarn::BoatDefined::Register(registry);
     Quarn::HoleViewDefined1::Register(registry);
     Quarn::HoleViewDefined2::Register(registry);
 }

@@ -8,10 +8,14 @@ namespace Game {
 const char* GameOptions::Usage() {
     return "usage: quarn [--assets DIR | --package FILE] [--data-dir DIR] [--size WxH] [--seed N]\n"
            "             [--headless] [--dt SECONDS] [--frames N | --seconds S]\n"
-           "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n";
+           "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n"
+           "             [--autoplay] [--economy FILE.csv]\n";
 }
 
 namespace {
+
+constexpr double MIN_DT = 0.0001;
+constexpr double MAX_DT = 0.25;
 
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -62,8 +66,10 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--dump-state" ||
-                   arg == "--screenshot" || arg == "--log" || arg == "--package") {
+                   arg == "--screenshot" || arg == "--log" || arg == "--economy" || arg == "--package") {
             if (!value(v) || v.empty()) {
                 return fail(arg + " needs a path");
             }
@@ -72,6 +78,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                                 : arg == "--script"     ? o.scriptFile
                                 : arg == "--dump-state" ? o.dumpStateFile
                                 : arg == "--screenshot" ? o.screenshotFile
+                                : arg == "--economy"    ? o.economyFile
                                 : arg == "--package"    ? o.packageFile
                                                         : o.logFile;
             slot = v;
@@ -87,8 +94,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             }
             o.seed = seed;
         } else if (arg == "--dt") {
-            if (!value(v) || !ParseSeconds(v, o.dt) || o.dt <= 0 || o.dt > 1) {
-                return fail("--dt needs a number of seconds above 0 and at most 1");
+            // Below a tenth of a millisecond a run never ends; above a quarter second walking skips holes.
+            if (!value(v) || !ParseSeconds(v, o.dt) || o.dt < MIN_DT || o.dt > MAX_DT) {
+                return fail("--dt needs a number of seconds from 0.0001 to 0.25");
             }
         } else if (arg == "--frames") {
             int64_t frames = 0;
@@ -108,6 +116,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
     }
     if (!o.assetsDir.empty() && !o.packageFile.empty()) {
         return fail("--assets and --package can't be used together");
+    }
+    if (!o.economyFile.empty() && !o.autoplay) {
+        return fail("--economy needs --autoplay: the economy log is written by the bot");
     }
     if (o.frames && o.seconds) {
         return fail("--frames and --seconds can't be used together");

@@ -24,6 +24,8 @@ struct GameOptions {
     std::string dumpStateFile;
     std::string screenshotFile;
     std::string logFile;
+    bool autoplay = false;   // a bot plays through the joystick and the forms
+    std::string economyFile; // CSV of the economy every 10 s of game time
     bool help = false;
 
     // The usage text printed by --help and after a bad argument.

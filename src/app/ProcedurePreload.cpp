@@ -2,6 +2,9 @@
 
 #include "app/AssetUtility.h"
 #include "app/ProcedureBoot.h"
+#include "data/rows/DRMusic.h"
+#include "data/rows/DRSound.h"
+#include "data/rows/DRUISound.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/tables/DataTableExtension.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +14,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/TemplateComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/layout/WorldDataManager.h"
 
@@ -21,6 +25,8 @@ namespace Game {
 namespace {
 // Template loads ask for this priority (above scenes, below tables).
 constexpr int TEMPLATE_PRIORITY = 50;
+// Clips come after the templates: nothing plays before the world is up.
+constexpr int SOUND_PRIORITY = 40;
 } // namespace
 
 void ProcedurePreload::OnEnter() {
@@ -46,6 +52,7 @@ void ProcedurePreload::OnEnter() {
     });
 
     m_LoadedFlag.clear();
+    m_SoundsRequested = false;
     for (const char* name : DataTableNames) {
         const std::string asset = AssetUtility::GetDataTableAsset(name, false);
         m_LoadedFlag[asset] = false;
@@ -80,6 +87,57 @@ void ProcedurePreload::LoadTemplate(const std::string& assetName) {
     Framework::GameEntry::Template->LoadTemplate(assetName, TEMPLATE_PRIORITY, std::move(callbacks), this);
 }
 
+void ProcedurePreload::LoadSoundsWhenTablesArrived() {
+    if (m_SoundsRequested) {
+        return;
+    }
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (!m_LoadedFlag[AssetUtility::GetDataTableAsset(name, false)]) {
+            return;
+        }
+    }
+    m_SoundsRequested = true;
+    const Framework::DataTableComponent& tables = *Framework::GameEntry::DataTable;
+    if (const auto* music = tables.GetDataTable<DRMusic>()) {
+        for (const DRMusic* row : music->GetAllDataRows()) {
+            LoadSound("Music", row->Id(), AssetUtility::GetMusicAsset(row->AssetName()), true);
+        }
+    }
+    if (const auto* sounds = tables.GetDataTable<DRSound>()) {
+        for (const DRSound* row : sounds->GetAllDataRows()) {
+            LoadSound("Sound", row->Id(), AssetUtility::GetSoundAsset(row->AssetName()), false);
+        }
+    }
+    if (const auto* uiSounds = tables.GetDataTable<DRUISound>()) {
+        for (const DRUISound* row : uiSounds->GetAllDataRows()) {
+            LoadSound("UISound", row->Id(), AssetUtility::GetSoundAsset(row->AssetName()), false);
+        }
+    }
+}
+
+void ProcedurePreload::LoadSound(const std::string& table, int rowId, const std::string& assetName,
+                                 bool streamed) {
+    std::weak_ptr<bool> alive = m_Alive;
+    Framework::SoundComponent::LoadSoundCallbacks callbacks;
+    callbacks.success = [this, alive](const std::string& name, const void*) {
+        if (!alive.expired()) {
+            m_LoadedFlag[name] = true;
+        }
+    };
+    callbacks.failure = [this, alive, table, rowId](const std::string& name, const std::string& error,
+                                                    const void*) {
+        if (alive.expired()) {
+            return;
+        }
+        const std::string line = fmt::format("Can not load the clip of row {} of table '{}' from '{}': {}",
+                                             rowId, table, name, error);
+        Engine::Log::Error(line);
+        m_Errors.push_back(line);
+    };
+    m_LoadedFlag[assetName] = false;
+    Framework::GameEntry::Sound->LoadSound(assetName, streamed, SOUND_PRIORITY, std::move(callbacks), this);
+}
+
 void ProcedurePreload::OnTemplateLoaded(const std::string& assetName, Engine::GameObject* asset, float,
                                         const void*) {
     m_LoadedFlag[assetName] = true;
@@ -97,6 +155,7 @@ void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const st
 }
 
 void ProcedurePreload::OnUpdate(float, float) {
+    LoadSoundsWhenTablesArrived();
     for (const auto& [asset, loaded] : m_LoadedFlag) {
         if (!loaded) {
             return;

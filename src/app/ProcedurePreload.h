@@ -28,10 +28,32 @@ public:
         "Crown",    "Prize_cup", "CostItem",        "Effect_DigDust",
         "DropSand", "HudText",   "EffectHoleSmoke", "Holetreasure_light"};
     // Scene-object templates, in load order; each becomes the scene pool of its object's name.
-    static constexpr std::array<const char*, 19> SceneTemplateNames = {
-        "Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "Level_up", "AutoQuarry",
-        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage",  "Tree",     "Tree_02",
-        "Tree_03",      "Bush",      "Bush_02", "Rock_01",    "Ai"};
+    // World 2's props (the blossom trees, bushes and the slate rock) come last.
+    static constexpr std::array<const char*, 25> SceneTemplateNames = {"Treasure_box",
+                                                                       "HoleSmall",
+                                                                       "HoleBig",
+                                                                       "HoleSmall2",
+                                                                       "HoleBig2",
+                                                                       "Level_up",
+                                                                       "AutoQuarry",
+                                                                       "Shop",
+                                                                       "Bridge",
+                                                                       "Wharf",
+                                                                       "Boat",
+                                                                       "Storage",
+                                                                       "Tree",
+                                                                       "Tree_02",
+                                                                       "Tree_03",
+                                                                       "Bush",
+                                                                       "Bush_02",
+                                                                       "Rock_01",
+                                                                       "Ai",
+                                                                       "Tree_Blossom",
+                                                                       "Tree_Blossom_02",
+                                                                       "Tree_Blossom_03",
+                                                                       "Bush_Blossom",
+                                                                       "Bush_Blossom_02",
+                                                                       "Rock_Slate"};
 
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
@@ -48,9 +70,13 @@ public:
 
 private:
     void LoadTemplate(const std::string& assetName);
+    // Once the three sound tables are in, loads every clip their rows name.
+    void LoadSoundsWhenTablesArrived();
+    void LoadSound(const std::string& table, int rowId, const std::string& assetName, bool streamed);
 
     std::map<std::string, bool> m_LoadedFlag;
     std::vector<std::string> m_Errors;
+    bool m_SoundsRequested = false;
     int m_SuccessHandle = 0;
     int m_FailureHandle = 0;
     std::shared_ptr<bool> m_Alive; // lets callbacks that arrive after leaving do nothing

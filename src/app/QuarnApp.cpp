@@ -24,6 +24,7 @@
 #include "game/characters/InputJoystick.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
+#include "map/layout/WorldDataManager.h"
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 
@@ -94,7 +95,35 @@ bool QuarnApp::SetUp() {
         }
         m_HasScript = true;
     }
+    if (m_Options.autoplay) {
+        m_Bot = std::make_unique<Bot::AutoPlayer>();
+        std::string error;
+        if (!m_Options.economyFile.empty() && !m_Bot->OpenEconomy(m_Options.economyFile, &error)) {
+            std::cerr << "quarn: " << error << "\n";
+            return false;
+        }
+    }
     return true;
+}
+
+nlohmann::ordered_json QuarnApp::BotSummary() const {
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
+    if (!m_Bot) {
+        return extra;
+    }
+    const Bot::AutoPlayer::Summary& s = m_Bot->GetSummary();
+    auto when = [](const std::optional<double>& t) -> nlohmann::ordered_json {
+        return t ? nlohmann::ordered_json(*t) : nlohmann::ordered_json(nullptr);
+    };
+    extra["bot"] = {{"worldsCompleted", s.worldsCompleted},
+                    {"reachedWorld2", when(s.reachedWorld2)},
+                    {"finished", when(s.finished)},
+                    {"purchases", s.purchases},
+                    {"voyages", s.voyages},
+                    {"sandDug", s.flows.dug},
+                    {"sandTraded", s.flows.traded},
+                    {"sandFromBuildings", s.flows.buildings}};
+    return extra;
 }
 
 void QuarnApp::StartFramework() {
@@ -130,6 +159,15 @@ std::optional<std::string> QuarnApp::FindBootError() const {
     if (auto* change = procedures->GetProcedure<ProcedureChangeScene>();
         change && !change->GetError().empty()) {
         return change->GetError();
+    }
+    if (const std::string& layout = Quarn::WorldDataManager::Instance().GetError(); !layout.empty()) {
+        return layout;
+    }
+    if (QuarnContext::HasInstance()) {
+        if (const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
+            controller && !controller->GetBuildError().empty()) {
+            return controller->GetBuildError();
+        }
     }
     return std::nullopt;
 }
@@ -178,6 +216,9 @@ bool QuarnApp::OnFrame(float delta) {
     if (m_HasScript && m_WorldStartTime) {
         m_Script.Feed(m_Time - *m_WorldStartTime);
     }
+    if (m_Bot && m_WorldStartTime) {
+        m_Bot->Update(m_Time - *m_WorldStartTime, delta);
+    }
     if (m_Options.frames && m_Frames >= *m_Options.frames) {
         return false;
     }
@@ -185,9 +226,11 @@ bool QuarnApp::OnFrame(float delta) {
         return false;
     }
     const bool fixedRun = m_Options.headless || !m_Options.screenshotFile.empty();
-    if (fixedRun && !m_Options.frames && !m_Options.seconds && m_WorldStartTime &&
-        m_Time - *m_WorldStartTime >= DEFAULT_RUN_AFTER_WORLD) {
-        return false;
+    if (fixedRun && !m_Options.frames && !m_Options.seconds && m_WorldStartTime) {
+        // A bot plays until both worlds are bought out; otherwise a second of the running world.
+        if (m_Bot ? m_Bot->IsFinished() : m_Time - *m_WorldStartTime >= DEFAULT_RUN_AFTER_WORLD) {
+            return false;
+        }
     }
     ++m_Frames;
     m_Time += delta;
@@ -222,7 +265,8 @@ int QuarnApp::Run() {
         StartFramework();
         application->SetFrameHook([this](float delta) { return OnFrame(delta); });
         code = application->Run();
-        if (!m_Options.dumpStateFile.empty() && !StateDump::Write(m_Options.dumpStateFile, m_BootError)) {
+        if (!m_Options.dumpStateFile.empty() &&
+            !StateDump::Write(m_Options.dumpStateFile, m_BootError, BotSummary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
             code = code == 0 ? 1 : code;
         }

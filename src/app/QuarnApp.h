@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "bot/AutoPlayer.h"
 #include "engine/input/InputScript.h"
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -31,10 +34,13 @@ private:
     std::optional<std::string> FindBootError() const;
     // The first world is built and playable (the loading mask has gone).
     bool IsWorldRunning() const;
+    // What the bot has done, for the state dump.
+    nlohmann::ordered_json BotSummary() const;
 
     GameOptions m_Options;
     Engine::InputScript m_Script;
     bool m_HasScript = false;
+    std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     int64_t m_Frames = 0;
     double m_Time = 0;
     std::optional<double> m_WorldStartTime;

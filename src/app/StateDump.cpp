@@ -1,31 +1,44 @@
 #include "app/StateDump.h"
 
 #include "app/QuarnContext.h"
+#include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/buildings/BuildScript.h"
+#include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandBuildScript.h"
+#include "game/buildings/StorageScript.h"
+#include "game/buildings/TradeBuildScript.h"
+#include "game/buildings/TreasureScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
+#include "map/records/DecorationData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "map/records/TreasureData.h"
+#include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -80,6 +93,7 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
             p["priceItem"] = d->Config->ItemID();
             p["price"] = d->Config->ItemCount();
         }
+        p["label"] = script->GetCostItem() != nullptr;
         out.push_back(std::move(p));
     }
     return out;
@@ -98,6 +112,41 @@ Json CollectHoles(const Quarn::GameBaseController& controller) {
     return out;
 }
 
+// What a finished trade post, storage or generator holds and runs at.
+void AddEconomy(const Quarn::BuildScript& script, Json& b) {
+    if (const auto* sand = dynamic_cast<const Quarn::SandBuildScript*>(&script)) {
+        b["sand"] = sand->GetSandValue();
+        b["capacity"] = sand->GetSandMaxValue();
+    }
+    if (const auto* storage = dynamic_cast<const Quarn::StorageScript*>(&script)) {
+        b["npcCount"] = storage->GetNpcCount();
+    }
+    if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
+        b["exchangeSpeed"] = trade->GetExchangeSpeed();
+        b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+}
+
+// Every worker, in creation order, with the index of its storage's record.
+Json CollectWorkers(const Quarn::GameBaseController& controller) {
+    static constexpr const char* STATES[] = {"SEARCH", "RETURN_HOME", "AT_HOME"};
+    Json out = Json::array();
+    for (const Quarn::BaseCharacter* character : controller.GetAi()) {
+        const auto* worker = dynamic_cast<const Quarn::Ai*>(character);
+        if (!worker) {
+            continue;
+        }
+        const auto state = static_cast<size_t>(worker->GetState());
+        out.push_back(Json{{"state", state < std::size(STATES) ? STATES[state] : "UNKNOWN"},
+                           {"pos", Vec(worker->CacheTransform()->GetPosition())},
+                           {"sandCount", worker->GetSandCount()},
+                           {"FullSandCount", worker->FullSandCount},
+                           {"storage", worker->StorageScript ? worker->StorageScript->GetDataIndex() : -1},
+                           {"isDigging", worker->IsDigging}});
+    }
+    return out;
+}
+
 Json CollectBuilds(const Quarn::GameBaseController& controller) {
     Json out = Json::array();
     for (const auto& script : controller.GetBuildScripts()) {
@@ -110,7 +159,22 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
             b["priceItem"] = d->Config->ItemID();
             b["price"] = d->Config->ItemCount();
         }
+        AddEconomy(*script, b);
+        b["unlockLevel"] = script->GetUnlockLevel();
+        b["locked"] = script->IsLevelLocked();
+        b["platformOpen"] = d->PlatformOpen;
+        b["buildPercent"] = script->GetShaderPercent();
         out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// Decorations and chests with whether they stand in the world now.
+template <class List> Json CollectActive(const List& scripts) {
+    Json out = Json::array();
+    for (const auto& script : scripts) {
+        const Engine::GameObject* go = script->GetGameObject();
+        out.push_back(Json{{"index", script->Data()->Index}, {"active", go && go->IsActiveInHierarchy()}});
     }
     return out;
 }
@@ -171,6 +235,29 @@ Json CollectLoading() {
     return Json{{"active", mask && mask->IsActiveSelf()}, {"alpha", image ? image->GetColor().a : 0.0f}};
 }
 
+// The sounds asked to play (row id, clip and group, oldest first) and the music looping now.
+Json CollectAudio() {
+    Json played = Json::array();
+    const Framework::SoundComponent* sound = Framework::GameEntry::Sound;
+    if (!sound) {
+        return Json{{"played", played}, {"music", nullptr}};
+    }
+    for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
+        played.push_back(Json{{"id", p.tag},
+                              {"clip", p.assetName ? *p.assetName : std::string()},
+                              {"group", p.group ? *p.group : std::string()}});
+    }
+    const std::string& music = sound->GetMusicAssetName();
+    Json groups = Json::object();
+    for (const char* name : {"Music", "Sound", "UISound"}) {
+        if (const Framework::SoundGroup* group = sound->GetSoundGroup(name)) {
+            groups[name] = Json{{"volume", group->GetVolume()}, {"muted", group->IsMute()}};
+        }
+    }
+    return Json{
+        {"played", played}, {"music", music.empty() ? Json(nullptr) : Json(music)}, {"groups", groups}};
+}
+
 } // namespace
 
 void StateDump::CollectWorld(Json& out) {
@@ -185,11 +272,16 @@ void StateDump::CollectWorld(Json& out) {
     }
     const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
     out["status"] = StatusName(controller.GetGameStatus());
+    out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
     out["platforms"] = CollectPlatforms(controller);
     out["holes"] = CollectHoles(controller);
     out["builds"] = CollectBuilds(controller);
+    out["decorations"] = CollectActive(controller.GetDecorationScripts());
     out["drops"] = CollectDrops();
+    out["workers"] = CollectWorkers(controller);
+    out["treasures"] = StateDumpTravel::CollectTreasures(controller);
+    out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
 Json StateDump::CollectUser() {
@@ -209,10 +301,21 @@ Json StateDump::Collect(const std::string& bootError) {
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     out["procedure"] = procedures ? procedures->GetCurrentProcedureName() : std::string();
     out["status"] = "NONE";
-    out["frame"] = Engine::Time::GetFrameCount();
+    out["frame"] = Json{{"count", Engine::Time::GetFrameCount()},
+                        {"allocations", Engine::AllocationCounter::GetLastFrame()}};
+    if (const Engine::Renderer* renderer = Engine::Renderer::GetActive()) {
+        const Engine::RenderStats& stats = renderer->GetStats();
+        out["render"] = Json{{"drawCalls", stats.drawCalls},
+                             {"instances", stats.instances},
+                             {"glCalls", stats.glCalls},
+                             {"triangles", stats.triangles}};
+    }
     out["time"] = Engine::Time::GetTimeAsDouble();
     if (!bootError.empty()) {
         out["error"] = bootError;
+    }
+    if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
+        out["bootScreen"] = screen;
     }
     out["user"] = CollectUser();
     CollectWorld(out);
@@ -227,15 +330,22 @@ Json StateDump::Collect(const std::string& bootError) {
     out["forms"] = forms;
     out["topBar"] = CollectTopBar();
     out["loading"] = CollectLoading();
+    out["audio"] = CollectAudio();
+    out["alert"] = StateDumpTravel::CollectAlert();
+    out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
     return out;
 }
 
-bool StateDump::Write(const std::string& path, const std::string& bootError) {
+bool StateDump::Write(const std::string& path, const std::string& bootError, const Json& extra) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         return false;
     }
-    file << Collect(bootError).dump(2) << "\n";
+    Json out = Collect(bootError);
+    for (const auto& item : extra.items()) {
+        out[item.key()] = item.value();
+    }
+    file << out.dump(2) << "\n";
     return static_cast<bool>(file);
 }
 

@@ -12,8 +12,10 @@ class StateDump {
 public:
     // The whole state; `bootError` is the reason the game could not start, when it couldn't.
     static nlohmann::ordered_json Collect(const std::string& bootError);
-    // Collects and writes it; false when the file can't be written.
-    static bool Write(const std::string& path, const std::string& bootError);
+    // Collects and writes it, with the members of `extra` added at the end (what the program itself
+    // knows, such as the bot's summary); false when the file can't be written.
+    static bool Write(const std::string& path, const std::string& bootError,
+                      const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
 
 private:
     static nlohmann::ordered_json CollectUser();

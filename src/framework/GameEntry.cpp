@@ -37,6 +37,10 @@ Engine::GameObject* GameEntry::CreateFrameworkObject(const GameEntrySettings& se
     for (const char* group : {"Music", "Sound", "UISound"}) {
         sound->AddSoundGroup(group);
     }
+    sound->SetAssetLoader([resource](const std::string& name, int priority, LoadAssetCallbacks callbacks,
+                                     const void* userData) {
+        resource->LoadAsset(name, priority, std::move(callbacks), userData);
+    });
     object->AddComponent<ProcedureComponent>();
     auto* dataTable = object->AddComponent<DataTableComponent>();
     dataTable->SetAssetLoader([resource](const std::string& name, int priority,

@@ -25,7 +25,11 @@ void RegisterAnimator(Framework::ComponentRegistry& registry) {
             ctx.Fail("animator controller '" + name + "' is not valid JSON");
         }
         try {
-            return std::make_shared<Controller>(doc.get<Controller>());
+            auto controller = std::make_shared<Controller>(doc.get<Controller>());
+            if (const std::string why = controller->Validate(); !why.empty()) {
+                ctx.Fail("animator controller '" + name + "': " + why);
+            }
+            return controller;
         } catch (const nlohmann::json::exception& e) {
             ctx.Fail("animator controller '" + name + "': " + e.what());
         }

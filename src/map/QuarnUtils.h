@@ -26,6 +26,10 @@ public:
     static PlatformIndex GetBuildIndex(const Engine::Vector3& pos);
     // The index of the platform at column `x`, row `z`.
     static int32_t MakeIndex(int32_t x, int32_t z) { return x + z * INDEX_ROW; }
+    // The unit direction a boat leaves its pier in: the pier's yaw `yawDegrees` rounded to a
+    // quarter turn, plus `direction` quarter turns; 0 quarter turns is +z, 1 is +x, 2 is -z,
+    // 3 is -x (turning clockwise seen from above, as a yaw does).
+    static Engine::Vector3 BoatDriveDirection(float yawDegrees, int32_t direction);
 };
 
 } // namespace Quarn

@@ -1,9 +1,12 @@
 #include "ui/GuiForm.h"
 
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -50,6 +53,16 @@ void GuiForm::OnInit(const void* userData) {
     Stretch(dynamic_cast<Engine::RectTransform*>(GetTransform()));
     // Every canvas takes touches through the UI raycaster; nothing to add for that here.
     AddBackgroundMask();
+    // Every button of the form answers a tap with the click sound.
+    std::vector<Engine::Button*> buttons;
+    object->GetComponentsInChildren<Engine::Button>(buttons, true);
+    for (Engine::Button* button : buttons) {
+        button->onClick.AddListener([] { SoundExtension::PlayUISound(UISoundId::CLICK); });
+    }
+}
+
+void GuiForm::PlayUISound(int uiSoundId) {
+    SoundExtension::PlayUISound(uiSoundId);
 }
 
 void GuiForm::AddBackgroundMask() {
@@ -69,6 +82,10 @@ void GuiForm::AddBackgroundMask() {
 
 void GuiForm::OnOpen(const void* userData) {
     Framework::UIFormLogic::OnOpen(userData);
+    // Forms over the game (those with a mask) swish in and out; the start form stays quiet.
+    if (maskAlpha > 0) {
+        PlayUISound(UISoundId::OPEN);
+    }
     FadeIn();
 }
 
@@ -88,6 +105,9 @@ void GuiForm::FadeIn() {
 }
 
 void GuiForm::Close() {
+    if (maskAlpha > 0) {
+        PlayUISound(UISoundId::CLOSE);
+    }
     StopAllSequences();
     StartSequence(CloseCo(FadeTime));
 }

@@ -79,8 +79,8 @@ public:
     // The form canvas and group (null before init).
     Engine::Canvas* GetCanvas() const { return m_CachedCanvas.Get(); }
     Engine::CanvasGroup* GetCanvasGroup() const { return m_CanvasGroup.Get(); }
-    // Form sounds are not played yet.
-    void PlayUISound(int uiSoundId) { (void)uiSoundId; }
+    // Plays the "UISound" row `uiSoundId` in the UI sound group.
+    void PlayUISound(int uiSoundId);
 
     // Keeps the font forms may use; a null font is refused with an error.
     static void SetMainFont(std::shared_ptr<Engine::Font> mainFont);

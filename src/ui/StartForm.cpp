@@ -5,13 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEntry.h"
 #include "game/GameServices.h"
 #include "game/characters/InputJoystick.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "ui/MoneyLabelDecorate.h"
 #include "ui/UI.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+#include "ui/WidgetPath.h"
 
 #include <fmt/format.h>
 
@@ -55,13 +60,15 @@ void StartForm::OnInit(const void* userData) {
     dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
     m_Subscribed = true;
-    // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
-    if (Engine::GameObject* top = GoTopGroup.Get()) {
-        Engine::Transform* transform = top->GetTransform();
-        Engine::Vector3 position = transform->GetLocalPosition();
-        position.y -= UI::GetTopInset();
-        transform->SetLocalPosition(position);
+    if (auto gear = FindWidget<Engine::Button>(GetTransform(), PATH_SETTINGS)) {
+        gear->onClick.AddListener([] {
+            if (Framework::GameEntry::UI) {
+                UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::Settings, nullptr);
+            }
+        });
     }
+    // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
+    UI::MoveBelowTopInset(GoTopGroup.Get());
 }
 
 void StartForm::OnDestroy() {

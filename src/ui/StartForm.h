@@ -21,6 +21,8 @@ public:
     // Game events that show and hide the joystick.
     static constexpr const char* JOYSTICK_SHOW = "JOYSTICK_SHOW";
     static constexpr const char* JOYSTICK_HIDE = "JOYSTICK_HIDE";
+    // The gear that opens the sound settings.
+    static constexpr const char* PATH_SETTINGS = "Settings";
 
     StartForm();
     // A copy starts without decorators or subscriptions.

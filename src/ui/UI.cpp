@@ -31,4 +31,14 @@ float UI::GetTopInset() {
     return inset > 0 ? inset : 0.0f;
 }
 
+void UI::MoveBelowTopInset(Engine::GameObject* group) {
+    if (!group) {
+        return;
+    }
+    Engine::Transform* transform = group->GetTransform();
+    Engine::Vector3 position = transform->GetLocalPosition();
+    position.y -= GetTopInset();
+    transform->SetLocalPosition(position);
+}
+
 } // namespace Game

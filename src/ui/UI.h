@@ -23,6 +23,8 @@ public:
     static const Engine::Rect& GetSafeArea() { return safeArea; }
     // Space taken by notches and rounded corners at the top of the screen, in UI units.
     static float GetTopInset();
+    // Moves a group at the top of a form down by the top inset, clear of the notch.
+    static void MoveBelowTopInset(Engine::GameObject* group);
 
 private:
     static inline Engine::Ref<Engine::GameObject> root;

@@ -5,8 +5,16 @@
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/resource/ResourceComponent.h"
 #include "game/characters/InputJoystick.h"
+#include "kernel/scroll/VerticalScrollList.h"
+#include "ui/AlertForm.h"
+#include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
+#include "ui/ImageLoader.h"
+#include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
+#include "ui/TreasureGotForm.h"
+#include "ui/UpgradeForm.h"
+#include "ui/UpgradeListItem.h"
 
 namespace Game {
 
@@ -54,6 +62,30 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))
         .Field("Joystick", &StartForm::Joystick);
+    registry.Register<SettingsForm>("SettingsForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<UpgradeListItem>("UpgradeListItem")
+        .Field("NameLabel", &UpgradeListItem::NameLabel)
+        .Field("LevelLabel", &UpgradeListItem::LevelLabel)
+        .Field("PrevValueLabel", &UpgradeListItem::PrevValueLabel)
+        .Field("NextValueLabel", &UpgradeListItem::NextValueLabel)
+        .Field("UpgradePriceLabel", &UpgradeListItem::UpgradePriceLabel)
+        .Field("GoldIcon", &UpgradeListItem::GoldIcon)
+        .Field("UpgradeButton", &UpgradeListItem::UpgradeButton)
+        .Field("Arrow", &UpgradeListItem::Arrow)
+        .Field("Icon", &UpgradeListItem::Icon);
+    registry.Register<ImageLoader>("ImageLoader");
+    registry.Register<CustomImage>("CustomImage").Inherit(*registry.Find("Image"));
+    using Kernel::VerticalScrollList;
+    registry.Register<VerticalScrollList>("VerticalScrollList")
+        .Field("itemTemplate", &VerticalScrollList::itemTemplate)
+        .Field("recycleCountLimit", &VerticalScrollList::recycleCountLimit)
+        .Property<float>("paddingTop", [](VerticalScrollList& l, const float& v) { l.Layout.paddingTop = v; })
+        .Property<float>("paddingBottom",
+                         [](VerticalScrollList& l, const float& v) { l.Layout.paddingBottom = v; })
+        .Property<float>("gap", [](VerticalScrollList& l, const float& v) { l.Layout.gap = v; });
     using Quarn::InputJoystick;
     registry.Register<InputJoystick>("InputJoystick")
         .Field("Trigger", &InputJoystick::Trigger)

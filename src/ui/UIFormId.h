@@ -10,6 +10,7 @@ enum class UIFormId : uint8_t {
     AlertForm = 2,   // the boat question
     Upgrade = 3,     // the upgrade shop
     TreasureGot = 4, // a treasure found
+    Settings = 5,    // music and sound settings, from the gear on the start form
     WinForm = 102,   // not opened by anything yet
 };
 

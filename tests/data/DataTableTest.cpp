@@ -4,6 +4,7 @@
 #include "data/rows/DRPlatform.h"
 #include "data/rows/DRUIForm.h"
 #include "data/rows/DRUpgrade.h"
+#include "data/rows/DRWorld.h"
 #include "data/tables/DataRowTypes.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "data/tables/DataTableConverter.h"
@@ -149,6 +150,31 @@ TEST_F(DataTableTest, BadRowFailsTheLoadNamingTableLineAndColumn) {
     EXPECT_THAT(failure, testing::HasSubstr("DRUIForm, line 1 column 5: 'maybe' is not true or false"));
 }
 
+TEST_F(DataTableTest, AWorldWithoutAPositiveTradeSandIsRefused) {
+    std::string failure;
+    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
+    auto* table = tables.CreateDataTable<DRWorld>();
+    const std::pair<const char*, const char*> bad[] = {
+        {"\t1\tok\t1\t10,1\n\t2\tfree\t2\t0,1\n",
+         "Data table DRWorld, line 2 column 4: TradeValue[0] (sand per trade) must be positive, not 0"},
+        {"\t1\tneg\t1\t-3,1\n", "line 1 column 4: TradeValue[0] (sand per trade) must be positive, not -3"},
+        {"\t1\tone\t1\t10\n", "line 1 column 4: TradeValue needs two numbers"},
+    };
+    for (const auto& [text, message] : bad) {
+        EXPECT_FALSE(tables.ParseData(table, "World.txt", Bytes(text), nullptr)) << text;
+        EXPECT_THAT(failure, testing::HasSubstr(message));
+        EXPECT_EQ(table->Count(), 0u);
+    }
+    // The binary form is checked the same way.
+    std::vector<uint8_t> binary;
+    std::string error;
+    ASSERT_TRUE(DataTableConverter::TextToBinary("\t2\tfree\t2\t0,1\n", DRWorld::COLUMNS, &binary, &error));
+    EXPECT_FALSE(tables.ParseData(table, "World.bytes", binary, nullptr));
+    EXPECT_THAT(failure, testing::HasSubstr("row 1"));
+    EXPECT_THAT(failure, testing::HasSubstr("column 4: TradeValue[0]"));
+    EXPECT_TRUE(tables.ParseData(table, "World.txt", Bytes("\t1\tok\t1\t10,1\n"), nullptr));
+}
+
 TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {
     std::vector<uint8_t> binary;
     std::string error;
@@ -171,6 +197,31 @@ TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {
     EXPECT_EQ(row->Res(), "HoleSmall");
     EXPECT_EQ(row->CompleteDropItem(), (std::vector<std::vector<int>>{{1, 1}, {2, 2}}));
     EXPECT_TRUE(row->FirstDrop().empty());
+}
+
+// A reward so big that one step could overflow a counter is refused, in text and binary form.
+TEST_F(DataTableTest, CountsThatCouldOverflowInOneStepAreRefused) {
+    std::string failure;
+    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
+    auto* table = tables.CreateDataTable<DRHole>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"\t1\tx\tH\t5\t2147483647\t10\t\t\t\n", "column 5: count 2147483647 is outside"},
+        {"\t1\tx\tH\t5\t-1\t10\t\t\t\n", "column 5: count -1 is outside"},
+        {"\t1\tx\tH\t5\t1\t10\t2,2000000000\t\t\n", "column 7: count 2000000000"},
+        {"\t1\tx\tH\t5\t1\t10\t\t\t11,1000000001\n", "column 9: count 1000000001"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(text), nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
+        std::vector<uint8_t> binary;
+        std::string error;
+        ASSERT_TRUE(DataTableConverter::TextToBinary(text, DRHole::COLUMNS, &binary, &error)) << error;
+        failure.clear();
+        EXPECT_FALSE(tables.ParseData(table, "Hole.bytes", binary, nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr("is outside 0 ... 1000000000")) << text;
+    }
+    EXPECT_TRUE(tables.ParseData(table, "Hole.txt", Bytes("\t1\tx\tH\t5\t1000000000\t10\t2,1000000000\t\t\n"),
+                                 nullptr));
 }
 
 // Every shipped table decodes in text form, and its binary form decodes to the same rows.

@@ -5,6 +5,8 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
+#include <limits>
 
 using namespace Engine;
 
@@ -125,6 +127,24 @@ TEST_F(AnimatorTest, LongFramesStillFireEveryEventInOrderAndCopiesCallTheirOwnHa
     EXPECT_EQ(copyDigger->strokes.size(), 1u);
     EXPECT_TRUE(copyDigger->completes.empty());
     EXPECT_TRUE(digger->strokes.empty());
+}
+
+TEST_F(AnimatorTest, ClipsTooShortToPlayAreRefused) {
+    EXPECT_EQ(DiggerController().Validate(), "");
+    const std::pair<float, const char*> cases[] = {
+        {1e-30f, "under the shortest of 0.001 s"},
+        {0.0f, "under the shortest"},
+        {-1.0f, "under the shortest"},
+        {std::numeric_limits<float>::infinity(), "has length inf"},
+    };
+    for (const auto& [length, expected] : cases) {
+        AnimatorController controller = DiggerController();
+        controller.clips[0].length = length;
+        EXPECT_THAT(controller.Validate(), testing::HasSubstr(expected)) << length;
+    }
+    AnimatorController controller = DiggerController();
+    controller.layers[0].states[0].speed = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THAT(controller.Validate(), testing::HasSubstr("speed that is not a number"));
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverWarnsOnce) {

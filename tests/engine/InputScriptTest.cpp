@@ -71,6 +71,7 @@ TEST_F(InputScriptTest, MalformedEntriesAreReportedWithTheirIndex) {
          "entry 1: \"stick\" must be"},
         {R"([{"t": 0, "stick": [0, 1]}])", "needs a non-negative number \"hold\""},
         {R"([{"t": -1, "pointer": "up", "x": 1, "y": 2}])", "can't be negative"},
+        {R"([{"t": 1e999, "pointer": "up", "x": 1, "y": 2}])", "not valid JSON"},
     };
     for (const Case& c : cases) {
         InputScript script;

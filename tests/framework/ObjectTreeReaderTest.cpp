@@ -10,6 +10,7 @@
 #include "framework/assets/ObjectTreeReader.h"
 #include "framework/resource/ResourceComponent.h"
 
+#include <gmock/gmock.h>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,48 @@ TEST_F(ObjectTreeReaderTest, PlacedTemplatesAreCopiedMovedAndRenamedWithTheirOwn
                                  "'Assets/Game/Nope.prefab'"),
               std::string::npos)
         << missing.error;
+}
+
+// Deep nesting and templates that place themselves are refused with the file and the place,
+// instead of running the reader out of stack or memory.
+TEST_F(ObjectTreeReaderTest, DeepNestingAndTemplateCyclesAreRefused) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) {
+        deep += R"({"children": [)";
+    }
+    deep += "{}";
+    for (int i = 0; i < 50000; ++i) {
+        deep += "]}";
+    }
+    const auto tooDeep = Template(deep);
+    EXPECT_FALSE(tooDeep.Ok());
+    EXPECT_THAT(tooDeep.error, testing::StartsWith("Assets/Game/Test.prefab: /children/0/children/0/"));
+    EXPECT_THAT(tooDeep.error, testing::HasSubstr("objects nest deeper than 100 levels"));
+
+    QuarnTest::TempFolder assets;
+    const std::string a = R"({"name": "A", "children": [{"template": "Assets/Game/B.prefab"}]})";
+    const std::string self = R"({"children": [{"template": "Assets/Game/Self.prefab"}]})";
+    const std::string pair = R"({"children": [{"template": "Assets/Game/Leg.prefab"},
+        {"template": "Assets/Game/Leg.prefab"}]})";
+    assets.Write("Game/A.prefab", a);
+    assets.Write("Game/B.prefab", R"({"children": [{"name": "Leg"}, {"template": "Assets/Game/A.prefab"}]})");
+    assets.Write("Game/Self.prefab", self);
+    assets.Write("Game/Leg.prefab", R"({"name": "Leg"})");
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    const ObjectTreeReader reader(registry, resource);
+    EXPECT_EQ(reader.ReadTemplate("Assets/Game/Self.prefab", Bytes(self)).error,
+              "Assets/Game/Self.prefab: /children/0/template: template 'Assets/Game/Self.prefab' "
+              "places itself (Assets/Game/Self.prefab -> Assets/Game/Self.prefab)");
+    const auto cycle = reader.ReadTemplate("Assets/Game/A.prefab", Bytes(a));
+    EXPECT_THAT(cycle.error, testing::HasSubstr("template 'Assets/Game/A.prefab' places itself "
+                                                "(Assets/Game/A.prefab -> Assets/Game/B.prefab -> "
+                                                "Assets/Game/A.prefab)"));
+    EXPECT_THAT(cycle.error, testing::HasSubstr("/children/1/template"));
+    // The same template placed twice side by side is no cycle.
+    const auto twice = reader.ReadTemplate("Assets/Game/Pair.prefab", Bytes(pair));
+    ASSERT_TRUE(twice.Ok()) << twice.error;
+    Engine::GameObject::DestroyImmediate(twice.roots.front());
 }
 
 } // namespace

@@ -2,8 +2,14 @@
 // a player would see: the boot chain, the world, walking, the top bar, and failures.
 #include "support/GameRun.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 
 using QuarnTest::GameRun;
 using QuarnTest::RunGame;
@@ -80,6 +86,111 @@ TEST(BootIntegrationTest, ABrokenTableStopsTheBootAndSaysWhy) {
     EXPECT_NE(run.errors.find("the game could not start"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("Hole"), std::string::npos) << run.errors;
     EXPECT_EQ(run.state["procedure"], "ProcedurePreload");
+}
+
+std::string ReadShipped(const std::string& relative) {
+    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/assets/" + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// `table` with every data row passed through `edit` (the columns split at tabs); a row for
+// which `edit` returns false is dropped.
+std::string EditRows(const std::string& table, const std::function<bool(std::vector<std::string>&)>& edit) {
+    std::istringstream in(table);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        std::vector<std::string> columns(1);
+        for (char ch : line) {
+            if (ch == '\t') {
+                columns.emplace_back();
+            } else {
+                columns.back() += ch;
+            }
+        }
+        const bool row = columns.size() > 1 && !columns[1].empty() &&
+                         std::isdigit(static_cast<unsigned char>(columns[1][0]));
+        if (row && !edit(columns)) {
+            continue;
+        }
+        std::string joined;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            joined += (i ? "\t" : "") + columns[i];
+        }
+        out += (row ? joined : line) + "\n";
+    }
+    return out;
+}
+
+// Every broken asset that keeps the world from starting ends the headless run with status 1
+// and its reason on the boot error screen, instead of a run that says nothing or never ends.
+TEST(BootIntegrationTest, BrokenWorldContentStopsTheBootWithItsReason) {
+    const std::string world1 = ReadShipped("Game/WorldData/World1.asset");
+    std::string overflowing = world1;
+    overflowing.replace(overflowing.find("\"Pos\": [") + 8, 0, "1e999, ");
+    nlohmann::json missingHole = nlohmann::json::parse(world1);
+    missingHole["Holes"][0]["ConfigId"] = 999;
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string content; // empty with remove: the file is deleted
+        bool remove;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"truncated layout", "Game/WorldData/World1.asset", world1.substr(0, 300), false,
+         "World1.asset: not valid JSON"},
+        {"empty layout", "Game/WorldData/World1.asset", "", false, "World1.asset: not valid JSON"},
+        {"wrong types", "Game/WorldData/World1.asset", R"({"PlayerPos": "here"})", false,
+         "World1.asset: PlayerPos: expected an array of 3 numbers"},
+        {"1e999", "Game/WorldData/World1.asset", overflowing, false, "number overflow"},
+        {"missing World2", "Game/WorldData/World2.asset", "", true, "World2.asset"},
+        {"hole id with no row", "Game/WorldData/World1.asset", missingHole.dump(), false,
+         "world 1 could not be built: hole row 999 is missing"},
+        {"hole Res without template", "Game/DataTables/Hole.txt",
+         EditRows(ReadShipped("Game/DataTables/Hole.txt"),
+                  [](std::vector<std::string>& c) {
+                      c[3] = "NoSuchHole";
+                      return true;
+                  }),
+         false, "no scene pool 'NoSuchHole'"},
+        {"World.txt without row 1", "Game/DataTables/World.txt",
+         EditRows(ReadShipped("Game/DataTables/World.txt"),
+                  [](std::vector<std::string>& c) { return c[1] != "1"; }),
+         false, "world 1 has no row in the world table"},
+        {"empty Hole.txt", "Game/DataTables/Hole.txt", "", false, "hole row 1 is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        TempFolder assets;
+        std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets", assets.Path(),
+                              std::filesystem::copy_options::recursive);
+        if (c.remove) {
+            std::filesystem::remove(assets.Path() / c.file);
+        } else {
+            assets.Write(c.file, c.content);
+        }
+        // No --seconds: a run that waits for the world would never end.
+        const GameRun run = RunGame(data, {"--assets", assets.Path().string()});
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_NE(run.errors.find("the game could not start"), std::string::npos) << run.errors;
+        EXPECT_NE(run.state.value("error", "").find(c.reason), std::string::npos) << run.state.dump();
+        EXPECT_NE(run.state.value("bootScreen", "").find(c.reason), std::string::npos) << run.state.dump();
+    }
+}
+
+// A form that fails to open is named in the log; the world still starts and can be played.
+TEST(BootIntegrationTest, ABrokenFormIsLoggedAndTheWorldStillRuns) {
+    TempFolder data;
+    TempFolder assets;
+    std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets", assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    assets.Write("Game/UI/UIForms/StartForm.prefab",
+                 ReadShipped("Game/UI/UIForms/StartForm.prefab").substr(0, 200));
+    const GameRun run = RunGame(data, {"--assets", assets.Path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_GE(run.FindLine("Open UI form 'Assets/Game/UI/UIForms/StartForm.prefab' failure"), 0) << run.log;
+    EXPECT_EQ(run.state["status"], "START");
 }
 
 TEST(BootIntegrationTest, BadArgumentsExitWithStatusTwo) {

@@ -82,6 +82,12 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     EXPECT_EQ(entities->GetEntityCount(), 0u);
     EXPECT_EQ(user.Sand.Value(), sand + 7);
     EXPECT_EQ(user.Gold.Value(), gold + 5);
+    // Sand gains show on the digger too, and the two drops arrive in a random order: the gold's
+    // own text is checked with a drop of its own.
+    controller->DropItem(NextToPlayer(0.8f), Game::ItemId::GOLD, 5, 0.0f);
+    Step();
+    StepUntilNoDrops(600);
+    EXPECT_EQ(user.Gold.Value(), gold + 10);
     EXPECT_EQ(player->GetHudText()->GetShowString(), "+5") << "the gold gain shows on the digger";
 
     // The frame-loop host writes the save the next frame.
@@ -90,7 +96,7 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     Game::UserData onDisk;
     onDisk.Init();
     EXPECT_EQ(onDisk.Sand.Value(), sand + 7);
-    EXPECT_EQ(onDisk.Gold.Value(), gold + 5);
+    EXPECT_EQ(onDisk.Gold.Value(), gold + 10);
 }
 
 } // namespace

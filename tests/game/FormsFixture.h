@@ -10,6 +10,7 @@
 #include "ui/UIComponents.h"
 #include "ui/UIRoot.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,6 +40,12 @@ protected:
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+    // The shipped forms, sprites and icons, into the test's asset folder.
+    void CopyShippedUI() {
+        std::filesystem::create_directories(assets.Path() / "Game");
+        std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets/Game/UI",
+                              assets.Path() / "Game" / "UI", std::filesystem::copy_options::recursive);
     }
     // Writes the template of a form asset name (as the "UIForm" rows name them).
     void WriteForm(const std::string& assetName, const std::string& json) {

@@ -52,6 +52,8 @@ TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
         {{"--frames", "10", "--seconds", "1"}, "can't be used together"},
         {{"--dt", "0"}, "--dt needs"},
         {{"--dt", "abc"}, "--dt needs"},
+        {{"--dt", "1e-300"}, "from 0.0001 to 0.25"},
+        {{"--dt", "0.5"}, "from 0.0001 to 0.25"},
         {{"--seed", "x"}, "--seed needs"},
         {{"--assets"}, "--assets needs a path"},
         {{"--package", "Game.pack", "--assets", "a"}, "can't be used together"},

@@ -35,12 +35,14 @@ protected:
     };
 
     // A hole of row `row` ("Hp\tExp\tRebornTime\tDropItem\tCompleteDropItem\tFirstDrop") at `pos`.
-    Made MakeHole(const std::string& row, const Engine::Vector3& pos = {0, 0, 0}, bool open = true) {
+    Made MakeHole(const std::string& row, const Engine::Vector3& pos = {0, 0, 0}, bool open = true,
+                  float scale = 1.0f) {
         const int id = 900 + static_cast<int>(made.size());
         EXPECT_TRUE(QuarnTest::LoadText<Game::DRHole>(ownRows, "\t" + std::to_string(id) +
                                                                    "\ttest\tHoleSmall\t" + row));
         Engine::GameObject* obj = Engine::GameObject::Create("Hole");
         obj->GetTransform()->SetPosition(pos);
+        obj->GetTransform()->SetLocalScale(Engine::Vector3(scale));
         auto* view = obj->AddComponent<HoleViewDefined1>();
         for (const char* name : {"Rock", "Leaf"}) {
             Engine::GameObject* layer = Engine::GameObject::Create(name, obj->GetTransform());
@@ -139,7 +141,7 @@ TEST_F(HoleTest, DugOutHoleGivesExpClosesAndIsRebornFresh) {
     EXPECT_TRUE(obj->IsActiveSelf());
     EXPECT_EQ(Offset(hole.view->Leaf.Get()), Engine::Vector4(0, 0.75f, 0, 0));
     Tick(*hole.script, 2.1f);
-    EXPECT_EQ(obj->GetTransform()->GetLocalScale(), Engine::Vector3(0.5f));
+    EXPECT_EQ(obj->GetTransform()->GetLocalScale(), Engine::Vector3(1.0f));
     // A fresh hole neither heals nor counts down.
     hole.script->rebornTime = 3;
     Tick(*hole.script, 1.0f);
@@ -157,15 +159,15 @@ TEST_F(HoleTest, ZeroRestIsRebornOnTheNextTickAndNeverCloses) {
     EXPECT_TRUE(hole.script->GetGameObject()->IsActiveSelf());
 }
 
-TEST_F(HoleTest, RebornWhileClosingStaysVisible) {
-    Made hole = MakeHole("1\t1\t1\t\t\t");
+TEST_F(HoleTest, RebornWhileClosingStaysVisibleAtItsLayoutScale) {
+    Made hole = MakeHole("1\t1\t1\t\t\t", {0, 0, 0}, true, 1.2f);
     Step(1);
     hole.script->OnDig(1);
     Tick(*hole.script, 1.5f); // closing since 0.5 s, reborn at 1 s
     EXPECT_EQ(hole.script->hp, 1.0f);
     Tick(*hole.script, 3.0f);
     EXPECT_TRUE(hole.script->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(hole.script->GetGameObject()->GetTransform()->GetLocalScale(), Engine::Vector3(0.5f));
+    EXPECT_EQ(hole.script->GetGameObject()->GetTransform()->GetLocalScale(), Engine::Vector3(1.2f));
 }
 
 TEST_F(HoleTest, ContactNeedsReachFacingAndAnOpenUndugHole) {
@@ -421,8 +423,8 @@ protected:
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);
         }
-        for (const char* name : {"Treasure_box", "AutoQuarry", "Shop", "Bridge", "Wharf", "Boat", "Storage",
-                                 "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
+        for (const char* name : {"Treasure_box", "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat",
+                                 "Storage", "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);

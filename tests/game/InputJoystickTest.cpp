@@ -242,6 +242,17 @@ TEST_F(InputJoystickTest, HidingDuringADragEndsItQuietly) {
     Up({270, 200});
     joystick->ActiveJoystick(true);
     EXPECT_TRUE(base->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(joystick->IsInputing()) << "the hidden drag is over";
+    // Shown again, the keys steer and a new touch starts a new drag.
+    Engine::Input::FeedKeyAxis({0, 1});
+    Step();
+    EXPECT_EQ(std::count(events.types.begin(), events.types.end(), "JOYSTICK_START"), 2);
+    Engine::Input::FeedKeyAxis({0, 0});
+    Step();
+    EXPECT_EQ(events.types.back(), "JOYSTICK_END");
+    Down({270, 200});
+    EXPECT_EQ(std::count(events.types.begin(), events.types.end(), "JOYSTICK_START"), 3);
+    Up({270, 200});
 }
 
 TEST_F(InputJoystickTest, StickGeometryIsTheRestCentreAndRadiusInPixels) {

@@ -28,9 +28,7 @@ class StartFormTest : public QuarnTest::FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        std::filesystem::create_directories(assets.Path() / "Game");
-        std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets/Game/UI",
-                              assets.Path() / "Game" / "UI", std::filesystem::copy_options::recursive);
+        CopyShippedUI();
         auto* exp = Framework::GameEntry::DataTable->CreateDataTable<Game::DRExp>();
         ASSERT_TRUE(exp->ParseText("\t1\t\t10\n\t2\t\t20\n\t3\t\t30\n", nullptr, nullptr));
         Game::ExpDataExtension::OnInit(*Framework::GameEntry::DataTable);

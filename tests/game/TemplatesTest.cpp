@@ -13,6 +13,8 @@
 #include "framework/assets/EngineComponents.h"
 #include "framework/assets/ObjectTreeReader.h"
 #include "framework/resource/ResourceComponent.h"
+#include "game/buildings/BoatDefined.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
@@ -262,3 +264,18 @@ TEST_F(TemplatesTest, EveryTemplateTheLayoutsPlaceClonesAndRunsAFrameQuietly) {
 }
 
 } // namespace
+
+TEST_F(TemplatesTest, ThePierCarriesItsBoatPartsAndPutsArrivalsAshoreOutsideItsZone) {
+    Engine::GameObject* pier = Scene("Boat");
+    auto* boat = pier->GetComponent<Quarn::BoatDefined>();
+    auto* view = pier->GetComponent<Quarn::BuildViewDefined>();
+    ASSERT_NE(boat, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(boat->Born.IsValid() && boat->Seat.IsValid() && boat->Boat.IsValid() && boat->Wake.IsValid());
+    EXPECT_EQ(boat->Direction, 0) << "straight out along the jetty";
+    EXPECT_FALSE(boat->Wake->IsActiveSelf()) << "foam only while driving";
+    EXPECT_TRUE(boat->Seat->IsChildOf(boat->Boat.Get())) << "the seat sails with the boat";
+    // Put ashore inside the zone, an arriving player would be asked to travel again at once.
+    const Engine::Vector3 d = boat->Born->GetPosition() - view->ActionZone->GetTransform()->GetPosition();
+    EXPECT_GE(d.x * d.x + d.z * d.z, Quarn::BuildInteractiveScript::ACTION_ZONE_RADIUS_SQR);
+}

@@ -53,12 +53,13 @@ TEST_F(WorldBuildTest, BuildsWorldOneFromItsLayout) {
     EXPECT_EQ(controller->GetBuildScripts()[0]->PoolName, layout.Builds[0].Template);
     EXPECT_EQ(controller->GetWorldConfig()->Id(), 1);
 
-    // Only the free start area is open; only its tiles are drawn.
+    // Only the free start area and the island's landing across the bridge are open; only
+    // their tiles are drawn.
     int open = 0;
     for (const auto& p : controller->GetPlatformScripts()) {
         open += p->Data()->Open ? 1 : 0;
     }
-    EXPECT_EQ(open, 9);
+    EXPECT_EQ(open, 10);
     EXPECT_EQ(DrawnTiles(), open);
     // Holes, decorations and chests stand on their platforms and show only on open ground.
     int activeHoles = 0;
@@ -106,7 +107,7 @@ TEST_F(WorldBuildTest, SavedPaymentsAndOpenedChestsAreRestored) {
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(DrawnTiles(), 10);
+    EXPECT_EQ(DrawnTiles(), 11);
     for (const auto& h : controller->GetHoleScripts()) {
         if (h->Data()->Index == probe.Index) {
             EXPECT_TRUE(h->GetGameObject()->IsActiveSelf());

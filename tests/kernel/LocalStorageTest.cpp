@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,11 @@ std::string RunCommand(const std::string& command, int* status) {
     }
     *status = ::pclose(pipe);
     return out;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string Hex(const std::string& bytes) {
@@ -108,7 +114,8 @@ TEST_F(LocalStorageTest, RoundTripKeepsValuesAndKey) {
     EXPECT_EQ(s.Items.Items(), (std::vector<int32_t>{10, 11}));
     EXPECT_EQ(s.Levels.Get(1), 2);
     EXPECT_EQ(s.EncryptKey(), key);
-    EXPECT_TRUE(log.Contains(R"(test Read Result:{"Coins":250,"Items":[10,11],"Levels":{"1":2}})"));
+    EXPECT_TRUE(log.Contains("test Read Result: 46 characters")) << "the size, never the contents";
+    EXPECT_FALSE(log.ContainsPart("250"));
     s.Coins.SetValue(1);
     s.Update(0);
     EXPECT_EQ(folder.Read("test.data").substr(0, 32), key);
@@ -175,13 +182,62 @@ TEST_F(LocalStorageTest, DamagedFilesFallBackAndAreKeptAside) {
         const auto lines = log.Texts();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& t) { return t.rfind("Exception:", 0) == 0; }));
-        EXPECT_EQ(folder.Read("test.data.bad"), content);
+        ASSERT_FALSE(s.BadCopies().empty());
+        EXPECT_EQ(ReadFile(s.BadCopies().back()), content);
         s.Update(0);
         TestStorage again;
         again.Init();
         EXPECT_FALSE(again.IsDirty()) << "the rewritten file reads cleanly";
         EXPECT_EQ(again.EncryptKey(), s.EncryptKey());
     }
+}
+
+TEST_F(LocalStorageTest, OnlyTheLastThreeBadCopiesAreKept) {
+    std::vector<std::string> contents;
+    for (int i = 0; i < 5; ++i) {
+        contents.push_back("broken save " + std::to_string(i));
+        folder.Write("test.data", contents.back());
+        TestStorage s;
+        s.Init();
+    }
+    TestStorage s;
+    const auto copies = s.BadCopies();
+    ASSERT_EQ(copies.size(), Kernel::LocalStorage::KEPT_BAD_COPIES);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_THAT(copies[i], testing::MatchesRegex(".*/test\\.data\\.[0-9]{8}-[0-9]{6}\\.[0-9]{6}\\.bad"));
+        EXPECT_EQ(ReadFile(copies[i]), contents[2 + i]) << "oldest first, the newest three";
+    }
+}
+
+// A folder where the save should be: a clear warning, and writes fail (and are retried)
+// rather than being reported as done.
+TEST_F(LocalStorageTest, AFolderInPlaceOfTheSaveIsReportedAndWritesFail) {
+    std::filesystem::create_directory(folder.File("test.data"));
+    TestStorage s;
+    s.Init();
+    EXPECT_TRUE(log.ContainsPart("is a folder, not a save file"));
+    EXPECT_FALSE(log.ContainsPart("holds 0 characters"));
+    s.Coins.SetValue(9);
+    s.Update(0);
+    EXPECT_TRUE(s.IsWriteFailing());
+    EXPECT_TRUE(s.IsDirty());
+    std::filesystem::remove(folder.File("test.data"));
+    s.Update(0);
+    EXPECT_FALSE(s.IsWriteFailing());
+    EXPECT_FALSE(s.IsDirty());
+}
+
+// Keys come from the system's source: the same seed in the game's generator gives new keys.
+TEST_F(LocalStorageTest, KeysDoNotFollowTheGameSeed) {
+    std::string keys[2];
+    for (std::string& key : keys) {
+        Engine::Random::InitState(99);
+        std::filesystem::remove(folder.File("test.data"));
+        TestStorage s;
+        s.Init();
+        key = s.EncryptKey();
+    }
+    EXPECT_NE(keys[0], keys[1]);
 }
 
 TEST_F(LocalStorageTest, VariablesDecodedBeforeAFailureKeepTheirValues) {
@@ -208,9 +264,11 @@ TEST_F(LocalStorageTest, FailedWriteStaysDirtyAndIsRetried) {
                             [](const std::string& t) { return t.rfind("Cannot write", 0) == 0; }),
               1)
         << "reported once, not every frame";
+    EXPECT_TRUE(s.IsWriteFailing());
     std::filesystem::create_directory(folder.File("later"));
     s.Update(0);
     EXPECT_FALSE(s.IsDirty());
+    EXPECT_FALSE(s.IsWriteFailing());
     EXPECT_TRUE(folder.Exists("later/test.data"));
     EXPECT_FALSE(folder.Exists("later/test.data.tmp"));
 }
@@ -282,7 +340,7 @@ TEST_F(LocalStorageTest, KilledWritesNeverCorruptTheSave) {
         check.Init();
         ASSERT_FALSE(check.IsDirty()) << "round " << round << ": " << testing::PrintToString(log.Texts());
         ASSERT_GE(check.Coins.Value(), 1000);
-        ASSERT_FALSE(folder.Exists("test.data.bad"));
+        ASSERT_TRUE(check.BadCopies().empty());
     }
 }
 

@@ -73,6 +73,12 @@ TEST(ScriptableWorldJsonTest, ErrorsNameFileRecordAndField) {
         {R"("Treasures": [{"Pos": [0,0,0], "BoundMin": [0,0,0], "BoundMax": [0,0,0], "DropId": 1.5}]})",
          "W.asset: Treasures[0].DropId: expected an integer"},
         {R"("Decorations": 3})", "W.asset: Decorations: expected an array"},
+        {R"("Platforms": [{"Pos": [1e9,0,0], "ConfigId": 1, "RoadType": 1}]})",
+         "W.asset: Platforms[0].Pos: 1000000000 is outside the world's -500 ... 500"},
+        {R"("Holes": [{"Pos": [0,0,-5.5e23], "ConfigId": 1}]})",
+         "W.asset: Holes[0].Pos: -5.5e+23 is outside the world's -500 ... 500"},
+        {R"("Builds": [{"Pos": [0,0,0], "Scale": [1,1e30,1], "Type": 1, "ConfigId": 1, "Template": "B"}]})",
+         "W.asset: Builds[0].Scale: 1e+30 is outside the world's -500 ... 500"},
     };
     for (const Case& c : cases) {
         ScriptableWorld w;
@@ -86,4 +92,9 @@ TEST(ScriptableWorldJsonTest, ErrorsNameFileRecordAndField) {
     EXPECT_EQ(error.rfind("W.asset: not valid JSON", 0), 0u) << error;
     EXPECT_FALSE(ScriptableWorldJson::Parse(R"({"Platforms": []})", "W.asset", w, error));
     EXPECT_EQ(error, "W.asset: PlayerPos: missing");
+    EXPECT_FALSE(ScriptableWorldJson::Parse(R"({"PlayerPos": [1e999, 0, 0]})", "W.asset", w, error));
+    EXPECT_EQ(error.rfind("W.asset: not valid JSON", 0), 0u) << error;
+    EXPECT_FALSE(ScriptableWorldJson::Parse(
+        R"({"PlayerPos": [0,0,0], "BoundMin": [-600,0,0], "BoundMax": [1,0,1]})", "W.asset", w, error));
+    EXPECT_EQ(error, "W.asset: BoundMin: -600 is outside the world's -500 ... 500");
 }

@@ -69,6 +69,15 @@ std::string RunTool(const std::string& tool, const std::vector<std::string>& arg
     return out;
 }
 
+bool WriteSaveJson(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save) {
+    const std::string input = file + ".json";
+    dataDir.Write(input, save.dump());
+    const std::string command = Quote(std::string(QUARN_BINARY_DIR) + "/quarn-save") + " write " +
+                                Quote((dataDir.Path() / file).string()) + " < " +
+                                Quote((dataDir.Path() / input).string()) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args) {
     const auto logPath = dataDir.Path() / "run.log";
     const auto statePath = dataDir.Path() / "state.json";

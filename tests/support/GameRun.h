@@ -25,6 +25,10 @@ struct GameRun {
 // Runs build/<tool> with `args` and returns what it printed on standard output.
 std::string RunTool(const std::string& tool, const std::vector<std::string>& args);
 
+// Writes `save` as the encrypted save `file` (user.data, world1.data, ...) in `dataDir`, with
+// quarn-save write; false when the tool refused it.
+bool WriteSaveJson(const TempFolder& dataDir, const std::string& file, const nlohmann::json& save);
+
 // Runs build/quarn --headless with `args`, the data folder `dataDir`, a log and a state dump.
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args);
 

@@ -219,8 +219,8 @@ TEST(ArtAssets, TexturesAndSpritesLoadAtTheirSizes) {
         {"UI/Sprites/ButtonYellow.png", 256, 128}, {"UI/Sprites/ButtonGrey.png", 256, 128},
         {"UI/Sprites/Panel.png", 256, 256},        {"UI/Sprites/Close.png", 128, 128},
         {"UI/Sprites/Cup.png", 128, 128},          {"UI/Sprites/Crown.png", 128, 128},
-        {"UI/Sprites/Boat.png", 128, 128},         {"UI/Sprites/Upgrade_1.png", 128, 128},
-        {"UI/Sprites/Upgrade_9.png", 128, 128},
+        {"UI/Sprites/Boat.png", 128, 128},         {"UI/UpgradeIcon/1.png", 100, 100},
+        {"UI/UpgradeIcon/9.png", 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -120,89 +120,97 @@ ArtModel Shop() {
 }
 
 ArtModel Bridge() {
+    // Built at its size in the game: 3.5 long along x, spanning a gap between two platforms,
+    // the planks' top rising straight from 0 at both ends to 1.2 in the middle, which is the
+    // height the digger walks at.
     MeshBuilder b("Bridge");
-    auto deck = [](float x) { return 0.18f + 0.32f * (1.0f - (x / 5.0f) * (x / 5.0f)); };
-    // Two arched beams under the planks.
-    for (float z : {-1.3f, 1.3f}) {
-        for (int i = 0; i < 8; ++i) {
-            const float xa = -4.85f + 1.2125f * static_cast<float>(i), xb = xa + 1.2125f;
-            const float ya = deck(xa) - 0.16f, yb = deck(xb) - 0.16f;
+    constexpr float HALF = 1.75f, CREST = 1.2f;
+    auto deck = [](float x) { return CREST * (1.0f - std::abs(x) / HALF); };
+    const float slope = std::atan2(CREST, HALF) * 180.0f / PI;
+    // Two beams under the planks on each side of the crest.
+    for (float z : {-1.05f, 1.05f}) {
+        for (float side : {-1.0f, 1.0f}) {
+            const float xm = side * HALF * 0.5f;
             b.Colour(WOOD_DARK);
-            TiltedBox(b, {(xa + xb) * 0.5f, (ya + yb) * 0.5f, z},
-                      {std::hypot(xb - xa, yb - ya) + 0.04f, 0.2f, 0.22f}, {0, 0, 1},
-                      std::atan2(yb - ya, xb - xa) * 180.0f / PI);
+            TiltedBox(b, {xm, deck(xm) - 0.16f, z}, {std::hypot(HALF, CREST) + 0.06f, 0.18f, 0.2f}, {0, 0, 1},
+                      -side * slope);
         }
     }
-    // Planks across the walkway, slightly uneven.
-    for (int i = 0; i < 20; ++i) {
-        const float x = -4.7f + 0.4947f * static_cast<float>(i);
+    // Planks across the walkway, following the slope, slightly uneven.
+    for (int i = 0; i < 12; ++i) {
+        const float x = -HALF + 0.15f + 0.2909f * static_cast<float>(i);
         b.Colour(i % 3 == 1 ? WOOD : WOOD_LIGHT);
-        TiltedBox(b, {x, deck(x), 0.04f * static_cast<float>((i * 7) % 3 - 1)}, {0.46f, 0.1f, 3.0f},
-                  {0, 1, 0}, 1.5f * static_cast<float>((i * 5) % 3 - 1), 0.02f);
+        TiltedBox(b, {x, deck(x) - 0.05f, 0.03f * static_cast<float>((i * 7) % 3 - 1)}, {0.3f, 0.1f, 2.4f},
+                  {0, 0, 1}, (x < 0 ? 1.0f : -1.0f) * slope, 0.02f);
     }
-    Rail(b, -1.6f, -4.8f, 4.8f, 7, deck);
-    Rail(b, 1.6f, -4.8f, 4.8f, 7, deck);
+    Rail(b, -1.25f, -HALF + 0.1f, HALF - 0.1f, 5, deck);
+    Rail(b, 1.25f, -HALF + 0.1f, HALF - 0.1f, 5, deck);
     // Stone footings at both ends.
     b.Colour(STONE);
-    for (float x : {-4.7f, 4.7f}) {
-        for (float z : {-1.4f, 1.4f}) {
-            b.Box({x, 0.1f, z}, {0.6f, 0.3f, 0.6f}, 0.08f);
+    for (float x : {-HALF, HALF}) {
+        for (float z : {-1.25f, 1.25f}) {
+            b.Box({x, 0.05f, z}, {0.45f, 0.3f, 0.45f}, 0.08f);
         }
     }
     return {b.Build(),
             {},
-            "Bridge (10 x 5, long side along x): arched plank walkway with rails, deck from y 0.18 to 0.5"};
+            "Bridge (3.5 x 2.6, along x): planks arching straight up to 1.2 in the middle, with rails"};
 }
 
 ArtModel Wharf() {
+    // Built at its size in the game: 6 long along x; the shore is at +x, where a ramp of 2.1
+    // climbs from 0 to the deck at 0.7, which runs out over the water to -x.
     MeshBuilder b("Wharf");
-    const float top = 0.3f;
-    for (float x = -4.5f; x <= 4.6f; x += 3.0f) {
-        for (float z : {-2.1f, 0.0f, 2.1f}) {
+    constexpr float SHORE = 3.0f, RAMP_END = 0.9f, FAR = -3.0f, TOP = 0.7f;
+    auto top = [&](float x) { return x >= RAMP_END ? TOP * (SHORE - x) / (SHORE - RAMP_END) : TOP; };
+    const float slope = std::atan2(TOP, SHORE - RAMP_END) * 180.0f / PI;
+    for (float x = FAR + 0.3f; x <= RAMP_END + 0.01f; x += 1.3f) {
+        for (float z : {-1.35f, 1.35f}) {
             b.Colour(WOOD_DARK);
-            b.Cylinder({x, -1.2f, z}, 0.14f, 0.14f, 1.45f, 8);
+            b.Cylinder({x, -1.2f, z}, 0.12f, 0.12f, TOP + 1.1f, 8);
         }
     }
     b.Colour(WOOD_DARK);
-    for (float z : {-2.1f, 2.1f}) {
-        b.Box({0, top - 0.12f, z}, {10.0f, 0.14f, 0.2f});
+    for (float z : {-1.35f, 1.35f}) {
+        b.Box({(FAR + RAMP_END) * 0.5f, TOP - 0.13f, z}, {RAMP_END - FAR, 0.14f, 0.18f});
     }
     for (int i = 0; i < 20; ++i) {
-        const float x = -4.75f + 0.5f * static_cast<float>(i);
+        const float x = FAR + 0.15f + 0.3f * static_cast<float>(i);
         b.Colour(i % 4 == 2 ? WOOD : WOOD_LIGHT);
-        b.Box({x, top, 0}, {0.46f, 0.1f, 4.7f}, 0.02f);
+        if (x + 0.15f <= RAMP_END) {
+            b.Box({x, TOP - 0.05f, 0}, {0.27f, 0.1f, 3.0f}, 0.02f);
+        } else {
+            TiltedBox(b, {x, top(x) - 0.05f, 0}, {0.28f, 0.1f, 3.0f}, {0, 0, 1}, -slope, 0.02f);
+        }
     }
-    // Bollards with rope, a lifebuoy and some cargo.
-    for (float x : {-4.0f, 0.0f, 4.0f}) {
-        b.Colour(IRON);
-        b.Cylinder({x, top + 0.05f, -2.2f}, 0.12f, 0.1f, 0.32f, 8);
-        b.Colour(ROPE);
-        b.Ring({x, top + 0.22f, -2.2f}, 0.1f, 0.16f, 0.06f, 8);
+    // Bollards with rope along the deck's water sides, a lifebuoy and some cargo.
+    for (float x : {-2.6f, -0.6f}) {
+        for (float z : {-1.4f, 1.4f}) {
+            b.Colour(IRON);
+            b.Cylinder({x, TOP + 0.05f, z}, 0.11f, 0.09f, 0.3f, 8);
+            b.Colour(ROPE);
+            b.Ring({x, TOP + 0.21f, z}, 0.09f, 0.15f, 0.05f, 8);
+        }
     }
-    b.Colour(RED);
     const glm::mat4 saved = b.Transform();
-    b.SetTransform(Pose({2.0f, top + 0.45f, 2.32f}, {1, 0, 0}, 90.0f));
     for (int i = 0; i < 4; ++i) {
         b.Colour(i % 2 == 0 ? RED : WHITE);
-        b.SetTransform(Pose({2.0f, top + 0.45f, 2.32f}, {1, 0, 0}, 90.0f) *
+        b.SetTransform(Pose({FAR + 0.05f, TOP + 0.4f, 0.0f}, {0, 0, 1}, 90.0f) *
                        Pose({0, 0, 0}, {0, 1, 0}, 90.0f * i));
         for (int k = 0; k < 3; ++k) {
             const float a = (static_cast<float>(k) + 0.5f) * PI / 6.0f;
-            b.Box({0.28f * std::cos(a), 0, 0.28f * std::sin(a)}, {0.13f, 0.09f, 0.13f}, 0.03f);
+            b.Box({0.25f * std::cos(a), 0, 0.25f * std::sin(a)}, {0.12f, 0.08f, 0.12f}, 0.03f);
         }
     }
     b.SetTransform(saved);
     b.Colour(WOOD);
-    b.Box({-2.4f, top + 0.35f, 1.2f}, {0.7f, 0.6f, 0.7f}, 0.04f);
-    b.Box({-1.7f, top + 0.25f, 1.4f}, {0.5f, 0.4f, 0.5f}, 0.04f);
+    b.Box({-1.8f, TOP + 0.3f, 1.0f}, {0.55f, 0.5f, 0.55f}, 0.04f);
+    b.Box({-1.3f, TOP + 0.2f, 1.1f}, {0.4f, 0.3f, 0.4f}, 0.04f);
     b.Colour(RUST);
-    b.Cylinder({-3.3f, top + 0.05f, 1.4f}, 0.25f, 0.25f, 0.6f, 10);
-    b.Colour(IRON);
-    b.Cylinder({-3.3f, top + 0.2f, 1.4f}, 0.26f, 0.26f, 0.05f, 10);
-    b.Cylinder({-3.3f, top + 0.45f, 1.4f}, 0.26f, 0.26f, 0.05f, 10);
+    b.Cylinder({-2.4f, TOP + 0.05f, -1.0f}, 0.2f, 0.2f, 0.5f, 10);
     return {b.Build(),
             {},
-            "Wharf (10 x 5, long side along x): planks at y 0.35 on posts reaching down into the water"};
+            "Wharf (6 x 3, along x): a ramp from the shore at +x up to a deck at 0.7 over the water"};
 }
 
 // The boat's hull outline at deck level (x across, z along) and its narrower keel.

@@ -127,6 +127,17 @@ ArtImage Window() {
     return Sliced("Panel", c, 64, "Window background: cream with a sand-brown frame, 9-slice");
 }
 
+// A list row: a white card with a soft sand edge and a darker lip below, on the cream window.
+ArtImage Card() {
+    Canvas c(128, 128);
+    auto lip = [](glm::vec2 p) { return Sdf::RoundBox(p, {64, 68}, {58, 56}, 28); };
+    auto card = [](glm::vec2 p) { return Sdf::RoundBox(p, {64, 62}, {58, 56}, 28); };
+    c.FillColour(lip, Hex(0xE2C48E));
+    c.FillColour([&](glm::vec2 p) { return card(p) - 3.0f; }, Hex(0xD8B57A));
+    c.Fill(card, Gradient(0xFFFFFF, 0xFFF6E2, 6, 118));
+    return Sliced("Card", c, 44, "List row card: white with a sand edge and lip, 9-slice");
+}
+
 ArtImage Close() {
     Canvas c(128, 128);
     auto disc = [](glm::vec2 p) { return Sdf::Circle(p, {64, 64}, 52); };
@@ -161,6 +172,62 @@ ArtImage JoystickArrow() {
     const std::vector<glm::vec2> tri = {{32, 6}, {58, 46}, {32, 36}, {6, 46}};
     c.FillColour([&](glm::vec2 p) { return Sdf::Polygon(p, tri); }, Hex(0xFFFFFF, 0.9f));
     return Icon("JoystickArrow", c, "Joystick direction arrow, pointing up (rotate to the drag direction)");
+}
+
+// The upgrade form cuts its icons as 100x100 sprites.
+constexpr int UPGRADE_ICON_SIZE = 100;
+
+// `image` scaled down to `size` x `size` by averaging the area each new pixel covers
+// (premultiplied, so transparent edges don't darken).
+ArtImage Shrunk(ArtImage image, int size) {
+    const int w = image.width, h = image.height;
+    const float sx = static_cast<float>(w) / static_cast<float>(size);
+    const float sy = static_cast<float>(h) / static_cast<float>(size);
+    std::vector<uint8_t> out(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            glm::vec4 sum(0);
+            float area = 0;
+            const float x0 = static_cast<float>(x) * sx, x1 = x0 + sx;
+            const float y0 = static_cast<float>(y) * sy, y1 = y0 + sy;
+            for (int v = static_cast<int>(y0); v < std::min(h, static_cast<int>(std::ceil(y1))); ++v) {
+                const float wy =
+                    std::min(y1, static_cast<float>(v + 1)) - std::max(y0, static_cast<float>(v));
+                for (int u = static_cast<int>(x0); u < std::min(w, static_cast<int>(std::ceil(x1))); ++u) {
+                    const float wx =
+                        std::min(x1, static_cast<float>(u + 1)) - std::max(x0, static_cast<float>(u));
+                    const uint8_t* p = &image.rgba[static_cast<size_t>((v * w + u) * 4)];
+                    const float a = p[3] / 255.0f;
+                    sum += glm::vec4(p[0] * a, p[1] * a, p[2] * a, p[3]) * (wx * wy);
+                    area += wx * wy;
+                }
+            }
+            sum /= area;
+            const float a = sum.a / 255.0f;
+            uint8_t* q = &out[static_cast<size_t>((y * size + x) * 4)];
+            for (int k = 0; k < 3; ++k) {
+                q[k] = static_cast<uint8_t>(std::clamp(a > 0 ? sum[k] / a : 0.0f, 0.0f, 255.0f) + 0.5f);
+            }
+            q[3] = static_cast<uint8_t>(std::clamp(sum.a, 0.0f, 255.0f) + 0.5f);
+        }
+    }
+    image.width = image.height = size;
+    image.rgba = std::move(out);
+    return image;
+}
+
+// A worker's head in an orange hard hat, in the lower right of an upgrade badge.
+void WorkerBadge(Canvas& c) {
+    const glm::vec2 at(98, 98);
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 24) - LINE; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 24); }, Hex(0xFFFFFF));
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at + glm::vec2(0, 4), 13) - 3.0f; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at + glm::vec2(0, 4), 13); }, Hex(0xFFCBA4));
+    auto hat = [&](glm::vec2 p) {
+        return std::max(Sdf::Circle(p, at + glm::vec2(0, 0), 15), p.y - (at.y - 1));
+    };
+    c.FillColour([&](glm::vec2 p) { return hat(p) - 3.0f; }, Hex(OUTLINE));
+    c.FillColour(hat, Hex(0xFF8C42));
 }
 
 // Round badge behind the upgrade icons.
@@ -269,8 +336,17 @@ ArtImage Upgrade(int type) {
         two([](glm::vec2 p) { return std::max(Sdf::Circle(p, {64, 58}, 28), p.y - 50.0f); }, Hex(0xECC874));
         break;
     }
-    return Icon("Upgrade_" + std::to_string(type), c,
-                "Upgrade icon for upgrade type " + std::to_string(type));
+    // The workers' upgrades carry a little worker's head, so they read apart from the digger's.
+    if (type >= 3 && type <= 5) {
+        WorkerBadge(c);
+    }
+    const std::string what[9] = {
+        "dig power (shovel)",         "pickup range (magnet)",       "worker speed (chevrons)",
+        "worker power (hammer)",      "worker bag (sack and plus)",  "storage capacity (warehouse)",
+        "worker count (two workers)", "generator speed (stopwatch)", "generator capacity (hopper)"};
+    return Shrunk(MakeImage("UI/UpgradeIcon/" + std::to_string(type) + ".png", c,
+                            "Upgrade icon, " + what[type - 1] + ", cut as a 100x100 sprite"),
+                  UPGRADE_ICON_SIZE);
 }
 
 ArtImage CupIcon() {
@@ -319,6 +395,21 @@ ArtImage BoatIcon() {
     return Icon("Boat", c, "Boat icon");
 }
 
+ArtImage GearIcon() {
+    Canvas c(128, 128);
+    // Eight rounded teeth round a wheel with a hole: the radius swells where the teeth stand.
+    auto gear = [](glm::vec2 p) {
+        const glm::vec2 d = p - glm::vec2(64, 64);
+        const float r = glm::length(d);
+        const float tooth = 0.5f + 0.5f * std::cos(8.0f * std::atan2(d.y, d.x));
+        const float edge = 40.0f + 14.0f * glm::smoothstep(0.3f, 0.7f, tooth);
+        return std::max(r - edge, 17.0f - r);
+    };
+    Outlined(c, gear, 0xFFFFFF, 0xC9D6E8, 10, 118);
+    Gloss(c, gear, 50, 0.25f);
+    return Icon("Gear", c, "Settings button: white gear");
+}
+
 } // namespace
 
 std::vector<ArtImage> BuildSprites() {
@@ -335,6 +426,7 @@ std::vector<ArtImage> BuildSprites() {
                                      Button("ButtonYellow", 0xFFE066, 0xFFB703, 0xD98E04),
                                      Button("ButtonGrey", 0xDDE1E6, 0xA7AFB9, 0x7D8591),
                                      Window(),
+                                     Card(),
                                      Close()};
     for (int type = 1; type <= 9; ++type) {
         sprites.push_back(Upgrade(type));
@@ -342,6 +434,7 @@ std::vector<ArtImage> BuildSprites() {
     sprites.push_back(CupIcon());
     sprites.push_back(CrownIcon());
     sprites.push_back(BoatIcon());
+    sprites.push_back(GearIcon());
     return sprites;
 }
 

@@ -12,12 +12,16 @@ constexpr float PI = 3.14159265f;
 constexpr int ATLAS = 512;
 constexpr int CELL = ATLAS / 4;
 
-ArtImage Palette() {
-    ArtImage image{"Textures/Palette.png", PALETTE_SIZE, PALETTE_SIZE, {}, {}, {}};
+// The palette with some swatches replaced: `swap` gives the colour of a swatch index, or
+// returns false to keep the shared one.
+template <class Swap> ArtImage PaletteImage(const char* file, const char* description, Swap swap) {
+    ArtImage image{file, PALETTE_SIZE, PALETTE_SIZE, {}, {}, {}};
     image.rgba.resize(static_cast<size_t>(PALETTE_SIZE * PALETTE_SIZE) * 4);
     for (int y = 0; y < PALETTE_SIZE; ++y) {
         for (int x = 0; x < PALETTE_SIZE; ++x) {
-            const Rgba c = SwatchColour((y / SWATCH_SIZE) * SWATCHES_PER_ROW + x / SWATCH_SIZE);
+            const int index = (y / SWATCH_SIZE) * SWATCHES_PER_ROW + x / SWATCH_SIZE;
+            Rgba c = SwatchColour(index);
+            swap(index, c);
             uint8_t* px = &image.rgba[(static_cast<size_t>(y) * PALETTE_SIZE + static_cast<size_t>(x)) * 4];
             px[0] = c.r;
             px[1] = c.g;
@@ -25,8 +29,48 @@ ArtImage Palette() {
             px[3] = 255;
         }
     }
-    image.description = "Shared palette: 16 x 16 swatches of 16 px (indices in the table below)";
+    image.description = description;
     return image;
+}
+
+ArtImage Palette() {
+    return PaletteImage("Textures/Palette.png",
+                        "Shared palette: 16 x 16 swatches of 16 px (indices in the table below)",
+                        [](int, Rgba&) {});
+}
+
+// World 2's props: the same models in blossom and slate. Leaves turn pink, the orange leaf
+// lilac, stones blue-grey; wood, sand and everything else stay as they are.
+ArtImage BlossomPalette() {
+    return PaletteImage("Textures/PaletteBlossom.png",
+                        "World 2 props: the shared palette with pink leaves and slate stones",
+                        [](int index, Rgba& c) {
+                            switch (index) {
+                            case GRASS_LIGHT:
+                                c = {255, 214, 230, 255};
+                                break;
+                            case GRASS:
+                                c = {244, 154, 192, 255};
+                                break;
+                            case GRASS_DARK:
+                                c = {205, 98, 150, 255};
+                                break;
+                            case LEAF_ORANGE:
+                                c = {186, 150, 230, 255};
+                                break;
+                            case STONE_LIGHT:
+                                c = {170, 186, 214, 255};
+                                break;
+                            case STONE:
+                                c = {118, 134, 168, 255};
+                                break;
+                            case STONE_DARK:
+                                c = {80, 92, 124, 255};
+                                break;
+                            default:
+                                break;
+                            }
+                        });
 }
 
 // What a hole family looks like.
@@ -258,6 +302,7 @@ ArtImage MakeImage(const std::string& file, const Canvas& canvas, const std::str
 std::vector<ArtImage> BuildTextures() {
     std::vector<ArtImage> images;
     images.push_back(Palette());
+    images.push_back(BlossomPalette());
     images.push_back(HoleAtlas("HoleRock", true, ROCKY, 11,
                                "Hole family 1, rock layer: sandy rim, grey stones, dark pit"));
     images.push_back(HoleAtlas("HoleLeaf", false, ROCKY, 12,

@@ -55,7 +55,7 @@ int WriteAll(const fs::path& root) {
     for (ArtImage& sprite : BuildSprites()) {
         images.push_back(std::move(sprite));
     }
-    for (const char* dir : {"Models", "Textures", "UI/Sprites"}) {
+    for (const char* dir : {"Models", "Textures", "UI/Sprites", "UI/UpgradeIcon"}) {
         std::error_code error;
         fs::create_directories(root / dir, error);
         if (error) {

@@ -1,10 +1,15 @@
 // Renders a form of the game off screen over a plain backdrop and writes it as a PNG, to check
 // layout, art and safe-area handling by eye:
 //   quarn-form-preview out.png [--size WxH] [--insets LEFT,RIGHT,TOP,BOTTOM] [--form N]
+//                      [--scroll-end]
+// The upgrade form (3) is shown with 45 gold and a mix of levels: some rows affordable,
+// some grey, dig power at its highest level; --scroll-end shows the end of its list.
 #include "app/GameEntry.h"
 #include "data/lookups/ExpDataExtension.h"
+#include "data/lookups/UpgradeExtension.h"
 #include "data/rows/DRExp.h"
 #include "data/rows/DRUIForm.h"
+#include "data/rows/DRUpgrade.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
@@ -13,8 +18,10 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "ui/GuiForm.h"
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
+#include "ui/UpgradeForm.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +35,7 @@ struct PreviewOptions {
     int height = 2280;
     float insets[4] = {0, 0, 0, 0};
     int form = 1;
+    bool scrollEnd = false;
 };
 
 bool ParseOptions(int argc, char** argv, PreviewOptions& options) {
@@ -43,6 +51,8 @@ bool ParseOptions(int argc, char** argv, PreviewOptions& options) {
             if (std::sscanf(argv[++i], "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]) != 4) {
                 return false;
             }
+        } else if (arg == "--scroll-end") {
+            options.scrollEnd = true;
         } else if (arg == "--form" && hasValue) {
             options.form = std::atoi(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-') {
@@ -94,19 +104,40 @@ int main(int argc, char** argv) {
     settings.assetRoot = std::string(QUARN_SOURCE_DIR) + "/assets";
     settings.dataFolder = std::filesystem::temp_directory_path() / "quarn-form-preview";
     Framework::GameEntry::Create<Game::GameEntry>(settings);
-    if (!LoadTable<Game::DRUIForm>("UIForm") || !LoadTable<Game::DRExp>("Exp")) {
+    if (!LoadTable<Game::DRUIForm>("UIForm") || !LoadTable<Game::DRExp>("Exp") ||
+        !LoadTable<Game::DRUpgrade>("Upgrade")) {
         return 1;
     }
     Game::ExpDataExtension::OnInit(*Framework::GameEntry::DataTable);
+    Game::UpgradeExtension::OnInit(*Framework::GameEntry::DataTable);
     Game::UserData& user = Game::UserData::Instance();
     user.Gold.SetValue(12345);
     user.Sand.SetValue(678);
     user.Exp.SetValue(45);
+    if (preview.form == static_cast<int>(Game::UIFormId::Upgrade)) {
+        user.Gold.SetValue(45);
+        for (auto [type, level] : {std::pair{1, 10}, {2, 3}, {3, 2}, {4, 1}, {5, 4}, {6, 1}, {7, 2}}) {
+            user.UpgradeLevel.Set(type, level);
+        }
+    }
     Game::UI::Init();
     if (!Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI,
                                        static_cast<Game::UIFormId>(preview.form))) {
         std::fprintf(stderr, "Form %d could not be opened\n", preview.form);
         return 1;
+    }
+    if (preview.scrollEnd) {
+        // Once the form is up, scroll its list as far as it goes.
+        app.SetFrameHook([frame = 0](float) mutable {
+            if (++frame == 10) {
+                auto* form = dynamic_cast<Game::UpgradeForm*>(
+                    Game::UIExtension::GetUIForm(*Framework::GameEntry::UI, Game::UIFormId::Upgrade));
+                if (form && form->GetList()) {
+                    form->GetList()->ScrollToItem(form->GetList()->ItemCount() - 1);
+                }
+            }
+            return true;
+        });
     }
     return app.Run();
 }

@@ -48,13 +48,18 @@ def platforms(cells, price_of, on_road):
     return out
 
 
-def building(pos, btype, config, template, base, final, walkable=(), terrain=(), rot=0.0, other=0):
-    x, _, z = pos
+def building(pos, btype, config, template, base, final, walkable=(), terrain=(), rot=0.0, other=0,
+             label_y=3.2):
+    # The labels float over the foundation, where the player stands to pay (one at a time: the
+    # level label until the level is reached, then the price), in world
+    # coordinates, facing the camera whichever way the building is turned.
+    x = (base[0]["Min"][0] + base[0]["Max"][0]) / 2
+    z = (base[0]["Min"][2] + base[0]["Max"][2]) / 2
     return {
         "Pos": v(*pos), "Scale": v(1, 1, 1), "RotationY": rot, "Type": btype, "Other": other,
         "ConfigId": config, "Template": template,
-        "CostItemPos": v(x, 2.5, z), "CostItemRotation": v(45, 0, 0),
-        "LevelItemPos": v(x, 3.5, z), "LevelItemRotation": v(45, 0, 0),
+        "CostItemPos": v(x, label_y, z), "CostItemRotation": v(45, 0, 0),
+        "LevelItemPos": v(x, label_y + 0.3, z), "LevelItemRotation": v(45, 0, 0),
         "Base": list(base), "Final": list(final), "Walkable": list(walkable), "Terrain": list(terrain),
     }
 
@@ -109,6 +114,9 @@ def world1():
             prices[c] = min(paid, 40)
     for i, c in enumerate(island):
         prices[c] = 34 + i
+    # The bridge lands on free ground: the island's platforms have no neighbour across the
+    # water, so without an open landing none of them could ever be bought.
+    prices[(5, 0)] = FREE
     cells = order + island
     on_road = lambda x, z: x == 0 or z == 0 or (max(abs(x), abs(z)) == 2) or (x >= 3 and z == 0)
     w = {"PlayerPos": v(0, 0, 0)}
@@ -130,18 +138,22 @@ def world1():
 
     w["Builds"] = [
         building((6, 0, 6), 0, 1, "Shop", [square(6, 6, 1.2)], [square(6, 6, 1.0)]),
-        building((-6, 0, 6), 6, 7, "Shop", [square(-6, 6, 1.2)], [square(-6, 6, 1.0)]),
+        building((-6, 0, 6), 6, 7, "Level_up", [square(-6, 6, 1.2)], [square(-6, 6, 1.0)]),
         building((-6, 0, -6), 5, 6, "Storage", [square(-6, -6, 1.4)], [square(-6, -6, 1.2)]),
         building((11, 0, -11), 7, 8, "AutoQuarry", [square(11, -11, 1.2)], [square(11, -11, 1.0)]),
-        # The bridge spans the gap between x 18.25 and 21.75; its deck arches (terrain).
-        building((20, 0, 0), 1, 2, "Bridge", [box(16.5, -1.0, 18.0, 1.0)], [],
-                 [box(17.5, -1.25, 22.5, 1.25)], [box(18.0, -1.25, 22.0, 1.25)], rot=90),
-        # The wharf slopes from the south shore down to a deck over the water.
-        building((0, 0, -20), 2, 3, "Wharf", [box(-1.0, -18.0, 1.0, -16.5)], [],
-                 [box(-1.5, -23.5, 1.5, -17.5)], [box(-1.5, -23.5, 1.5, -18.25)]),
-        # The boat to world 2 leaves from a pier on the west shore.
-        building((-17, 0, 0), 3, 4, "Boat", [box(-18.0, -1.2, -16.0, 1.2)], [box(-18.0, -0.8, -16.6, 0.8)],
-                 [box(-21.0, -1.2, -17.5, 1.2)], rot=270),
+        # The bridge spans the gap between x 18.25 and 21.75; its arch is walked (terrain only:
+        # a walkable box over it would hide it). Turned by 90 it runs along x.
+        building((20, 0, 0), 1, 2, "Bridge", [box(16.75, -1.0, 18.25, 1.0)], [], [],
+                 [box(18.25, -1.1, 21.75, 1.1)], rot=90, label_y=2.0),
+        # The wharf runs north from the north shore (z 18.25): a ramp up to 0.7, then the deck.
+        # Turned by 90 its ramp rises along z from the shore.
+        building((0, 0, 21.25), 2, 3, "Wharf", [box(-1.0, 16.75, 1.0, 18.25)], [], [],
+                 [box(-1.4, 18.25, 1.4, 20.35), box(-1.4, 20.35, 1.4, 24.25)], rot=90, label_y=2.0),
+        # The boat to world 2 leaves from a pier on the west shore, westward over the water.
+        # The finished pier blocks only the strip where the boat is moored (south side), so
+        # the deck stays a straight walk out to the boarding ring.
+        building((-17, 0, 0), 3, 4, "Boat", [box(-18.0, -1.2, -16.0, 1.2)], [box(-21.0, -1.2, -17.5, -0.95)],
+                 [box(-21.0, -0.9, -17.5, 1.2)], rot=270),
         building((31, 0, 0), 5, 10, "Storage", [square(31, 0, 1.4)], [square(31, 0, 1.2)]),
     ]
 
@@ -172,7 +184,9 @@ def world2():
     prices = {}
     paid = 0
     for c in order:
-        if c in [(0, 0), (0, -1), (0, -2), (0, -3)]:
+        if c in [(0, 0), (0, -1), (0, -2), (0, -3), (6, 0)]:
+            # The start and the pier's road, and the islet's landing across the bridge (its
+            # platforms have no neighbour over the water to be bought from).
             prices[c] = FREE
         else:
             paid += 1
@@ -193,24 +207,26 @@ def world2():
     holes.append(hole(4 * P, 0, 16, 1.3))
     w["Holes"] = holes
     w["Builds"] = [
-        building((0, 0, -17), 4, 14, "Boat", [box(-1.2, -18.0, 1.2, -16.0)], [box(-0.8, -18.0, 0.8, -16.6)],
-                 [box(-1.2, -21.0, 1.2, -17.5)], rot=180),
+        # The arrival pier leaves southward; its boat is moored on the east side.
+        building((0, 0, -17), 4, 14, "Boat", [box(-1.2, -18.0, 1.2, -16.0)], [box(0.95, -21.0, 1.2, -17.5)],
+                 [box(-1.2, -21.0, 0.9, -17.5)], rot=180),
         building((-6, 0, -6), 0, 11, "Shop", [square(-6, -6, 1.2)], [square(-6, -6, 1.0)]),
-        building((6, 0, -6), 6, 16, "Shop", [square(6, -6, 1.2)], [square(6, -6, 1.0)]),
+        building((6, 0, -6), 6, 16, "Level_up", [square(6, -6, 1.2)], [square(6, -6, 1.0)]),
         building((-6, 0, 6), 5, 15, "Storage", [square(-6, 6, 1.4)], [square(-6, 6, 1.2)]),
         building((6, 0, 6), 7, 17, "AutoQuarry", [square(6, 6, 1.2)], [square(6, 6, 1.0)]),
-        building((25, 0, 0), 1, 12, "Bridge", [box(21.5, -1.0, 23.0, 1.0)], [],
-                 [box(22.5, -1.25, 27.5, 1.25)], [box(23.25, -1.25, 27.0, 1.25)], rot=90),
-        building((0, 0, 25), 2, 13, "Wharf", [box(-1.0, 21.5, 1.0, 23.0)], [],
-                 [box(-1.5, 22.5, 1.5, 28.5)], [box(-1.5, 23.25, 1.5, 28.5)], rot=180),
+        building((25, 0, 0), 1, 12, "Bridge", [box(21.75, -1.0, 23.25, 1.0)], [], [],
+                 [box(23.25, -1.1, 26.75, 1.1)], rot=90, label_y=2.0),
+        building((0, 0, 26.25), 2, 13, "Wharf", [box(-1.0, 21.75, 1.0, 23.25)], [], [],
+                 [box(-1.4, 23.25, 1.4, 25.35), box(-1.4, 25.35, 1.4, 29.25)], rot=90, label_y=2.0),
     ]
     decos = []
     for i, (x, z) in enumerate([(-3, 1), (-3, -1), (3, 1), (3, -1), (-1, 3), (1, 3), (-4, 0), (4, 0), (0, 2)]):
-        decos.append(decoration(x * P + 1.7, z * P + 1.7, ["Tree_02", "Tree_03", "Tree"][i % 3], 0.7))
+        decos.append(decoration(x * P + 1.7, z * P + 1.7,
+                                ["Tree_Blossom_02", "Tree_Blossom_03", "Tree_Blossom"][i % 3], 0.7))
     for i, (x, z) in enumerate([(-1, 1), (1, -1), (-2, 0), (2, 0), (0, 3)]):
-        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_02", "Bush"][i % 2], 0.5))
+        decos.append(decoration(x * P - 1.8, z * P + 1.8, ["Bush_Blossom_02", "Bush_Blossom"][i % 2], 0.5))
     for (x, z) in [(-1, -1), (1, 1), (-2, -1), (2, 1)]:
-        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_01", 0.6))
+        decos.append(decoration(x * P - 1.7, z * P - 1.7, "Rock_Slate", 0.6))
     w["Decorations"] = decos
     w["Treasures"] = [treasure(-4 * P + 1.8, 1 * P + 1.8, 5), treasure(4 * P - 1.8, -1 * P - 1.8, 6),
                       treasure(1 * P + 1.8, 4 * P + 1.8, 5)]

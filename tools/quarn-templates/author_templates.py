@@ -87,6 +87,10 @@ def materials():
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
+    material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
+    material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
+    material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
+    material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
     # Puffs are tinted the colour of dry earth: white ones vanish against the pale sand.
     material("DustPuff", "Quarn/UnlitTransparent", [0.78, 0.6, 0.38, 1], "DustPuff.png", queue=3000)
     material("SmokePuff", "Quarn/UnlitTransparent", [0.86, 0.72, 0.52, 1], "SmokePuff.png", queue=3000)
@@ -247,12 +251,29 @@ def hole(name, family, size):
                 model("Ring", "HoleRing", shadows=False, scale=size * 0.36)])]))
 
 
+def padlock(pos):
+    """A small golden padlock: a body with a keyhole under a shackle arch."""
+    gold = MAT + "ShovelGold.mat"
+    return obj("Lock", pos=pos, children=[
+        mesh("Body", "Builtin/Box", gold, shadows=False, pos=[0, -0.08, 0], scale=[0.42, 0.34, 0.12]),
+        mesh("Keyhole", "Builtin/Box", MAT + "LabelBack.mat", shadows=False, pos=[0, -0.1, -0.07],
+             scale=[0.07, 0.14, 0.02]),
+        mesh("ShackleL", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[-0.13, 0.16, 0],
+             scale=[0.07, 0.22, 0.07]),
+        mesh("ShackleR", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[0.13, 0.16, 0],
+             scale=[0.07, 0.22, 0.07]),
+        mesh("ShackleTop", "Builtin/Box", MAT + "Stone.mat", shadows=False, pos=[0, 0.27, 0],
+             scale=[0.33, 0.07, 0.07])])
+
+
 def unlock_level():
-    return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], components=[
+    # Read at phone size from the game camera: a dark card with a padlock and "LV n".
+    return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], scale=1.25, components=[
         {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}], children=[
-        upright_quad("Back", MAT + "LabelBack.mat", [1.9, 0.85], pos=[0, 0, 0.03]),
-        text("Caption", "LV", 0.42, [1, 0.82, 0.25, 1], pos=[-0.45, 0, -0.02]),
-        text("Text", "1", 0.62, [1, 1, 1, 1], pos=[0.35, 0, -0.02])])
+        upright_quad("Back", MAT + "LabelBack.mat", [2.5, 0.95], pos=[0, 0, 0.03]),
+        padlock([-0.82, 0, -0.08]),
+        text("Caption", "LV", 0.46, [1, 0.82, 0.25, 1], pos=[-0.12, 0, -0.02]),
+        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02])])
 
 
 def foundation(size, pos=(0, 0, 0)):
@@ -292,7 +313,7 @@ def stages(size, height):
 
 
 def building(name, build_type, final, base_size, base_pos=(0, 0, 0), zone=None, stage_size=None,
-             stage_height=2.0, complete=None, extra=None, labels_at=2.5):
+             stage_height=2.0, complete=None, extra=None, labels_at=2.5, components=None):
     children = [foundation(base_size, base_pos)]
     levels = []
     if stage_size:
@@ -319,33 +340,107 @@ def building(name, build_type, final, base_size, base_pos=(0, 0, 0), zone=None, 
     if zone is not None:
         fields["ActionZone"] = "ActionZone"
     write("SceneTemplate/%s.prefab" % name,
-          obj(name, components=[{"type": "BuildViewDefined", "fields": fields}], children=children))
+          obj(name, components=[{"type": "BuildViewDefined", "fields": fields}] + (components or []),
+              children=children))
+
+
+def sand_icon(name, pos, scale=1.5):
+    # The sand pile of the drops, tipped toward the camera like the price label's.
+    return obj(name, pos=pos, rot=[-35, 0, 0], scale=scale, children=[model("Pile", "DropSand", shadows=False)])
+
+
+def gold_icon(name, pos, scale=0.62):
+    return obj(name, pos=pos, rot=[-90, 0, 0], scale=scale, children=[
+        model("Disc", "CostItem", "Disc", shadows=False), model("Ring", "CostItem", "Ring", shadows=False)])
+
+
+def sand_label(height):
+    """The amount a storage or generator holds over its capacity, shown once it is finished;
+    sized like the price label so it reads on a phone."""
+    return obj("SandLabel", active=False, pos=[0, height, 0], rot=[45, 0, 0], children=[
+        upright_quad("Back", MAT + "LabelBack.mat", [3.2, 0.9], pos=[0.1, 0, 0.03]),
+        sand_icon("Icon", [-1.12, -0.2, -0.05]),
+        text("Text", "0/0", 0.58, [1, 1, 1, 1], pos=[0.35, 0, -0.04])])
+
+
+def sand_building(name, build_type, model_name, base_size, zone, stage_size, stage_height):
+    # The collected sand flies out of the door, toward the zone where the player stands.
+    drop_pos = obj("DropPos", pos=[zone[0], 1.0, zone[2] + 0.6])
+    building(name, build_type, model("Final", model_name, scale=0.7), base_size, zone=zone,
+             stage_size=stage_size, stage_height=stage_height, complete=[sand_label(3.2)], extra=[drop_pos],
+             components=[{"type": "SandBuildDefined", "fields": {"Text": "SandLabel/Text", "DropPos": "DropPos"}}])
+
+
+def trade_sign():
+    """The rate on both faces of a board over the post: sand given, an arrow, gold received."""
+    def face(name, suffix, rot):
+        return obj(name, rot=rot, children=[
+            upright_quad("Back", MAT + "LabelBack.mat", [3.4, 0.9], pos=[0, 0, 0.03]),
+            text("SandText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[-1.05, 0, -0.04]),
+            sand_icon("SandIcon", [-0.45, -0.2, -0.05], 1.3),
+            text("Arrow", ">", 0.5, [1, 0.82, 0.25, 1], pos=[0.05, 0, -0.04]),
+            text("GoldText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[0.6, 0, -0.04]),
+            gold_icon("GoldIcon", [1.2, 0, -0.02], 0.5)])
+    return obj("TradeSign", active=False, pos=[0, 3.2, 0], children=[
+        face("Front", "1", [45, 0, 0]), face("Back", "2", [45, 180, 0])])
 
 
 def buildings():
     s = 0.7  # the art's buildings are about 4.4 wide; the layouts give them a 2-unit core
     building("Shop", 0, model("Final", "Shop", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
-             stage_size=(2.6, 2.2), stage_height=2.0)
+             stage_size=(2.6, 2.2), stage_height=2.0, complete=[trade_sign()],
+             components=[{"type": "TradeDefined", "fields": {
+                 "SandText1": "TradeSign/Front/SandText1", "SandText2": "TradeSign/Back/SandText2",
+                 "GoldText1": "TradeSign/Front/GoldText1", "GoldText2": "TradeSign/Back/GoldText2"}}])
     building("Level_up", 6, model("Final", "Level_up", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.4, 2.2), stage_height=2.4)
-    building("Storage", 5, model("Final", "Storage", scale=s), (3.0, 3.0), zone=[0, 0, -1.9],
-             stage_size=(2.8, 2.6), stage_height=2.2)
-    building("AutoQuarry", 7, model("Final", "AutoQuarry", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
-             stage_size=(2.4, 2.4), stage_height=2.0)
-    # Bridge and wharf run along local z; the layouts turn them. Their foundation sits at the
-    # land end.
-    building("Bridge", 1, model("Final", "Bridge", rot=[0, 90, 0], scale=[0.5, 0.7, 0.75]), (2.0, 1.5),
-             base_pos=(0, 0, -2.75), labels_at=2.0)
-    building("Wharf", 2, model("Final", "Wharf", rot=[0, 90, 0], scale=[0.6, 0.7, 0.64], pos=[0, 0, -0.5]),
-             (2.0, 1.5), base_pos=(0, 0, 2.75), labels_at=2.0)
-    # The pier runs out along +z from the shore at the origin, the boat moored beside it.
+    sand_building("Storage", 5, "Storage", (3.0, 3.0), [0, 0, -1.9], (2.8, 2.6), 2.2)
+    sand_building("AutoQuarry", 7, "AutoQuarry", (2.6, 2.6), [0, 0, -1.75], (2.4, 2.4), 2.0)
+    # The bridge spans a 3.5 gap along local z (a layout turned by 90 or 270 lays it along x),
+    # its foundation on the land at the -z end; its arch is the walked surface. The wharf runs
+    # along local x with the shore at +x (a layout turned by 90 points it north), its
+    # foundation on the land there; its ramp and deck are walked.
+    building("Bridge", 1, model("Final", "Bridge", rot=[0, 90, 0]), (2.0, 1.5),
+             base_pos=(0, 0, -2.5), labels_at=2.0, components=[{"type": "BridgeBuildTerrain"}])
+    building("Wharf", 2, model("Final", "Wharf"), (1.5, 2.0), base_pos=(3.75, 0, 0), labels_at=2.0,
+             components=[{"type": "WharfBuildTerrain"}])
+    # The pier runs out along +z from the shore at the origin, the boat moored beside it with
+    # its bow to the open water. The boat sits low, in the water; its wake shows only while it
+    # drives. Direction 0: it leaves straight out along the pier.
+    wake = obj("Wake", active=False, pos=[0, -0.08, -1.5], children=[
+        mesh("Foam%d" % (i + 1), "Builtin/Quad", MAT + "Wake.mat", shadows=False,
+             pos=[x, 0.01 * i, z], rot=[0, ry, 0], scale=[w, 1, l])
+        for i, (x, z, ry, w, l) in enumerate([
+            (0, -0.35, 0, 0.7, 1.2), (-0.45, -1.4, -14, 0.45, 1.6), (0.45, -1.4, 14, 0.45, 1.6),
+            (-0.8, -2.6, -18, 0.35, 1.4), (0.8, -2.6, 18, 0.35, 1.4)])])
     rig = obj("Rig", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7], children=[
-        obj("Boat", pos=[0.75, 0, 0.3], children=[
+        obj("Boat", pos=[0.75, -0.7, 0.3], rot=[0, 180, 0], children=[
             model("Hull", "Boat", "Boat", pos=[-0.75, 0, -0.3]),
-            obj("Seat", pos=[0, 0.54, -0.5])])])
+            obj("Seat", pos=[0, 0.54, -0.5]), wake])])
     pier = model("Final", "Boat", "Pier", pos=[-0.58, 0, 2.25], rot=[0, 180, 0], scale=[0.85, 0.85, 0.7])
-    building("Boat", 3, pier, (2.4, 2.0), zone=[0, 0, 1.2], complete=[rig], extra=[
-        obj("Born", pos=[0, 0, 0.5])], labels_at=2.0)
+    # Where to stand: a glowing ring on the deck with a marker post and its flag.
+    stand = obj("StandHere", pos=[0, 0, 1.2], children=[
+        mesh("Ring", "Builtin/Cylinder", MAT + "ZoneRing.mat", shadows=False, pos=[0, 0.3, 0],
+             scale=[1.15, 0.015, 1.15]),
+        mesh("Pole", "Builtin/Cylinder", MAT + "Timber.mat", pos=[0.72, 0.9, 0], scale=[0.07, 1.2, 0.07]),
+        mesh("Flag", "Builtin/Box", MAT + "Flag.mat", pos=[0.72, 1.35, 0.22], scale=[0.03, 0.3, 0.42])])
+    building("Boat", 3, pier, (2.4, 2.0), zone=[0, 0, 1.2], complete=[rig, stand], extra=[
+        obj("Born", pos=[0, 0, -1.2])], labels_at=2.0, components=[
+        {"type": "BoatDefined", "fields": {"Born": "Born", "Seat": "Rig/Boat/Seat", "Boat": "Rig/Boat",
+                                           "Wake": "Rig/Boat/Wake", "Direction": 0}}])
+
+
+# World 2's props: world 1's trees, bushes and rock in the blossom palette (pink leaves, slate
+# stone). The decorations of world 1 are authored by hand.
+WORLD2_PROPS = {"Tree_Blossom": "Tree", "Tree_Blossom_02": "Tree_02", "Tree_Blossom_03": "Tree_03",
+                "Bush_Blossom": "Bush", "Bush_Blossom_02": "Bush_02", "Rock_Slate": "Rock_01"}
+
+
+def world2_props():
+    for name, model_name in WORLD2_PROPS.items():
+        write("SceneTemplate/%s.prefab" % name, obj(name, components=[
+            {"type": "MeshFilter", "fields": {"mesh": MODELS + model_name + ".obj"}},
+            {"type": "MeshRenderer", "fields": {"material": MAT + "PaletteBlossom.mat"}}]))
 
 
 # ---------------------------------------------------------------- the digger and the worker
@@ -515,18 +610,23 @@ def idle_clip(hip):
         ("LegR", "localEuler", [(0, [0, 0, 0])])])
 
 
-def run_clip(hip):
-    length = 0.45
+# The digger's run, and the worker's: a shorter, heavier trot bent forward under the bag.
+GAITS = {"Man": {"length": 0.45, "bob": 0.06, "lean": 10, "sway": 7, "stride": 38, "arm": 34},
+         "Ai": {"length": 0.52, "bob": 0.045, "lean": 17, "sway": 10, "stride": 30, "arm": 22}}
+
+
+def run_clip(hip, gait):
+    length = gait["length"]
     s = lambda p: math.sin(TAU * p)
     # Highest as the legs pass each other, lowest at each footfall: two bobs a stride.
-    bob = lambda p: [hip[0], hip[1] + 0.06 * abs(math.cos(TAU * p)) - 0.02, hip[2]]
+    bob = lambda p: [hip[0], hip[1] + gait["bob"] * abs(math.cos(TAU * p)) - 0.02, hip[2]]
     return clip("Run", length, [
         ("Body", "localPosition", loop_keys(length, bob, 16)),
-        ("Body", "localEuler", loop_keys(length, lambda p: [10, 7 * s(p), 0])),
-        ("Head", "localEuler", loop_keys(length, lambda p: [-8, -5 * s(p), 0])),
-        ("LegL", "localEuler", loop_keys(length, lambda p: [-38 * s(p), 0, 0])),
-        ("LegR", "localEuler", loop_keys(length, lambda p: [38 * s(p), 0, 0])),
-        ("ArmL", "localEuler", loop_keys(length, lambda p: [34 * s(p), 0, -6])),
+        ("Body", "localEuler", loop_keys(length, lambda p: [gait["lean"], gait["sway"] * s(p), 0])),
+        ("Head", "localEuler", loop_keys(length, lambda p: [-8 - (gait["lean"] - 10), -5 * s(p), 0])),
+        ("LegL", "localEuler", loop_keys(length, lambda p: [-gait["stride"] * s(p), 0, 0])),
+        ("LegR", "localEuler", loop_keys(length, lambda p: [gait["stride"] * s(p), 0, 0])),
+        ("ArmL", "localEuler", loop_keys(length, lambda p: [gait["arm"] * s(p), 0, -6])),
         # The shovel arm swings little: it holds the shovel out in front, blade just off the ground.
         ("ArmR", "localEuler", loop_keys(length, lambda p: [-45 - 8 * s(p), 0, 6])),
         ("Shovel", "localEuler", [(0, [35, 0, 0])])])
@@ -560,7 +660,7 @@ def character_controller(name):
     write("Animators/%s.controller" % name, {
         "parameters": [{"name": "Vertical", "defaultValue": 0}, {"name": "DigValue", "defaultValue": 0},
                        {"name": "UpLayerSpeed", "defaultValue": 1}],
-        "clips": [idle_clip(hip), run_clip(hip), dig_clip()],
+        "clips": [idle_clip(hip), run_clip(hip, GAITS[name]), dig_clip()],
         "layers": [
             {"name": "Base", "defaultState": "Move", "states": [
                 {"name": "Move", "blendParameter": "Vertical",
@@ -584,6 +684,7 @@ def main():
     hole("HoleSmall2", 2, 1.5)
     hole("HoleBig2", 2, 2.5)
     buildings()
+    world2_props()
     character_controller("Man")
     character_controller("Ai")
     digger()

@@ -11,11 +11,11 @@ bool DRHole::ParseDataRow(const std::string& dataRowString, const void*) {
     m_Id = row.ReadId();
     m_Res = row.ReadString();
     m_Hp = row.ReadInt();
-    m_Exp = row.ReadInt();
+    m_Exp = row.ReadCount();
     m_RebornTime = row.ReadInt();
-    m_DropItem = row.ReadIntList2();
-    m_CompleteDropItem = row.ReadIntList2();
-    m_FirstDrop = row.ReadIntList2();
+    m_DropItem = row.ReadDropList();
+    m_CompleteDropItem = row.ReadDropList();
+    m_FirstDrop = row.ReadDropList();
     return true;
 }
 
@@ -24,11 +24,11 @@ bool DRHole::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t
     m_Id = reader.Read7BitEncodedInt32();
     m_Res = reader.ReadString();
     m_Hp = reader.Read7BitEncodedInt32();
-    m_Exp = reader.Read7BitEncodedInt32();
+    m_Exp = DataTableUtils::CheckCount(reader.Read7BitEncodedInt32());
     m_RebornTime = reader.Read7BitEncodedInt32();
-    m_DropItem = DataTableUtils::ParseIntArray2(reader);
-    m_CompleteDropItem = DataTableUtils::ParseIntArray2(reader);
-    m_FirstDrop = DataTableUtils::ParseIntArray2(reader);
+    m_DropItem = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
+    m_CompleteDropItem = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
+    m_FirstDrop = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
     return true;
 }
 

@@ -241,4 +241,20 @@ Engine::Vector4 DataTableUtils::ParseVector4(std::string_view value) {
     return {f[0], f[1], f[2], f[3]};
 }
 
+int DataTableUtils::CheckCount(int value) {
+    if (value < 0 || value > MAX_STEP_COUNT) {
+        throw std::invalid_argument(fmt::format("count {} is outside 0 ... {}", value, MAX_STEP_COUNT));
+    }
+    return value;
+}
+
+std::vector<std::vector<int>> DataTableUtils::CheckDropCounts(std::vector<std::vector<int>> drops) {
+    for (const std::vector<int>& entry : drops) {
+        if (entry.size() >= 2) {
+            CheckCount(entry[1]);
+        }
+    }
+    return drops;
+}
+
 } // namespace Game

@@ -68,6 +68,14 @@ public:
     static Engine::Vector3 ParseVector3(std::string_view value);
     // "x,y,z,w" floats.
     static Engine::Vector4 ParseVector4(std::string_view value);
+
+    // The most one reward may add to a counter: far enough below 2^31 that a single step, or
+    // its share as a float, can never overflow.
+    static constexpr int MAX_STEP_COUNT = 1000000000;
+    // `value` when it lies in 0 ... MAX_STEP_COUNT; throws std::invalid_argument otherwise.
+    static int CheckCount(int value);
+    // `drops` ([item id, count] entries) when every count passes CheckCount; throws otherwise.
+    static std::vector<std::vector<int>> CheckDropCounts(std::vector<std::vector<int>> drops);
 };
 
 } // namespace Game

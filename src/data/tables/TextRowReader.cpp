@@ -58,4 +58,15 @@ std::vector<std::vector<int>> TextRowReader::ReadIntList2() {
     return Parse([](const std::string& s) { return DataTableUtils::ParseIntArray2(s, '|', ','); });
 }
 
+int TextRowReader::ReadCount() {
+    return Parse(
+        [](const std::string& s) { return DataTableUtils::CheckCount(DataTableUtils::ParseInt(s)); });
+}
+
+std::vector<std::vector<int>> TextRowReader::ReadDropList() {
+    return Parse([](const std::string& s) {
+        return DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(s, '|', ','));
+    });
+}
+
 } // namespace Game

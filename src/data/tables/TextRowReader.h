@@ -28,6 +28,10 @@ public:
     std::vector<int> ReadIntList();
     // The next column as entries separated by '|' of integers separated by ','.
     std::vector<std::vector<int>> ReadIntList2();
+    // The next column as an integer in 0 ... DataTableUtils::MAX_STEP_COUNT.
+    int ReadCount();
+    // The next column as [item id, count] entries whose counts pass DataTableUtils::CheckCount.
+    std::vector<std::vector<int>> ReadDropList();
 
 private:
     const std::string& Next();

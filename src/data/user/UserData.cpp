@@ -2,6 +2,7 @@
 
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/ItemId.h"
+#include "kernel/utils/IntExtension.h"
 
 namespace Game {
 
@@ -44,7 +45,7 @@ void UserData::ReCalcLevel() {
 }
 
 void UserData::AddExp(int32_t value) {
-    Exp.SetValue(Exp.Value() + value);
+    Exp.SetValue(Kernel::IntExtension::SaturatingAdd(Exp.Value(), value));
     ReCalcLevel();
 }
 
@@ -54,9 +55,9 @@ int32_t UserData::GetUpgradeLevel(int32_t type) const {
 
 void UserData::AddItem(int32_t id, int32_t count) {
     if (id == ItemId::SAND) {
-        Sand.SetValue(Sand.Value() + count);
+        Sand.SetValue(Kernel::IntExtension::SaturatingAdd(Sand.Value(), count));
     } else if (id == ItemId::GOLD) {
-        Gold.SetValue(Gold.Value() + count);
+        Gold.SetValue(Kernel::IntExtension::SaturatingAdd(Gold.Value(), count));
     } else if (ItemId::IsTreasure(id)) {
         if (Treasures.IndexOf(id) < 0) {
             Treasures.Add(id);
@@ -66,9 +67,9 @@ void UserData::AddItem(int32_t id, int32_t count) {
 
 void UserData::RemoveItem(int32_t id, int32_t count) {
     if (id == ItemId::SAND) {
-        Sand.SetValue(Sand.Value() - count);
+        Sand.SetValue(Kernel::IntExtension::SaturatingSub(Sand.Value(), count));
     } else if (id == ItemId::GOLD) {
-        Gold.SetValue(Gold.Value() - count);
+        Gold.SetValue(Kernel::IntExtension::SaturatingSub(Gold.Value(), count));
     }
 }
 

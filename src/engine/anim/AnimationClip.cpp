@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimatorController.h"
 
+#include <cmath>
+#include <fmt/format.h>
+
 namespace Engine {
 
 Vector3 AnimationCurve::Evaluate(float time) const {
@@ -30,6 +33,26 @@ const AnimationClip* AnimatorController::FindClip(const std::string& name) const
         }
     }
     return nullptr;
+}
+
+std::string AnimatorController::Validate() const {
+    for (const AnimationClip& c : clips) {
+        if (!std::isfinite(c.length) || c.length < MIN_CLIP_LENGTH) {
+            return fmt::format("clip '{}' has length {}, under the shortest of {} s", c.name, c.length,
+                               MIN_CLIP_LENGTH);
+        }
+    }
+    for (const AnimatorLayer& layer : layers) {
+        if (!std::isfinite(layer.weight)) {
+            return fmt::format("layer '{}' has a weight that is not a number", layer.name);
+        }
+        for (const AnimatorState& state : layer.states) {
+            if (!std::isfinite(state.speed)) {
+                return fmt::format("state '{}' has a speed that is not a number", state.name);
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace Engine

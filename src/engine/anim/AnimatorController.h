@@ -66,6 +66,13 @@ struct AnimatorController {
 
     // The clip named `name`, or null.
     const AnimationClip* FindClip(const std::string& name) const;
+    // Empty when every number can be played, else what is wrong: a clip shorter than a
+    // millisecond (its cycles would overflow the cycle count), or a length, speed or weight
+    // that is not finite.
+    std::string Validate() const;
+
+    // The shortest clip a controller may hold, in seconds.
+    static constexpr float MIN_CLIP_LENGTH = 0.001f;
 };
 
 NLOHMANN_JSON_SERIALIZE_ENUM(ConditionMode,

@@ -2,10 +2,47 @@
 
 #include "engine/core/Log.h"
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <SDL.h>
+#include <cstdlib>
 #include <cstring>
+#include <fmt/format.h>
+#include <limits>
 
 namespace Engine {
+
+namespace {
+
+// Converts PCM of any SDL format, channel count and rate to the mixer's stereo float frames.
+bool ToMixerFormat(SDL_AudioFormat format, int channels, int rate, const Uint8* data, size_t length,
+                   std::vector<float>& out, std::string& error) {
+    if (length > static_cast<size_t>(std::numeric_limits<int>::max() / 16)) {
+        error = "the sound is too long";
+        return false;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, AudioClip::CHANNELS,
+                          AudioClip::SAMPLE_RATE) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::vector<Uint8> buffer(length * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(buffer.data(), data, length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    out.resize(bytes / sizeof(float));
+    std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
+    return true;
+}
+
+} // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> stereoSamples)
     : m_Name(std::move(name)), m_Samples(std::move(stereoSamples)) {
@@ -22,26 +59,49 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         Log::Error("Can't read sound '{}': {}", path, SDL_GetError());
         return nullptr;
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE) <
-        0) {
-        Log::Error("Can't convert sound '{}': {}", path, SDL_GetError());
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(buffer.data(), data, length);
+    std::vector<float> samples;
+    std::string error;
+    const bool ok = ToMixerFormat(spec.format, spec.channels, spec.freq, data, length, samples, error);
     SDL_FreeWAV(data);
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Error("Can't convert sound '{}': {}", path, SDL_GetError());
+    if (!ok) {
+        Log::Error("Can't convert sound '{}': {}", path, error);
         return nullptr;
     }
-    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-    std::vector<float> samples(bytes / sizeof(float));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
     return std::make_shared<AudioClip>(path, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& name, const uint8_t* data, size_t size,
+                                                std::string* error) {
+    auto fail = [&](const std::string& why) -> std::shared_ptr<AudioClip> {
+        if (error) {
+            *error = why;
+        }
+        return nullptr;
+    };
+    if (!data || size == 0) {
+        return fail("the file is empty");
+    }
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return fail("the file is too large");
+    }
+    int channels = 0;
+    int rate = 0;
+    short* pcm = nullptr;
+    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &pcm);
+    if (frames < 0 || !pcm || channels < 1 || rate <= 0) {
+        std::free(pcm);
+        return fail("not an Ogg Vorbis file");
+    }
+    std::vector<float> samples;
+    std::string why;
+    const bool ok = ToMixerFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const Uint8*>(pcm),
+                                  static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(short),
+                                  samples, why);
+    std::free(pcm);
+    if (!ok) {
+        return fail(fmt::format("can't convert it: {}", why));
+    }
+    return std::make_shared<AudioClip>(name, std::move(samples));
 }
 
 } // namespace Engine

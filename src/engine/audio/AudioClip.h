@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ public:
 
     // Reads a WAV file and converts it to the mixer's format; null with an error logged when it can't.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+    // Decodes a whole Ogg Vorbis file held in memory; null with `error` filled in when it can't.
+    static std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const uint8_t* data, size_t size,
+                                                std::string* error);
 
     const std::string& GetName() const { return m_Name; }
     // Interleaved left/right samples.

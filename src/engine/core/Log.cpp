@@ -14,7 +14,8 @@ struct LogState {
         : console(std::make_shared<spdlog::sinks::stderr_color_sink_mt>()),
           logger(std::make_shared<spdlog::logger>("quarn", console)) {
         logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
-        logger->set_level(spdlog::level::info);
+        console->set_level(spdlog::level::info);
+        logger->set_level(spdlog::level::debug);
         logger->flush_on(spdlog::level::warn);
     }
     std::shared_ptr<spdlog::sinks::sink> console;
@@ -34,6 +35,8 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
         return spdlog::level::warn;
     case LogLevel::Error:
         return spdlog::level::err;
+    case LogLevel::Debug:
+        return spdlog::level::debug;
     default:
         return spdlog::level::info;
     }
@@ -50,9 +53,18 @@ void Log::Write(LogLevel level, const std::string& text) {
     }
 }
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
+void Log::Debug(const std::string& text) {
+    Write(LogLevel::Debug, text);
+}
 
 bool Log::AddFile(const std::string& path) {
     try {
@@ -75,7 +87,9 @@ void Log::SetConsoleEnabled(bool enabled) {
     }
 }
 
-spdlog::logger& Log::Logger() { return *State().logger; }
+spdlog::logger& Log::Logger() {
+    return *State().logger;
+}
 
 LogCapture::LogCapture() {
     LogState& s = State();

@@ -12,7 +12,8 @@ class logger;
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines reach only log files (--log), never the console.
+enum class LogLevel { Info, Warning, Error, Debug };
 
 // One line as it was logged.
 struct LogLine {
@@ -27,6 +28,7 @@ public:
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
+    static void Debug(const std::string& text);
     template <class... A> static void Info(fmt::format_string<A...> f, A&&... a) {
         Info(fmt::format(f, std::forward<A>(a)...));
     }
@@ -35,6 +37,9 @@ public:
     }
     template <class... A> static void Error(fmt::format_string<A...> f, A&&... a) {
         Error(fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A> static void Debug(fmt::format_string<A...> f, A&&... a) {
+        Debug(fmt::format(f, std::forward<A>(a)...));
     }
     static void Write(LogLevel level, const std::string& text);
 

@@ -6,15 +6,23 @@ namespace Engine {
 
 namespace {
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(20261223u);
+    // Unseeded runs differ from install to install; --seed calls InitState to repeat a run.
+    static std::mt19937_64 generator([] {
+        std::random_device device;
+        return (static_cast<uint64_t>(device()) << 32) | device();
+    }());
     return generator;
 }
 constexpr uint64_t VALUE_STEPS = (1u << 24) - 1; // floats hold 24-bit integers exactly
 } // namespace
 
-void Random::InitState(uint64_t seed) { Generator().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Generator().seed(seed);
+}
 
-uint32_t Random::NextUInt() { return static_cast<uint32_t>(Generator()() >> 32); }
+uint32_t Random::NextUInt() {
+    return static_cast<uint32_t>(Generator()() >> 32);
+}
 
 float Random::Value() {
     // Scaling a 24-bit draw by 1/(2^24-1) reaches 0 and 1 exactly.
@@ -22,7 +30,9 @@ float Random::Value() {
     return static_cast<float>(draw) / static_cast<float>(VALUE_STEPS);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

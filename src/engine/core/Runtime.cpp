@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -63,6 +64,7 @@ void Runtime::CompactLive() {
 void Runtime::Tick(float unscaledDelta) {
     RuntimeState& s = State();
     TimeState& t = Time::s;
+    AllocationCounter::BeginFrame();
     t.unscaledDeltaTime = unscaledDelta;
     t.deltaTime = unscaledDelta * t.timeScale;
     t.unscaledTime += unscaledDelta;
@@ -105,6 +107,7 @@ void Runtime::Tick(float unscaledDelta) {
     SceneManager::ReleaseUnloadedScenes();
     CompactLive();
     ForEachSystem([](FrameSystem& sys) { sys.OnFrameEnd(); });
+    AllocationCounter::EndFrame();
 }
 
 void Runtime::Step(int frames, float delta) {

@@ -30,7 +30,8 @@ bool InputScript::Parse(const std::string& jsonText, std::string* error) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Numbers beyond a double (1e999) throw out_of_range rather than parse_error.
         if (error) {
             *error = std::string("input script is not valid JSON: ") + e.what();
         }

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
@@ -79,10 +79,35 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
         {screen.x / static_cast<float>(GetPixelWidth()), screen.y / static_cast<float>(GetPixelHeight())});
 }
 
+namespace {
+
+ComponentRegistry<Camera>& Cameras() {
+    static ComponentRegistry<Camera> registry;
+    return registry;
+}
+
+} // namespace
+
+Camera::~Camera() {
+    Cameras().Remove(this);
+}
+
+void Camera::OnEnable() {
+    Cameras().Add(this);
+}
+
+void Camera::OnDisable() {
+    Cameras().Remove(this);
+}
+
+const std::vector<Camera*>& Camera::GetAllCameras() {
+    return Cameras().Items();
+}
+
 Camera* Camera::GetMain() {
     Camera* best = nullptr;
-    for (Camera* c : SceneManager::FindObjectsOfType<Camera>()) {
-        if (c->IsActiveAndEnabled() && !c->targetTexture && (!best || c->depth < best->depth)) {
+    for (Camera* c : GetAllCameras()) {
+        if (!c->targetTexture && (!best || c->depth < best->depth)) {
             best = c;
         }
     }

@@ -5,6 +5,8 @@
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Texture.h"
 
+#include <vector>
+
 namespace Engine {
 
 // A half-line in world space.
@@ -22,7 +24,12 @@ enum class CameraClear { Color, Depth, Nothing };
 // its target texture; it draws the objects whose layer is in its culling mask.
 class Camera : public ComponentT<Camera> {
 public:
+    Camera() = default;
+    Camera(const Camera& other) = default;
+    ~Camera() override;
     bool WantsFrameCalls() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     float fieldOfView = 60; // vertical, degrees
     float nearClipPlane = 0.3f;
@@ -61,6 +68,8 @@ public:
     // The camera the game sees through: among enabled cameras that draw to the screen,
     // the one with the lowest depth; null when there is none.
     static Camera* GetMain();
+    // Every enabled camera in an active object, in enable order.
+    static const std::vector<Camera*>& GetAllCameras();
 };
 
 } // namespace Engine

@@ -9,7 +9,12 @@ namespace Engine {
 // fills the shadows. The first enabled one in the scenes lights every camera's view.
 class DirectionalLight : public ComponentT<DirectionalLight> {
 public:
+    DirectionalLight() = default;
+    DirectionalLight(const DirectionalLight& other) = default;
+    ~DirectionalLight() override;
     bool WantsFrameCalls() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color color{1.0f, 0.97f, 0.9f, 1};
     float intensity = 1.0f;
@@ -23,6 +28,10 @@ public:
 
     // The direction the light travels, unit length.
     Vector3 GetDirection() const;
+
+    // The sun that lights the views: the first of the enabled lights in active objects, in
+    // enable order; null when there is none.
+    static DirectionalLight* GetSun();
 };
 
 } // namespace Engine

@@ -11,10 +11,11 @@ struct NamedLayer {
     std::string_view name;
 };
 
-constexpr std::array<NamedLayer, 3> LAYERS{{
+constexpr std::array<NamedLayer, 4> LAYERS{{
     {LayerMask::DEFAULT, "Default"},
     {LayerMask::UI, "UI"},
     {LayerMask::UI_MODEL, "UIModel"},
+    {LayerMask::UI_MODEL, "Rtt"}, // the game's name for the same layer
 }};
 
 } // namespace

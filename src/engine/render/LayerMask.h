@@ -16,7 +16,7 @@ public:
     static constexpr int UI_MODEL = 8;
     static constexpr uint32_t EVERYTHING = 0xFFFFFFFFu;
 
-    // The layer number of a named layer ("Default", "UI", "UIModel"), -1 when unknown.
+    // The layer number of a named layer ("Default", "UI", "UIModel" or "Rtt"), -1 when unknown.
     static int NameToLayer(std::string_view name);
     // The name of a layer, empty when the layer has none.
     static std::string LayerToName(int layer);

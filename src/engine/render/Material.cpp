@@ -18,6 +18,20 @@ void Material::SetShaderName(std::string shaderName) {
     m_ShaderName = std::move(shaderName);
 }
 
+const InstanceDefaults& Material::GetInstanceDefaults() const {
+    if (m_DefaultsVersion != m_Properties.GetVersion()) {
+        m_Defaults.color = m_Properties.GetVector("_Color", {1, 1, 1, 1});
+        m_Defaults.uvOffset = m_Properties.GetVector("_UvOffset", {0, 0, 0, 0});
+        m_Defaults.alphaClamp = m_Properties.GetFloat("_alphaclamp", 1);
+        m_Defaults.dissolveColor = m_Properties.GetVector("_color", {1, 1, 1, 0});
+        const MaterialValue* texture = m_Properties.Find("_MainTex");
+        const TexturePtr* t = texture ? std::get_if<TexturePtr>(texture) : nullptr;
+        m_Defaults.mainTexture = t ? t->get() : nullptr;
+        m_DefaultsVersion = m_Properties.GetVersion();
+    }
+    return m_Defaults;
+}
+
 MaterialPtr MakeMaterial(const std::string& shaderName, const Color& color, TexturePtr texture,
                          std::string name) {
     auto material = std::make_shared<Material>(shaderName, std::move(name));

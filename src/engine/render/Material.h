@@ -8,6 +8,16 @@
 
 namespace Engine {
 
+// The inputs a draw reads from a material, unless a property block overrides them: "_Color"
+// and "_UvOffset" (per instance), "_alphaclamp", "_color" (the dissolve's) and "_MainTex".
+struct InstanceDefaults {
+    Vector4 color{1, 1, 1, 1};
+    Vector4 uvOffset{0, 0, 0, 0};
+    float alphaClamp = 1;
+    Vector4 dissolveColor{1, 1, 1, 0};
+    const Texture* mainTexture = nullptr;
+};
+
 // Render queue values: lower draws first. Transparent materials draw after opaque ones,
 // back to front.
 namespace RenderQueue {
@@ -55,6 +65,8 @@ public:
     TexturePtr GetTexture(const std::string& name) const { return m_Properties.GetTexture(name); }
     bool HasProperty(const std::string& name) const { return m_Properties.Has(name); }
     const MaterialProperties& GetProperties() const { return m_Properties; }
+    // The inputs draws read, worked out again only after the properties changed.
+    const InstanceDefaults& GetInstanceDefaults() const;
 
     // Shortcuts for the common inputs "_Color" and "_MainTex".
     Color GetMainColor() const { return GetColor("_Color"); }
@@ -66,6 +78,8 @@ private:
     std::string m_Name;
     int m_RenderQueue = RenderQueue::GEOMETRY;
     MaterialProperties m_Properties;
+    mutable InstanceDefaults m_Defaults;
+    mutable uint64_t m_DefaultsVersion = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -18,10 +19,10 @@ using MaterialValue = std::variant<float, Vector4, TexturePtr>;
 // Named shader inputs, shared by materials and property blocks.
 class MaterialProperties {
 public:
-    void SetFloat(const std::string& name, float value) { m_Values[name] = value; }
-    void SetVector(const std::string& name, const Vector4& value) { m_Values[name] = value; }
-    void SetColor(const std::string& name, const Color& value) { m_Values[name] = value; }
-    void SetTexture(const std::string& name, TexturePtr texture) { m_Values[name] = std::move(texture); }
+    void SetFloat(const std::string& name, float value) { Slot(name) = value; }
+    void SetVector(const std::string& name, const Vector4& value) { Slot(name) = value; }
+    void SetColor(const std::string& name, const Color& value) { Slot(name) = value; }
+    void SetTexture(const std::string& name, TexturePtr texture) { Slot(name) = std::move(texture); }
 
     // The stored value, or `fallback` when missing or of another kind.
     float GetFloat(const std::string& name, float fallback = 0) const;
@@ -35,11 +36,22 @@ public:
     const MaterialValue* Find(const std::string& name) const;
 
     bool IsEmpty() const { return m_Values.empty(); }
-    void Clear() { m_Values.clear(); }
+    void Clear() {
+        m_Values.clear();
+        ++m_Version;
+    }
     const std::map<std::string, MaterialValue>& All() const { return m_Values; }
+    // Bumped on every change, so that readers can keep what they derived from the values.
+    uint64_t GetVersion() const { return m_Version; }
 
 private:
+    MaterialValue& Slot(const std::string& name) {
+        ++m_Version;
+        return m_Values[name];
+    }
+
     std::map<std::string, MaterialValue> m_Values;
+    uint64_t m_Version = 1;
 };
 
 } // namespace Engine

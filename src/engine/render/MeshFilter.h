@@ -11,6 +11,8 @@ public:
     MeshFilter() = default;
     explicit MeshFilter(MeshPtr mesh) : m_Mesh(std::move(mesh)) {}
     bool WantsFrameCalls() const override { return false; }
+    // Tells a renderer added before this filter where its mesh is.
+    void OnEnable() override;
 
     const MeshPtr& GetMesh() const { return m_Mesh; }
     void SetMesh(MeshPtr mesh) { m_Mesh = std::move(mesh); }

@@ -1,9 +1,52 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+
 namespace Engine {
 
 namespace {
+
 const MaterialPtr NO_MATERIAL;
+
+ComponentRegistry<MeshRenderer>& Renderers() {
+    static ComponentRegistry<MeshRenderer> registry;
+    return registry;
+}
+
+} // namespace
+
+MeshRenderer::~MeshRenderer() {
+    Renderers().Remove(this);
+}
+
+void MeshRenderer::OnEnable() {
+    if (!m_Filter.IsValid()) {
+        m_Filter = GetComponent<MeshFilter>();
+    }
+    Renderers().Add(this);
+}
+
+void MeshRenderer::OnDisable() {
+    Renderers().Remove(this);
+}
+
+MeshFilter* MeshRenderer::GetMeshFilter() const {
+    return m_Filter.Get();
+}
+
+void MeshRenderer::SetMeshFilter(MeshFilter* filter) {
+    m_Filter = filter;
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::GetAllRenderers() {
+    return Renderers().Items();
+}
+
+void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    m_Block = block;
+    m_BlockInstance = InstanceOverrides::From(block);
 }
 
 const MaterialPtr& MeshRenderer::GetSharedMaterial() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
@@ -8,17 +10,25 @@
 
 namespace Engine {
 
+class MeshFilter;
+
 // Draws the object's MeshFilter mesh with one material per sub-mesh (the last material
 // serves the sub-meshes beyond the list). Copied by Instantiate with shared materials.
 class MeshRenderer : public ComponentT<MeshRenderer> {
 public:
-    MeshRenderer() = default;
-    explicit MeshRenderer(MaterialPtr material) { SetSharedMaterial(std::move(material)); }
+    MeshRenderer() : m_Serial(NextSerial()) {}
+    explicit MeshRenderer(MaterialPtr material) : m_Serial(NextSerial()) {
+        SetSharedMaterial(std::move(material));
+    }
     // A copy shares the materials, including this renderer's own copy, until it asks for its own.
     MeshRenderer(const MeshRenderer& other)
         : ComponentT(other), castShadows(other.castShadows), receiveShadows(other.receiveShadows),
-          m_Materials(other.m_Materials), m_Block(other.m_Block) {}
+          m_Materials(other.m_Materials), m_Block(other.m_Block), m_BlockInstance(other.m_BlockInstance),
+          m_Serial(NextSerial()) {}
+    ~MeshRenderer() override;
     bool WantsFrameCalls() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The first material, shared with whoever else uses it.
     const MaterialPtr& GetSharedMaterial() const;
@@ -32,10 +42,24 @@ public:
     const MaterialPtr& GetMaterialFor(int subMesh) const;
 
     // Copies `block` into the renderer; its values override the material's when drawn.
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
     // Copies the renderer's block into `out`.
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_Block; }
     const MaterialPropertyBlock& GetPropertyBlock() const { return m_Block; }
+
+    // What the block sets per instance, read once when the block is set.
+    const InstanceOverrides& GetBlockOverrides() const { return m_BlockInstance; }
+
+    // The object's MeshFilter, null when it has none.
+    MeshFilter* GetMeshFilter() const;
+    void SetMeshFilter(MeshFilter* filter);
+
+    // Order of creation (a template's copies are made in tree order): renderers that draw
+    // alike are drawn in this order, so that coplanar surfaces overlap the same way every frame.
+    uint64_t GetSerial() const { return m_Serial; }
+
+    // Every enabled renderer in an active object, in enable order.
+    static const std::vector<MeshRenderer*>& GetAllRenderers();
 
     bool castShadows = true;
     bool receiveShadows = true;
@@ -43,6 +67,14 @@ public:
 private:
     std::vector<MaterialPtr> m_Materials;
     MaterialPropertyBlock m_Block;
+    InstanceOverrides m_BlockInstance;
+    Ref<MeshFilter> m_Filter;
+    uint64_t m_Serial = 0;
+
+    static uint64_t NextSerial() {
+        static uint64_t serial = 0;
+        return ++serial;
+    }
     bool m_OwnsFirstMaterial = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/UiDrawList.h"
@@ -10,13 +11,16 @@
 
 namespace Engine {
 
-// One draw the renderer hands to a backend: a sub-mesh drawn once per matrix.
+// One draw the renderer hands to a backend: a sub-mesh drawn once per instance. Objects that
+// share mesh, sub-mesh, material and settings come as one item with many instances.
 struct DrawItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;
-    const MaterialProperties* block = nullptr; // overrides of the material's inputs; may be null
-    const Matrix4* matrices = nullptr;         // instanceCount local-to-world matrices
+    // Overrides of the material's inputs other than the per-instance ones (the first
+    // instance's block); may be null.
+    const MaterialProperties* block = nullptr;
+    const InstanceData* instances = nullptr; // instanceCount matrices, colours and UV offsets
     int instanceCount = 1;
     bool castShadows = true;
     bool receiveShadows = true;
@@ -47,6 +51,15 @@ struct ViewSetup {
     LightSetup light;
 };
 
+// What the last drawn frame cost: draw calls (shadow pass and UI included), instances drawn,
+// GL calls (the recording backend counts the calls the GL backend would make) and triangles.
+struct RenderStats {
+    int drawCalls = 0;
+    long long instances = 0;
+    int glCalls = 0;
+    long long triangles = 0;
+};
+
 // Where frames go: the GL backend draws them, the recording backend only notes each draw.
 // Called on the main thread, in this order every drawn frame: BeginFrame, DrawView per
 // camera (opaque items first, then transparent ones back to front), DrawUi, EndFrame.
@@ -68,10 +81,21 @@ public:
     virtual void Prepare(const Material& /*material*/) {}
     virtual void Prepare(const Texture& /*texture*/) {}
 
+    // What the last finished frame cost.
+    const RenderStats& GetStats() const { return m_LastStats; }
+
     // The last frame's pixels (RGBA, top row first); false when the backend has none.
     virtual bool ReadFramePixels(std::vector<uint8_t>& /*rgba*/, int& /*width*/, int& /*height*/) {
         return false;
     }
+
+protected:
+    // The frame being drawn: reset in BeginFrame, kept as the last frame's in EndFrame.
+    RenderStats m_Stats;
+    void KeepStats() { m_LastStats = m_Stats; }
+
+private:
+    RenderStats m_LastStats;
 };
 
 } // namespace Engine

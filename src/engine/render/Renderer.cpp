@@ -1,15 +1,16 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 namespace Engine {
 
@@ -47,56 +48,100 @@ Renderer* Renderer::GetActive() {
 void Renderer::QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPtr& material,
                               const Matrix4* matrices, int count, const MaterialPropertyBlock* block,
                               bool castShadows, bool receiveShadows, int layer) {
-    int blockIndex = -1;
+    Candidate c;
+    c.mesh = mesh.get();
+    c.material = material.get();
+    c.subMesh = subMesh;
+    c.count = count;
+    c.layer = layer;
+    c.castShadows = castShadows;
+    c.receiveShadows = receiveShadows;
+    InstanceOverrides overrides;
     if (block && !block->IsEmpty()) {
-        blockIndex = static_cast<int>(m_QueuedBlocks.size());
-        m_QueuedBlocks.push_back(block->GetProperties());
+        overrides = InstanceOverrides::From(*block);
+        // Slots are reused frame after frame, so copying a block into one costs no allocation
+        // once its names have been seen.
+        if (m_QueuedBlockCount == m_QueuedBlocks.size()) {
+            m_QueuedBlocks.emplace_back();
+        }
+        m_QueuedBlocks[m_QueuedBlockCount] = block->GetProperties();
+        c.block = &m_QueuedBlocks[m_QueuedBlockCount];
+        ++m_QueuedBlockCount;
+        c.alone = overrides.hasOthers;
     }
-    const size_t first = m_QueuedMatrices.size();
-    m_QueuedMatrices.insert(m_QueuedMatrices.end(), matrices, matrices + count);
-    m_Queued.push_back(
-        QueuedDraw{mesh, material, subMesh, first, count, blockIndex, castShadows, receiveShadows, layer});
+    c.firstInstance = static_cast<uint32_t>(m_Instances.size());
+    for (int i = 0; i < count; ++i) {
+        InstanceData& d = m_Instances.emplace_back();
+        d.matrix = matrices[i];
+        overrides.Apply(*material, d);
+    }
+    m_Candidates.push_back(c);
+    m_QueuedMeshes.push_back(mesh);
+    m_QueuedMaterials.push_back(material);
+    m_QueuedCandidates = m_Candidates.size();
+    m_QueuedInstances = m_Instances.size();
+}
+
+void Renderer::CollectCameras() {
+    m_Cameras.clear();
+    for (Camera* c : Camera::GetAllCameras()) {
+        m_Cameras.push_back(c);
+    }
+    // By depth, ties in enable order (std::sort with an order of its own, as a stable sort
+    // would take a buffer from the heap every frame).
+    const auto& all = Camera::GetAllCameras();
+    std::sort(m_Cameras.begin(), m_Cameras.end(), [&all](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) {
+            return a->depth < b->depth;
+        }
+        return std::find(all.begin(), all.end(), a) < std::find(all.begin(), all.end(), b);
+    });
 }
 
 void Renderer::CollectSceneRenderers() {
-    m_SceneItems.clear();
-    m_SceneMatrices.clear();
-    for (MeshRenderer* renderer : SceneManager::FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->IsEnabled()) {
-            continue;
-        }
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    // The queued blocks' addresses stay put: the scene's renderers point at their own blocks.
+    m_Candidates.resize(m_QueuedCandidates);
+    m_Instances.resize(m_QueuedInstances);
+    for (MeshRenderer* renderer : MeshRenderer::GetAllRenderers()) {
+        const MeshFilter* filter = renderer->GetMeshFilter();
         const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
         if (!mesh || mesh->GetIndices().empty()) {
             continue;
         }
-        const size_t matrixIndex = m_SceneMatrices.size();
-        m_SceneMatrices.push_back(renderer->GetTransform()->GetLocalToWorldMatrix());
+        const Matrix4& matrix = renderer->GetTransform()->GetLocalToWorldMatrix();
+        const InstanceOverrides& overrides = renderer->GetBlockOverrides();
         const MaterialProperties* block =
             renderer->GetPropertyBlock().IsEmpty() ? nullptr : &renderer->GetPropertyBlock().GetProperties();
+        const int layer = renderer->GetGameObject()->GetLayer();
         for (int i = 0; i < mesh->GetSubMeshCount(); ++i) {
             const Material* material = renderer->GetMaterialFor(i).get();
             if (!material) {
                 continue;
             }
-            DrawItem item;
-            item.mesh = mesh;
-            item.subMesh = i;
-            item.material = material;
-            item.block = block;
-            item.instanceCount = 1;
-            item.castShadows = renderer->castShadows;
-            item.receiveShadows = renderer->receiveShadows;
-            item.layer = renderer->GetGameObject()->GetLayer();
-            m_SceneItems.push_back(SceneItem{item, matrixIndex, 0});
+            Candidate c;
+            c.mesh = mesh;
+            c.material = material;
+            c.block = block;
+            c.subMesh = i;
+            c.firstInstance = static_cast<uint32_t>(m_Instances.size());
+            c.count = 1;
+            c.layer = layer;
+            c.castShadows = renderer->castShadows;
+            c.receiveShadows = renderer->receiveShadows;
+            c.alone = overrides.hasOthers;
+            c.order = renderer->GetSerial();
+            InstanceData& d = m_Instances.emplace_back();
+            d.matrix = matrix;
+            overrides.Apply(*material, d);
+            m_Candidates.push_back(c);
         }
     }
 }
 
 LightSetup Renderer::MakeLight(const Camera& camera) const {
     LightSetup light;
-    const DirectionalLight* sun = SceneManager::FindObjectOfType<DirectionalLight>();
-    if (!sun || !sun->IsEnabled()) {
+    const DirectionalLight* sun = DirectionalLight::GetSun();
+    if (!sun) {
         light.ambient = {1, 1, 1};
         light.color = {0, 0, 0};
         return light;
@@ -126,71 +171,111 @@ LightSetup Renderer::MakeLight(const Camera& camera) const {
     return light;
 }
 
-void Renderer::BuildViewItems(const Camera& camera, std::vector<DrawItem>& out) {
-    out.clear();
-    const Vector3 eye = camera.GetTransform()->GetPosition();
-    std::vector<std::pair<float, DrawItem>> transparent;
-    const auto add = [&](const DrawItem& item) {
-        if (!LayerMask::Contains(camera.cullingMask, item.layer)) {
-            return;
-        }
-        if (item.material->IsTransparent()) {
-            transparent.emplace_back(DistanceTo(eye, item.matrices[0]), item);
-        } else {
-            out.push_back(item);
-        }
-    };
-    for (SceneItem& s : m_SceneItems) {
-        s.item.matrices = &m_SceneMatrices[s.matrixIndex];
-        add(s.item);
+bool Renderer::Before(uint32_t a, uint32_t b) const {
+    // The scene's renderers draw before this frame's Graphics draws; renderers in the order
+    // they were made, Graphics draws in the order they came.
+    const bool queuedA = a < m_QueuedCandidates;
+    const bool queuedB = b < m_QueuedCandidates;
+    if (queuedA != queuedB) {
+        return queuedB;
     }
-    for (const QueuedDraw& q : m_Queued) {
+    const uint64_t oa = m_Candidates[a].order;
+    const uint64_t ob = m_Candidates[b].order;
+    return oa != ob ? oa < ob : a < b;
+}
+
+bool Renderer::CanShare(const Candidate& a, const Candidate& b) const {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && !a.alone && !b.alone &&
+           a.castShadows == b.castShadows && a.receiveShadows == b.receiveShadows;
+}
+
+void Renderer::EmitDraws(const std::vector<Visible>& visible) {
+    size_t i = 0;
+    while (i < visible.size()) {
+        const Candidate& first = m_Candidates[visible[i].candidate];
         DrawItem item;
-        item.mesh = q.mesh.get();
-        item.subMesh = q.subMesh;
-        item.material = q.material.get();
-        item.block = q.blockIndex >= 0 ? &m_QueuedBlocks[static_cast<size_t>(q.blockIndex)] : nullptr;
-        item.matrices = &m_QueuedMatrices[q.firstMatrix];
-        item.instanceCount = q.count;
-        item.castShadows = q.castShadows;
-        item.receiveShadows = q.receiveShadows;
-        item.layer = q.layer;
-        add(item);
+        item.mesh = first.mesh;
+        item.subMesh = first.subMesh;
+        item.material = first.material;
+        item.block = first.block;
+        item.castShadows = first.castShadows;
+        item.receiveShadows = first.receiveShadows;
+        item.layer = first.layer;
+        // Where this draw's instances start, made a pointer once the view's list is whole.
+        m_ViewOffsets.push_back(m_ViewInstances.size());
+        int count = 0;
+        size_t j = i;
+        do {
+            const Candidate& c = m_Candidates[visible[j].candidate];
+            const InstanceData* from = &m_Instances[c.firstInstance];
+            m_ViewInstances.insert(m_ViewInstances.end(), from, from + c.count);
+            count += c.count;
+            ++j;
+        } while (j < visible.size() && CanShare(first, m_Candidates[visible[j].candidate]) &&
+                 count + m_Candidates[visible[j].candidate].count <= Graphics::MAX_INSTANCES);
+        item.instanceCount = count;
+        m_ViewItems.push_back(item);
+        i = j;
     }
-    // Opaque: grouped by render queue, then material and mesh, to spare state changes.
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->GetRenderQueue() != b.material->GetRenderQueue()) {
-            return a.material->GetRenderQueue() < b.material->GetRenderQueue();
+}
+
+void Renderer::BuildViewItems(const Camera& camera) {
+    m_ViewItems.clear();
+    m_ViewOffsets.clear();
+    m_ViewInstances.clear();
+    m_Opaque.clear();
+    m_Transparent.clear();
+    const Vector3 eye = camera.GetTransform()->GetPosition();
+    for (size_t i = 0; i < m_Candidates.size(); ++i) {
+        const Candidate& c = m_Candidates[i];
+        if (!LayerMask::Contains(camera.cullingMask, c.layer)) {
+            continue;
         }
-        if (a.material != b.material) {
-            return a.material < b.material;
+        if (c.material->IsTransparent()) {
+            m_Transparent.push_back(
+                Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
+        } else {
+            m_Opaque.push_back(Visible{static_cast<uint32_t>(i), 0});
         }
-        return a.mesh < b.mesh;
+    }
+    // Opaque: grouped by render queue, then material, mesh and settings, so that what can
+    // share a draw lies side by side and state changes are few.
+    std::sort(m_Opaque.begin(), m_Opaque.end(), [this](const Visible& va, const Visible& vb) {
+        const Candidate& a = m_Candidates[va.candidate];
+        const Candidate& b = m_Candidates[vb.candidate];
+        const auto key = [](const Candidate& c) {
+            return std::make_tuple(c.material->GetRenderQueue(), c.material, c.mesh, c.subMesh, c.alone,
+                                   c.castShadows, c.receiveShadows);
+        };
+        const auto ka = key(a);
+        const auto kb = key(b);
+        return ka != kb ? ka < kb : Before(va.candidate, vb.candidate);
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) {
-        if (a.second.material->GetRenderQueue() != b.second.material->GetRenderQueue()) {
-            return a.second.material->GetRenderQueue() < b.second.material->GetRenderQueue();
+    // Transparent: back to front within a queue; only neighbours in that order share a draw.
+    std::sort(m_Transparent.begin(), m_Transparent.end(), [this](const Visible& va, const Visible& vb) {
+        const int qa = m_Candidates[va.candidate].material->GetRenderQueue();
+        const int qb = m_Candidates[vb.candidate].material->GetRenderQueue();
+        if (qa != qb) {
+            return qa < qb;
         }
-        return a.first > b.first;
+        if (va.distance != vb.distance) {
+            return va.distance > vb.distance;
+        }
+        return Before(va.candidate, vb.candidate);
     });
-    for (const auto& t : transparent) {
-        out.push_back(t.second);
+    EmitDraws(m_Opaque);
+    EmitDraws(m_Transparent);
+    for (size_t i = 0; i < m_ViewItems.size(); ++i) {
+        m_ViewItems[i].instances = m_ViewInstances.data() + m_ViewOffsets[i];
     }
 }
 
 void Renderer::Render() {
     if (m_DrawingEnabled) {
-        std::vector<Camera*> cameras;
-        for (Camera* c : SceneManager::FindObjectsOfType<Camera>()) {
-            if (c->IsEnabled()) {
-                cameras.push_back(c);
-            }
-        }
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        CollectCameras();
         CollectSceneRenderers();
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());
-        for (const Camera* camera : cameras) {
+        for (const Camera* camera : m_Cameras) {
             ViewSetup view;
             view.worldToCamera = camera->GetWorldToCameraMatrix();
             view.projection = camera->GetProjectionMatrix();
@@ -201,7 +286,7 @@ void Renderer::Render() {
             view.width = camera->GetPixelWidth();
             view.height = camera->GetPixelHeight();
             view.light = MakeLight(*camera);
-            BuildViewItems(*camera, m_ViewItems);
+            BuildViewItems(*camera);
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);
@@ -211,9 +296,13 @@ void Renderer::Render() {
         m_Backend->EndFrame();
         ++m_DrawnFrames;
     }
-    m_Queued.clear();
-    m_QueuedMatrices.clear();
-    m_QueuedBlocks.clear();
+    m_Candidates.clear();
+    m_Instances.clear();
+    m_QueuedMeshes.clear();
+    m_QueuedMaterials.clear();
+    m_QueuedCandidates = 0;
+    m_QueuedInstances = 0;
+    m_QueuedBlockCount = 0;
 }
 
 } // namespace Engine

@@ -43,38 +43,59 @@ public:
                         const Matrix4* matrices, int count, const MaterialPropertyBlock* block,
                         bool castShadows, bool receiveShadows, int layer);
 
+    // What the last drawn frame cost (from the backend).
+    const RenderStats& GetStats() const { return m_Backend->GetStats(); }
+
 private:
-    struct QueuedDraw {
-        MeshPtr mesh;
-        MaterialPtr material;
-        int subMesh;
-        size_t firstMatrix;
-        int count;
-        int blockIndex; // -1: none
-        bool castShadows;
-        bool receiveShadows;
-        int layer;
+    // One object's sub-mesh, or one Graphics call, waiting to be drawn this frame.
+    struct Candidate {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        const MaterialProperties* block = nullptr; // the whole block, null when none
+        int subMesh = 0;
+        uint32_t firstInstance = 0; // in m_Instances
+        int count = 1;
+        int layer = 0;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        bool alone = false; // its block sets more than per-instance values: never shares a draw
+        uint64_t order = 0; // among candidates that sort alike: the renderer's serial
     };
-    struct SceneItem {
-        DrawItem item;
-        size_t matrixIndex;
-        float distance;
+    // A candidate a camera sees, with what its sorting needs.
+    struct Visible {
+        uint32_t candidate = 0;
+        float distance = 0;
     };
 
+    void CollectCameras();
     void CollectSceneRenderers();
     LightSetup MakeLight(const Camera& camera) const;
-    void BuildViewItems(const Camera& camera, std::vector<DrawItem>& out);
+    void BuildViewItems(const Camera& camera);
+    // Appends the visible candidates as draws, merging neighbours that can share one.
+    void EmitDraws(const std::vector<Visible>& visible);
+    bool CanShare(const Candidate& a, const Candidate& b) const;
+    // Draw order of two candidates that sort alike.
+    bool Before(uint32_t a, uint32_t b) const;
 
     std::unique_ptr<RenderBackend> m_Backend;
     bool m_DrawingEnabled = true;
     int m_DrawnFrames = 0;
-    // This frame's Graphics draws; matrices and blocks stored side by side and reused.
-    std::vector<QueuedDraw> m_Queued;
-    std::vector<Matrix4> m_QueuedMatrices;
+    // This frame's candidates and their instances: Graphics draws (queued until the frame
+    // is drawn), then the scene's renderers. Every list keeps its storage between frames.
+    std::vector<Candidate> m_Candidates;
+    std::vector<InstanceData> m_Instances;
+    size_t m_QueuedCandidates = 0;
+    size_t m_QueuedInstances = 0;
+    // Graphics draws keep their mesh and material alive until they are drawn.
+    std::vector<MeshPtr> m_QueuedMeshes;
+    std::vector<MaterialPtr> m_QueuedMaterials;
     std::vector<MaterialProperties> m_QueuedBlocks;
-    // Mesh renderers of the scenes, gathered once per frame.
-    std::vector<SceneItem> m_SceneItems;
-    std::vector<Matrix4> m_SceneMatrices;
+    size_t m_QueuedBlockCount = 0;
+    std::vector<Camera*> m_Cameras;
+    std::vector<Visible> m_Opaque;
+    std::vector<Visible> m_Transparent;
+    std::vector<InstanceData> m_ViewInstances;
+    std::vector<size_t> m_ViewOffsets; // per view item, its first instance
     std::vector<DrawItem> m_ViewItems;
     UiDrawList m_UiList;
 };

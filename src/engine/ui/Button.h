@@ -15,6 +15,8 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
+    // A copied button tints its own copied graphic.
+    void RemapReferences(const ObjectRemap& remap) override { remap.Apply(targetGraphic); }
 
     // Raised on every click while interactable.
     UiEvent<> onClick;

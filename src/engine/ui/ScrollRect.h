@@ -18,6 +18,11 @@ public:
 
     void LateUpdate() override;
     void OnDisable() override;
+    // A copied scroll view drives its own copied content and viewport.
+    void RemapReferences(const ObjectRemap& remap) override {
+        remap.Apply(content);
+        remap.Apply(viewport);
+    }
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;

@@ -13,7 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/ComponentRegistry.h"
@@ -210,6 +213,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("shadowColor", &Text::shadowColor)
         .Field("shadowOffset", &Text::shadowOffset);
+    using Engine::Slider;
+    registry.Register<Slider>("Slider")
+        .Field("interactable", &Slider::interactable)
+        .Field("fillImage", &Slider::fillImage)
+        .Field("handle", &Slider::handle);
     using Engine::Button;
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)
@@ -217,6 +225,17 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor);
+    using Engine::ScrollRect;
+    registry.Register<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate);
+    registry.Register<Engine::RectMask2D>("RectMask2D");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "framework/resource/ResourceComponent.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <initializer_list>
 
@@ -51,6 +52,32 @@ Engine::GameObject* FindBelow(Engine::GameObject* root, const std::string& path)
     return t ? t->GetGameObject() : nullptr;
 }
 
+// Counts one level of nesting for as long as it lives.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : m_Depth(depth) { ++m_Depth; }
+    ~DepthGuard() { --m_Depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_Depth;
+};
+
+// Names a template as being read for as long as it lives.
+class ReadingGuard {
+public:
+    ReadingGuard(std::vector<std::string>& reading, const std::string& name) : m_Reading(reading) {
+        m_Reading.push_back(name);
+    }
+    ~ReadingGuard() { m_Reading.pop_back(); }
+    ReadingGuard(const ReadingGuard&) = delete;
+    ReadingGuard& operator=(const ReadingGuard&) = delete;
+
+private:
+    std::vector<std::string>& m_Reading;
+};
+
 std::string FormatError(const std::string& assetName, const AssetFormatError& e) {
     return fmt::format("{}: {}: {}", assetName, e.GetJsonPath().empty() ? "/" : e.GetJsonPath(), e.what());
 }
@@ -61,6 +88,7 @@ ObjectTreeResult ObjectTreeReader::ReadTemplate(const std::string& assetName,
                                                 const std::vector<uint8_t>& bytes) const {
     ObjectTreeResult result;
     ReadContext ctx(m_Registry, m_Resource);
+    const ReadingGuard reading(m_Reading, assetName);
     Engine::GameObject* root = nullptr;
     try {
         const Json doc = Parse(bytes, ctx);
@@ -137,6 +165,10 @@ ObjectTreeResult ObjectTreeReader::ReadScene(const std::string& assetName, const
 
 Engine::GameObject* ObjectTreeReader::BuildObject(const Json& j, Engine::Transform* parent,
                                                   ReadContext& ctx) const {
+    const DepthGuard depth(m_Depth);
+    if (m_Depth > MAX_DEPTH) {
+        ctx.Fail(fmt::format("objects nest deeper than {} levels", MAX_DEPTH));
+    }
     ExpectObject(j, ctx);
     if (j.contains("template")) {
         return PlaceTemplate(j, parent, ctx);
@@ -230,6 +262,13 @@ Engine::GameObject* ObjectTreeReader::PlaceTemplate(const Json& j, Engine::Trans
         FieldReader::Read(j["template"], assetName, ctx);
         if (!m_Resource) {
             ctx.Fail("template '" + assetName + "' can't be read without a resource manager");
+        }
+        if (std::find(m_Reading.begin(), m_Reading.end(), assetName) != m_Reading.end()) {
+            std::string chain;
+            for (const std::string& name : m_Reading) {
+                chain += name + " -> ";
+            }
+            ctx.Fail("template '" + assetName + "' places itself (" + chain + assetName + ")");
         }
         std::string error;
         Framework::AssetBytes bytes = m_Resource->ReadAssetBytes(assetName, &error);

@@ -63,6 +63,15 @@ private:
 
     const ComponentRegistry& m_Registry;
     ResourceComponent* m_Resource;
+    // While reading: how deep the current object sits (placed templates included), and the
+    // templates being read, outermost first, so that a template placing itself is caught.
+    mutable int m_Depth = 0;
+    mutable std::vector<std::string> m_Reading;
+
+public:
+    // The deepest an object may sit below its root, placed templates included: far beyond any
+    // authored tree, well before the reader's recursion could exhaust the stack.
+    static constexpr int MAX_DEPTH = 100;
 };
 
 } // namespace Framework

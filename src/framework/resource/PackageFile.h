@@ -30,6 +30,15 @@ public:
     bool Read(const std::string& relativePath, std::vector<uint8_t>& out, std::string* error);
     // How many assets the pack holds.
     size_t GetEntryCount() const { return m_Entries.size(); }
+    // The paths of every asset in the pack, sorted.
+    std::vector<std::string> GetEntryNames() const {
+        std::vector<std::string> names;
+        names.reserve(m_Entries.size());
+        for (const auto& entry : m_Entries) {
+            names.push_back(entry.first);
+        }
+        return names;
+    }
 
 private:
     struct Entry {

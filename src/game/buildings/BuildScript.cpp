@@ -1,15 +1,33 @@
 #include "game/buildings/BuildScript.h"
 
+#include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
+#include "data/rows/DRBuild.h"
+#include "data/user/UserData.h"
+#include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/OpenBurst.h"
 #include "game/buildings/UnlockLevelScript.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Quarn {
 
 namespace {
+
+const std::string ALPHA_CLAMP = "_alphaclamp";
+const std::string DISSOLVE_COLOR = "_color";
 
 void SetActive(const Engine::Ref<Engine::GameObject>& obj, bool active) {
     if (Engine::GameObject* o = obj.Get()) {
@@ -22,6 +40,10 @@ template <class T> void SetActive(const Engine::Ref<T>& label, bool active) {
     if (T* l = label.Get()) {
         l->GetGameObject()->SetActive(active);
     }
+}
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
 }
 
 } // namespace
@@ -37,35 +59,112 @@ void BuildScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject*
 }
 
 void BuildScript::OnInit() {
+    BuildViewDefined* view = View();
+    if (view && view->Final) {
+        buildRenderer = view->Final->GetComponent<Engine::MeshRenderer>();
+    }
     if (Engine::GameObject* obj = go.Get()) {
         obj->SetActive(data->PlatformOpen);
     }
     RefreshView();
-}
-
-void BuildScript::UpdateLogic(float /*delta*/) {}
-
-void BuildScript::RefreshView() {
-    BuildViewDefined* view = View();
     if (!view) {
         return;
     }
-    const bool finished = data->Open || data->Price() == 0;
-    const float x = finished ? 1.0f : static_cast<float>(data->Cost) / static_cast<float>(data->Price());
-    const size_t n = view->Levels.size();
-    for (size_t i = 0; i < n; ++i) {
-        SetActive(view->Levels[i], x < 1.0f && x >= static_cast<float>(i + 1) / static_cast<float>(n + 1));
+    if (UnlockLevelScript* level = view->UnlockLevel.Get()) {
+        level->SetLevel(data->Config ? data->Config->UnlockLevel() : 0);
     }
-    SetActive(view->Base, x < 1.0f);
-    SetActive(view->CostItem, false);
-    SetActive(view->UnlockLevel, false);
-    if (finished) {
+    if (CostItemScript* cost = view->CostItem.Get()) {
+        cost->SetItemId(data->Config ? data->Config->ItemID() : 0);
+    }
+    PlaceLabels();
+}
+
+void BuildScript::PlaceLabels() {
+    BuildViewDefined* view = View();
+    const ScriptableBuild& record = data->ScriptableBuild;
+    // The layout gives the label spots in world coordinates (over the foundation, facing the
+    // camera whichever way the building is turned), so they are set as world placements.
+    if (CostItemScript* cost = view->CostItem.Get()) {
+        Engine::Transform* t = cost->GetTransform();
+        t->SetPosition(record.CostItemPos);
+        t->SetEulerAngles(record.CostItemRotation);
+        costScale = t->GetLocalScale();
+    }
+    if (UnlockLevelScript* level = view->UnlockLevel.Get()) {
+        Engine::Transform* t = level->GetTransform();
+        t->SetPosition(record.LevelItemPos);
+        t->SetEulerAngles(record.LevelItemRotation);
+        unlockScale = t->GetLocalScale();
+    }
+}
+
+int32_t BuildScript::GetUnlockLevel() const {
+    return data->Config ? data->Config->UnlockLevel() : 0;
+}
+
+bool BuildScript::IsLevelLocked() const {
+    return Game::UserData::Instance().Level.Value() < GetUnlockLevel();
+}
+
+void BuildScript::RefreshView() {
+    BuildViewDefined* view = View();
+    if (data->Open || data->Price() == 0) {
+        if (view) {
+            for (const auto& level : view->Levels) {
+                SetActive(level, false);
+            }
+            SetActive(view->Base, false);
+            SetActive(view->CostItem, false);
+            SetActive(view->UnlockLevel, false);
+        }
+        SetShaderPercent(1);
         OnBuildOpen();
         return;
     }
-    for (const auto& shown : view->CompleteShow) {
-        SetActive(shown, false);
+    float x = 0;
+    if (IsLevelLocked()) {
+        if (view) {
+            SetActive(view->UnlockLevel, true);
+            SetActive(view->CostItem, false);
+        }
+    } else {
+        if (view) {
+            SetActive(view->UnlockLevel, false);
+            SetActive(view->CostItem, true);
+            if (CostItemScript* cost = view->CostItem.Get()) {
+                cost->SetPrice(std::max<int64_t>(0, int64_t{data->Price()} - data->Cost));
+            }
+        }
+        x = static_cast<float>(data->Cost) / static_cast<float>(data->Price());
     }
+    if (view) {
+        const size_t n = view->Levels.size();
+        for (size_t i = 0; i < n; ++i) {
+            SetActive(view->Levels[i],
+                      x < 1.0f && x >= static_cast<float>(i + 1) / static_cast<float>(n + 1));
+        }
+        SetActive(view->Base, x < 1.0f);
+    }
+    if (x >= 1.0f) {
+        if (GameBaseController* controller = Controller()) {
+            controller->OnBuildOpen(*data);
+        } else {
+            data->Open = true;
+        }
+        OnBuildOpen();
+        if (view) {
+            SetActive(view->CostItem, false);
+        }
+        ShowOpenBurst(GetFocusPos());
+        return;
+    }
+    if (view) {
+        for (const auto& shown : view->CompleteShow) {
+            SetActive(shown, false);
+        }
+    }
+    // A started building jumps to at least a tenth of the effect, so the first coin shows.
+    SetShaderPercent(x < 0.01f ? x : 0.1f + 0.9f * x);
 }
 
 void BuildScript::OnBuildOpen() {
@@ -75,6 +174,182 @@ void BuildScript::OnBuildOpen() {
             SetActive(shown, true);
         }
     }
+    SetShaderPercent(1);
+}
+
+void BuildScript::SetShaderPercent(float value) {
+    if (shaderPercent < 0) {
+        shaderPercent = value;
+        shaderColorAlpha = value < 1.0f ? 1.0f : 0.0f;
+        if (value >= 1.0f) {
+            UseCompleteMaterial();
+        } else if (Engine::MeshRenderer* r = buildRenderer.Get()) {
+            UseBuildingMaterial();
+            r->GetSharedMaterial()->SetFloat(ALPHA_CLAMP, shaderPercent);
+            SetDissolveAlpha(1.0f);
+        }
+    }
+    shaderTargetPercent = value;
+}
+
+void BuildScript::UseBuildingMaterial() {
+    Engine::MeshRenderer* r = buildRenderer.Get();
+    BuildViewDefined* view = View();
+    if (!r || !view || !view->BuildingMaterial) {
+        return;
+    }
+    const Engine::MaterialPtr& current = r->GetSharedMaterial();
+    if (current && current->NameStartsWith(view->BuildingMaterial->GetName())) {
+        return;
+    }
+    // Every building fades on its own: the renderer gets its own copy of the effect material.
+    r->SetSharedMaterial(view->BuildingMaterial);
+    r->GetMaterial();
+}
+
+void BuildScript::UseCompleteMaterial() {
+    Engine::MeshRenderer* r = buildRenderer.Get();
+    BuildViewDefined* view = View();
+    if (!r || !view || !view->BuildCompleteMaterial) {
+        return;
+    }
+    const Engine::MaterialPtr& current = r->GetSharedMaterial();
+    if (!current || !current->NameStartsWith(view->BuildCompleteMaterial->GetName())) {
+        r->SetSharedMaterial(view->BuildCompleteMaterial);
+    }
+}
+
+void BuildScript::SetDissolveAlpha(float alpha) {
+    Engine::MeshRenderer* r = buildRenderer.Get();
+    const Engine::MaterialPtr& m = r ? r->GetSharedMaterial() : nullptr;
+    if (!m) {
+        return;
+    }
+    Engine::Vector4 c = m->GetVector(DISSOLVE_COLOR, {1, 1, 1, 1});
+    c.w = alpha;
+    m->SetVector(DISSOLVE_COLOR, c);
+}
+
+bool BuildScript::InTrigger(const Engine::Vector3& p) const {
+    return p.x >= triggerMin.x && p.x <= triggerMax.x && p.z >= triggerMin.z && p.z <= triggerMax.z;
+}
+
+int32_t BuildScript::StepAmount(float delta) const {
+    // Rounded down: a short frame pays nothing until the speed has grown.
+    return static_cast<int32_t>(std::floor(costSpeed * delta));
+}
+
+void BuildScript::UpdateLogic(float delta) {
+    if (!data->Open && data->PlatformOpen && !IsLevelLocked()) {
+        UpdatePayment(delta);
+    }
+    UpdateShader(delta);
+}
+
+void BuildScript::UpdatePayment(float delta) {
+    GameBaseController* controller = Controller();
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (!player) {
+        return;
+    }
+    if (!InTrigger(player->CacheTransform()->GetPosition())) {
+        costSpeed = COST_SPEED; // leaving starts the next visit slow again; the timer runs on
+        return;
+    }
+    timer -= delta;
+    if (timer > 0) {
+        return;
+    }
+    const float old = costSpeed;
+    costSpeed = old * COST_GROWTH;
+    timer = std::max(1.0f / old, MIN_STEP);
+    Game::UserData& user = Game::UserData::Instance();
+    const int32_t item = data->Config ? data->Config->ItemID() : 0;
+    int32_t amount = StepAmount(delta);
+    amount = std::min(amount, user.GetItemCount(item));
+    amount = std::min(amount, data->Price() - data->Cost);
+    if (amount < 1 || !user.HasEnoughItem(item, amount)) {
+        return;
+    }
+    user.RemoveItem(item, amount);
+    Game::SoundExtension::PlaySound(Game::SoundId::PAY);
+    data->Cost += amount;
+    if (data->Cost >= data->Price()) {
+        data->Cost = data->Price();
+        Game::SoundExtension::PlaySound(Game::SoundId::BUILD_COMPLETE);
+        if (BuildViewDefined* view = View()) {
+            SetActive(view->Final, true);
+        }
+    }
+    if (Game::WorldData* world = controller->GetCurrentWorldData()) {
+        world->SetBuildCost(data->Index, data->Cost);
+    }
+    RefreshView();
+}
+
+void BuildScript::UpdateShader(float delta) {
+    Engine::MeshRenderer* r = buildRenderer.Get();
+    BuildViewDefined* view = View();
+    const bool hasEffect = r && view && view->BuildingMaterial;
+    if (shaderPercent >= 0 && shaderPercent < shaderTargetPercent) {
+        shaderPercent = std::min(shaderPercent + delta, shaderTargetPercent);
+        if (hasEffect) {
+            UseBuildingMaterial();
+            r->GetSharedMaterial()->SetFloat(ALPHA_CLAMP, shaderPercent);
+        }
+    }
+    if (shaderPercent >= 1.0f && shaderColorAlpha > 0) {
+        shaderColorAlpha -= delta;
+        if (!r) {
+            return;
+        }
+        const bool carriesEffect = hasEffect && r->GetSharedMaterial() &&
+                                   r->GetSharedMaterial()->NameStartsWith(view->BuildingMaterial->GetName());
+        if (shaderColorAlpha >= 0) {
+            if (carriesEffect) {
+                SetDissolveAlpha(shaderColorAlpha);
+            }
+        } else {
+            shaderColorAlpha = 0;
+            if (carriesEffect) {
+                SetDissolveAlpha(0);
+            }
+            UseCompleteMaterial();
+        }
+    }
+}
+
+bool BuildScript::UnlockByLevel(int32_t level) const {
+    return !data->Open && data->PlatformOpen && level >= GetUnlockLevel();
+}
+
+void BuildScript::ShowUnlockLevel() {
+    BuildViewDefined* view = View();
+    UnlockLevelScript* level = view ? view->UnlockLevel.Get() : nullptr;
+    CostItemScript* cost = view ? view->CostItem.Get() : nullptr;
+    if (!level || !cost) {
+        RefreshView();
+        return;
+    }
+    Engine::Ref<UnlockLevelScript> levelRef = level;
+    Engine::Ref<CostItemScript> costRef = cost;
+    const Engine::Vector3 levelScale = unlockScale;
+    const Engine::Vector3 priceScale = costScale;
+    std::weak_ptr<bool> alive = aliveToken;
+    Engine::Tweens::Scale(level->GetTransform(), Engine::Vector3(0.0f), LABEL_TWEEN_TIME)
+        ->OnComplete([this, alive, levelRef, costRef, levelScale, priceScale]() {
+            UnlockLevelScript* l = levelRef.Get();
+            CostItemScript* c = costRef.Get();
+            if (alive.expired() || !l || !c) {
+                return; // the world went away while the label shrank
+            }
+            l->GetTransform()->SetLocalScale(levelScale);
+            l->GetGameObject()->SetActive(false);
+            c->GetGameObject()->SetActive(true);
+            c->GetTransform()->SetLocalScale(Engine::Vector3(0.0f));
+            Engine::Tweens::Scale(c->GetTransform(), priceScale, LABEL_TWEEN_TIME);
+            RefreshView();
+        });
 }
 
 void BuildScript::OnPlatformOpen() {

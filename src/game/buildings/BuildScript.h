@@ -1,36 +1,58 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/buildings/MapObjectScript.h"
 
 #include <memory>
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace Quarn {
 
 class BuildData;
 class BuildViewDefined;
 
-// The common part of every building: its record, its scene object and the look that
-// follows whether it stands on open ground and whether it is finished. The kinds (trade
-// post, storage, boat pier...) derive from it.
+// The common part of every building: its record, its scene object, the payment while the
+// player stands at the foundation, the construction look that follows the payment (stages,
+// the build-up effect on the finished model) and the level gate. The kinds (trade post,
+// storage, boat pier...) derive from it.
 class BuildScript : public MapObjectScript {
 public:
     // Extra margin around the foundation's first box where the player pays.
     static constexpr float TRIGGER_MARGIN = 0.5f;
+    // Payment speed at rest, units per second.
+    static constexpr float COST_SPEED = 30.0f;
+    // Each payment step is this much faster than the one before.
+    static constexpr float COST_GROWTH = 1.05f;
+    // Payment steps never come closer than this, seconds.
+    static constexpr float MIN_STEP = 0.04f;
+    // Seconds the labels take to shrink away and grow back at an unlock.
+    static constexpr float LABEL_TWEEN_TIME = 0.3f;
 
     // Keeps the record and the object and computes the payment area.
     virtual void SetData(std::shared_ptr<BuildData> data, Engine::GameObject* obj);
-    // Once per world load, after the map has settled: shows the object on open ground and
-    // the finished or unfinished parts.
+    // Once per world load, after the map has settled: shows the object on open ground, places
+    // the labels and shows the parts that match the record.
     virtual void OnInit();
-    // Every frame while the game runs.
+    // Every frame while the game runs: the payment and the build-up effect.
     virtual void UpdateLogic(float delta);
-    // The building has just been finished.
+    // The building is finished (just now, or already at load).
     virtual void OnBuildOpen();
     // The ground under the building has just been opened.
     virtual void OnPlatformOpen();
-    // Shows the parts that match the record.
+    // Shows the parts that match the record; opens the building once fully paid.
     void RefreshView();
+    // True when this level-up is what lets the building be bought: not finished, on open
+    // ground, and `level` reaches its requirement. A level that jumps past the requirement
+    // counts too, so a big level-up never strands a building behind its lock.
+    bool UnlockByLevel(int32_t level) const;
+    // The player level the building needs.
+    int32_t GetUnlockLevel() const;
+    // The lock comes off: the level label shrinks away and the price label grows in.
+    void ShowUnlockLevel();
     // The record.
     BuildData* GetData() const { return data.get(); }
     // The record's platform index.
@@ -41,16 +63,45 @@ public:
     const Engine::Vector3& GetTriggerMin() const { return triggerMin; }
     // Upper corner of the payment area.
     const Engine::Vector3& GetTriggerMax() const { return triggerMax; }
+    // Build-up progress shown now (-1 before the first), and where it is heading.
+    float GetShaderPercent() const { return shaderPercent; }
+    float GetShaderTargetPercent() const { return shaderTargetPercent; }
+    // The player's level is below the requirement.
+    bool IsLevelLocked() const;
+    // True when `p` lies in the payment area (height ignored).
+    bool InTrigger(const Engine::Vector3& p) const;
 
 protected:
     // The view component of the object, or null.
     BuildViewDefined* View() const;
+    // One payment step's worth for a frame of `delta` at the current speed.
+    int32_t StepAmount(float delta) const;
 
+private:
+    void UpdatePayment(float delta);
+    void UpdateShader(float delta);
+    void SetShaderPercent(float value);
+    void PlaceLabels();
+    void UseBuildingMaterial();
+    void UseCompleteMaterial();
+    void SetDissolveAlpha(float alpha);
+
+protected:
     std::shared_ptr<BuildData> data;  // shared with the grid model
-    float costSpeed = 30;             // payment speed at rest
+    float costSpeed = COST_SPEED;     // payment speed
     float timer = 0;                  // time to the next payment step
     Engine::Vector3 triggerMin{0.0f}; // payment area
     Engine::Vector3 triggerMax{0.0f}; // payment area
+
+private:
+    Engine::Ref<Engine::MeshRenderer> buildRenderer; // the finished model's renderer
+    Engine::Vector3 costScale{1.0f};                 // price label's authored scale
+    Engine::Vector3 unlockScale{1.0f};               // level label's authored scale
+    float shaderPercent = -1;                        // shown build-up progress
+    float shaderTargetPercent = 0;                   // where the progress heads, at 1 per second
+    float shaderColorAlpha = 0;                      // glow of the build-up colour, fading at the end
+    std::shared_ptr<bool> aliveToken =
+        std::make_shared<bool>(true); // tween callbacks outliving the script see it gone
 };
 
 } // namespace Quarn

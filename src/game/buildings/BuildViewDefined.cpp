@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/assets/ComponentRegistry.h"
+#include "game/buildings/BaseBuildTerrain.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
 
@@ -49,8 +50,18 @@ Engine::Vector3 BuildViewDefined::GetAnchorPosition() const {
     return GetTransform()->GetPosition();
 }
 
-TerrainCalc BuildViewDefined::BindTerrain(const std::vector<ScriptableBoundInfo>& /*terrain*/) {
-    return {};
+TerrainCalc BuildViewDefined::BindTerrain(const std::vector<ScriptableBoundInfo>& terrain) {
+    BaseBuildTerrain* surface = GetGameObject()->GetComponent<BaseBuildTerrain>();
+    if (!surface) {
+        return {};
+    }
+    surface->Bind(terrain);
+    // The map keeps the query for the rest of the world; the object may go first.
+    Engine::Ref<BaseBuildTerrain> ref = surface;
+    return [ref](Engine::Vector3& point) {
+        const BaseBuildTerrain* s = ref.Get();
+        return s != nullptr && s->GetWalkPos(point);
+    };
 }
 
 } // namespace Quarn

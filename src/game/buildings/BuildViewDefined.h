@@ -33,7 +33,8 @@ public:
     void RemapReferences(const Engine::ObjectRemap& remap) override;
     // LocatePlatform's position when set, else Base's, else the object's own.
     Engine::Vector3 GetAnchorPosition() const override;
-    // No raised surfaces yet: an empty query.
+    // Hands the object's build terrain its surfaces and returns its walk query; empty when the
+    // building has no terrain.
     TerrainCalc BindTerrain(const std::vector<ScriptableBoundInfo>& terrain) override;
 
     Quarn::BuildType BuildType = Quarn::BuildType::TRADE;      // behaviour kind

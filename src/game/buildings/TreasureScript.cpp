@@ -1,22 +1,46 @@
 #include "game/buildings/TreasureScript.h"
 
+#include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
+#include "data/rows/DRDrop.h"
+#include "data/tables/DataTableComponentExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
 #include "kernel/utils/TransformExtension.h"
 #include "map/records/TreasureData.h"
 
 namespace Quarn {
 
+namespace {
+
+constexpr const char* LID = "upbox";
+constexpr const char* EFFECT = "Effect_dummy";
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+}
+
+} // namespace
+
 void TreasureScript::SetData(std::shared_ptr<TreasureData> record, Engine::GameObject* obj) {
     data = std::move(record);
     go = obj;
     obj->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    if (Engine::Transform* dummy =
-            Kernel::TransformExtension::FindTree(obj->GetTransform(), "Effect_dummy")) {
+    if (Engine::Transform* dummy = Kernel::TransformExtension::FindTree(obj->GetTransform(), EFFECT)) {
         effect = dummy->GetGameObject();
         effect->SetActive(false);
     }
     hideTimer = 0;
+}
+
+Engine::Transform* TreasureScript::Lid() const {
+    Engine::GameObject* obj = go.Get();
+    return obj ? Kernel::TransformExtension::FindTree(obj->GetTransform(), LID) : nullptr;
 }
 
 void TreasureScript::OnInit() {
@@ -27,9 +51,85 @@ void TreasureScript::OnInit() {
 
 void TreasureScript::OnPlatformOpen() {
     data->PlatformOpen = true;
-    OnInit();
+    Engine::GameObject* obj = go.Get();
+    if (!obj || data->Rewarded) {
+        return; // opened in an earlier visit: it stays gone
+    }
+    obj->SetActive(true);
+    Engine::Transform* t = obj->GetTransform();
+    t->SetLocalScale({0.0f, 0.0f, 0.0f});
+    Engine::Tweens::Scale(t, {1.0f, 1.0f, 1.0f}, GROW_TIME)->SetEase(Engine::Ease::OutBounce);
 }
 
-void TreasureScript::UpdateLogic(float /*delta*/) {}
+void TreasureScript::UpdateLogic(float delta) {
+    if (!data->Rewarded && data->PlatformOpen) {
+        GameBaseController* controller = Controller();
+        Player* player = controller ? controller->GetPlayer() : nullptr;
+        Engine::GameObject* obj = go.Get();
+        if (player && obj) {
+            const Engine::Vector3 d =
+                player->CacheTransform()->GetPosition() - obj->GetTransform()->GetPosition();
+            if (glm::dot(d, d) < OPEN_DISTANCE_SQR) {
+                data->Rewarded = true;
+                if (Engine::GameObject* burst = effect.Get()) {
+                    burst->SetActive(true);
+                }
+                if (Engine::Transform* lid = Lid()) {
+                    Engine::Tweens::LocalRotate(lid, {-120.0f, 0.0f, 0.0f}, LID_TIME)->OnComplete([this] {
+                        Open();
+                    });
+                } else {
+                    Open();
+                }
+            }
+        }
+    }
+    if (hideTimer > 0) {
+        hideTimer -= delta;
+        if (hideTimer <= 0) {
+            if (Engine::GameObject* obj = go.Get()) {
+                obj->SetActive(false);
+            }
+        }
+    }
+}
+
+void TreasureScript::Open() {
+    GameBaseController* controller = Controller();
+    if (controller) {
+        controller->OnTreasureOpen(this);
+    }
+    hideTimer = HIDE_DELAY;
+    Game::SoundExtension::PlaySoundAt(Game::SoundId::TREASURE, data->Pos);
+    const Framework::DataTableComponent* tables = controller ? controller->GetDataTables() : nullptr;
+    const Game::DRDrop* row =
+        tables
+            ? Game::DataTableComponentExtension::GetItem<Game::DRDrop>(*tables, data->ScriptableData.DropId)
+            : nullptr;
+    if (!row || !controller) {
+        return; // no drop row: the chest opens and vanishes empty-handed
+    }
+    Engine::Vector3 from = data->Pos;
+    if (Engine::GameObject* obj = go.Get()) {
+        from = obj->GetTransform()->GetPosition();
+    }
+    from.y += DROP_HEIGHT;
+    for (const std::vector<int>& entry : row->DropItem()) {
+        if (entry.size() >= 2) {
+            controller->DropPackageItem(from, entry[0], entry[1], entry[1]);
+        }
+    }
+}
+
+void TreasureScript::Destroy() {
+    // The lid tween calls back into this script; it must not outlive the world.
+    if (Engine::Transform* lid = Lid()) {
+        Engine::Tweens::Kill(lid);
+    }
+    if (Engine::GameObject* obj = go.Get()) {
+        Engine::Tweens::Kill(obj->GetTransform());
+    }
+    MapObjectScript::Destroy();
+}
 
 } // namespace Quarn

@@ -4,6 +4,7 @@
 #include "data/settings/GlobalSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/Hud.h"
@@ -13,6 +14,8 @@
 #include "kernel/utils/TransformExtension.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace Quarn {
 
@@ -127,6 +130,37 @@ void BaseCharacter::StartDig() {
     }
     a->SetFloat(digID, 1.0f);
     IsDigging = true;
+}
+
+void BaseCharacter::FindSandViews() {
+    Engine::Transform* soil = Kernel::TransformExtension::FindTree(GetTransform(), "Dummy_Soil");
+    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
+        Engine::Transform* pile = soil ? soil->Find(fmt::format("Soil_{:02}", i + 1)) : nullptr;
+        sandView[i] = pile ? pile->GetGameObject() : nullptr;
+    }
+}
+
+void BaseCharacter::ShowSandViews(int32_t amount) {
+    const int n = static_cast<int>(std::ceil(static_cast<float>(amount) * 0.1f));
+    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
+        if (Engine::GameObject* pile = sandView[i].Get()) {
+            pile->SetActive(i < n);
+        }
+    }
+}
+
+Engine::GameObject* BaseCharacter::GetSandView(int i) const {
+    return i >= 0 && i < SAND_VIEW_COUNT ? sandView[i].Get() : nullptr;
+}
+
+void BaseCharacter::ShowSandGain(int32_t value) {
+    const float now = Engine::Time::GetTime();
+    if (now - prevAddSandTime < SAND_TEXT_MERGE_TIME) {
+        value += showSandCount;
+    }
+    showSandCount = value;
+    ShowHud(fmt::format("+{}", showSandCount));
+    prevAddSandTime = now;
 }
 
 void BaseCharacter::DigSmoke() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/characters/CharacterType.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -55,6 +56,11 @@ public:
     void DigSmoke();
     // Animation event at the end of a cycle.
     void DigComplete();
+    // Number of sand piles carried on the model ("Soil_01" to "Soil_12" under "Dummy_Soil").
+    static constexpr int SAND_VIEW_COUNT = 12;
+    // Gains closer together than this many seconds add up on the gain text.
+    static constexpr float SAND_TEXT_MERGE_TIME = 2.0f;
+
     // A sand gain; nothing in the base.
     virtual void AddSand(int32_t value);
     // Shows `text` over this character.
@@ -75,6 +81,10 @@ public:
     void SetMoveSpeed(float speed) { moveSpeed = speed; }
     // The heading turned toward.
     const Engine::Quaternion& GetTargetQuaternion() const { return targetQuaternion; }
+    // The sand pile `i` (0 to 11), or null.
+    Engine::GameObject* GetSandView(int i) const;
+    // The amount the current gain text shows.
+    int32_t GetShowSandCount() const { return showSandCount; }
 
     bool IsDigging = false;                                            // a dig cycle is running
     float Atk = 1;                                                     // damage of one stroke
@@ -95,8 +105,19 @@ protected:
     Engine::Ref<Engine::Transform> cacheTransform;   // own transform, cached at start
     Engine::Quaternion targetQuaternion{1, 0, 0, 0}; // wanted heading
 
+    // Finds the sand piles of the model.
+    void FindSandViews();
+    // Shows one pile per 10 sand of `amount`, rounded up.
+    void ShowSandViews(int32_t amount);
+    // Shows "+value" over the character; gains within SAND_TEXT_MERGE_TIME add up.
+    void ShowSandGain(int32_t value);
+
 private:
     void ShowDigDust();
+
+    std::array<Engine::Ref<Engine::GameObject>, SAND_VIEW_COUNT> sandView; // the piles, in order
+    float prevAddSandTime = 0;                                             // time of the last gain shown
+    int32_t showSandCount = 0;                                             // amount on the gain text
 };
 
 } // namespace Quarn

@@ -249,10 +249,23 @@ void InputJoystick::ActiveJoystick(bool active) {
         return;
     }
     isActived = active;
+    const bool dragging = isInputing || keyDriving;
     keyDriving = false;
-    if (!active && isInputing && OnJoystickMoveEnd) {
-        OnJoystickMoveEnd();
+    if (!active && dragging) {
+        // Hidden mid-drag (the player boards a boat): the drag ends here, quietly (whoever hid
+        // the stick decides what the character does). Left set, the release would never be
+        // seen (a hidden stick ignores the pointer), and once shown again the stick would
+        // neither go home nor hear the keys.
+        isInputing = false;
+        isReadyToTap = false;
+        curJoystickOrigin = joystickDefaultPos;
+        curJoystickDirection = {0, 0, 0};
+        SetArrow();
+        if (OnJoystickMoveEnd) {
+            OnJoystickMoveEnd();
+        }
     }
+    needToRevertRoot = needToRevertNode = false;
     if (Engine::RectTransform* base = joystickRoot.Get()) {
         base->GetGameObject()->SetActive(active);
         base->SetAnchoredPosition(Engine::Vector2(joystickDefaultPos));

@@ -29,11 +29,7 @@ void Player::Start() {
     CharacterType = Quarn::CharacterType::PLAYER;
     DigDistanceSqr = setting.DigDistanceSqr;
     moveSpeed = setting.MoveSpeed;
-    Engine::Transform* soil = Kernel::TransformExtension::FindTree(GetTransform(), "Dummy_Soil");
-    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
-        Engine::Transform* pile = soil ? soil->Find(fmt::format("Soil_{:02}", i + 1)) : nullptr;
-        sandView[i] = pile ? pile->GetGameObject() : nullptr;
-    }
+    FindSandViews();
     Game::UserData& user = Game::UserData::Instance();
     user.Sand.AddListener(Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &Player::OnSandChange));
     listening = true;
@@ -75,23 +71,11 @@ void Player::ChangeShovel(int32_t itemId) {
 }
 
 void Player::AddSand(int32_t value) {
-    float now = Engine::Time::GetTime();
-    if (now - prevAddSandTime < SAND_TEXT_MERGE_TIME) {
-        value += showSandCount;
-    }
-    showSandCount = value;
-    ShowHud(fmt::format("+{}", showSandCount));
-    prevAddSandTime = now;
+    ShowSandGain(value);
 }
 
 void Player::OnSandChange(Kernel::Event* /*e*/) {
-    int32_t sand = Game::UserData::Instance().Sand.Value();
-    int n = static_cast<int>(std::ceil(static_cast<float>(sand) * 0.1f));
-    for (int i = 0; i < SAND_VIEW_COUNT; ++i) {
-        if (Engine::GameObject* pile = sandView[i].Get()) {
-            pile->SetActive(i < n);
-        }
-    }
+    ShowSandViews(Game::UserData::Instance().Sand.Value());
 }
 
 void Player::UpdateHandle(Kernel::Event* e) {
@@ -118,10 +102,6 @@ void Player::ReadUpgrade(int32_t type) {
     } else {
         SuckDistanceSqr = row->Value() * row->Value();
     }
-}
-
-Engine::GameObject* Player::GetSandView(int i) const {
-    return i >= 0 && i < SAND_VIEW_COUNT ? sandView[i].Get() : nullptr;
 }
 
 } // namespace Quarn

@@ -18,11 +18,6 @@ class ChangeShovelComponent;
 // runs; it digs on its own whenever a hole is in reach in front.
 class Player : public Engine::ComponentT<Player, BaseCharacter> {
 public:
-    // Number of sand piles carried on the model.
-    static constexpr int SAND_VIEW_COUNT = 12;
-    // Gains closer together than this many seconds add up on the gain text.
-    static constexpr float SAND_TEXT_MERGE_TIME = 2.0f;
-
     ~Player() override;
     // The start step: tuning values, sand piles, upgrades, shovel, listeners.
     void Start() override;
@@ -37,20 +32,13 @@ public:
     void OnSandChange(Kernel::Event* e);
     // Re-reads dig power or pickup radius when that upgrade was bought.
     void UpdateHandle(Kernel::Event* e);
-    // The sand pile `i` (0 to 11), or null.
-    Engine::GameObject* GetSandView(int i) const;
-    // The amount the current gain text shows.
-    int32_t GetShowSandCount() const { return showSandCount; }
 
 private:
     void ReadUpgrade(int32_t type);
     void StopListening();
 
-    std::array<Engine::Ref<Engine::GameObject>, SAND_VIEW_COUNT> sandView; // "Soil_01".."Soil_12"
-    Engine::Ref<ChangeShovelComponent> changeShovelComponent;              // on the same object
-    float prevAddSandTime = 0;                                             // time of the last gain shown
-    int32_t showSandCount = 0;                                             // amount on the gain text
-    bool listening = false;                                                // sand and upgrade listeners on
+    Engine::Ref<ChangeShovelComponent> changeShovelComponent; // on the same object
+    bool listening = false;                                   // sand and upgrade listeners on
 };
 
 } // namespace Quarn

@@ -3,11 +3,17 @@
 #include "app/QuarnContext.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
+#include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandAutoGeneratorScript.h"
+#include "game/buildings/StorageScript.h"
+#include "game/buildings/TradeBuildScript.h"
 #include "game/buildings/TreasureScript.h"
+#include "game/buildings/UpgradeBuildScript.h"
 #include "game/characters/Player.h"
+#include "game/drops/UpcastMotion.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
 #include "kernel/utils/FloatExtension.h"
@@ -128,13 +134,6 @@ void GameBaseController::UpdateHoles(float delta) {
     }
 }
 
-// The boat ride and the camera tours arrive with the boats and the level-up sequence.
-void GameBaseController::UpdateBoat(float /*delta*/) {}
-
-void GameBaseController::UpdateFocus(float /*delta*/) {}
-
-void GameBaseController::UpdateFocusHold(float /*delta*/) {}
-
 void GameBaseController::LateUpdate(float delta) {
     Player* p = player.Get();
     if (!p) {
@@ -205,9 +204,6 @@ void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
     }
 }
 
-// Level-up tours of newly unlocked buildings come with the unlock sequence.
-void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {}
-
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {
     return mapData->Walk(start, end);
 }
@@ -234,17 +230,25 @@ void GameBaseController::StartShovel(int32_t itemId, float duration) {
 }
 
 std::unique_ptr<BuildScript> GameBaseController::CreateBuildScript(BuildType type) {
-    // Each kind gets its own script as its behaviour is written.
     switch (type) {
     case BuildType::TRADE:
+        return std::make_unique<TradeBuildScript>();
+    case BuildType::BOAT_EXIT:
+    case BuildType::BOAT_ENTER: {
+        auto boat = std::make_unique<BoatScript>();
+        boat->IsExit = type == BuildType::BOAT_EXIT;
+        return boat;
+    }
+    case BuildType::STORAGE:
+        return std::make_unique<StorageScript>();
+    case BuildType::UPGRADE:
+        return std::make_unique<UpgradeBuildScript>();
+    case BuildType::SAND_AUTO_GENERATOR:
+        return std::make_unique<SandAutoGeneratorScript>();
     case BuildType::BRIDGE:
     case BuildType::DOCK:
-    case BuildType::BOAT_EXIT:
-    case BuildType::BOAT_ENTER:
-    case BuildType::STORAGE:
-    case BuildType::UPGRADE:
-    case BuildType::SAND_AUTO_GENERATOR:
     default:
+        // Bridges and docks only add ground once finished; the terrain does the rest.
         return std::make_unique<BuildScript>();
     }
 }

@@ -30,13 +30,19 @@ class DataTableComponent;
 
 namespace Quarn {
 
+class Ai;
 class BaseCharacter;
 class Player;
 class PlatformScript;
 class BuildScript;
+class StorageScript;
+class PlatformData;
+class BuildData;
 class HoleScript;
 class DecorationScript;
 class TreasureScript;
+class BoatScript;
+class UpcastMotion;
 class QuarnMap;
 class DropMoney;
 struct ScriptableWorld;
@@ -46,6 +52,9 @@ struct ScriptableWorld;
 // The context creates it and calls Update and LateUpdate every frame.
 class GameBaseController : public ModeBaseController {
 public:
+    // A camera focus travel takes this long, unless that is slower than the camera speed.
+    static constexpr float FOCUS_TRAVEL_TIME = 1.5f;
+
     // Status NONE, empty world.
     GameBaseController();
     ~GameBaseController() override;
@@ -64,6 +73,8 @@ public:
     void Start();
     // True while the status is START.
     bool IsStarted() const { return GameStatus == QuarnGameStatus::START; }
+    // Why the last world build stopped (content that must be fixed); empty when it did not.
+    const std::string& GetBuildError() const { return m_BuildError; }
     // Tells the start form to show the joystick.
     void ShowJoystick();
     // Tells the start form to hide the joystick.
@@ -130,6 +141,7 @@ public:
     void GotItem(int32_t itemId);
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
+    const std::vector<BaseCharacter*>& GetAi() const { return ai; }
     // The world's scripts, in layout order.
     const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
     const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
@@ -145,16 +157,58 @@ public:
 
     // Where the world build reads its table rows; null (the default) means the framework's.
     void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
+    // Where the world's scripts read their table rows: the ones set above, else the framework's.
+    const Framework::DataTableComponent* GetDataTables() const;
     // Meshes and materials of the floor; missing ones are replaced by plain tiles.
     void SetFloorAssets(const FloorAssets& assets) { floorAssets = assets; }
     // Plain floor tiles and materials, for scenes that bring none.
     static FloorAssets DefaultFloorAssets();
 
-    // The script kind of a building type; every type gets a plain BuildScript until the kind
-    // behaviours exist.
+    // The script kind of a building type: bridges and docks get the plain BuildScript, the
+    // others their own kind (a boat pier knows whether it is the exit).
     static std::unique_ptr<BuildScript> CreateBuildScript(BuildType type);
+    // Scene pool the workers are cloned from.
+    static constexpr const char* AI_POOL = "Ai";
+    // Creates one worker at a storage building's action zone; null (logged) without the pool.
+    Ai* CreateAi(StorageScript* storage);
+    // A platform has been paid in full: the map grows, the things on it wake up, and
+    // buildings that now stand on open ground show themselves.
+    void OnPlatformOpen(PlatformData& data);
+    // A building has been paid in full: its ground and surfaces join the map.
+    void OnBuildOpen(BuildData& data);
+    // Tells every building that has just come to stand on open ground.
+    void CheckUnlockBuild();
+    // A treasure has been opened: remembered in the world's save, no longer blocking.
+    void OnTreasureOpen(TreasureScript* treasure);
+    // The camera travels to the first building still to be shown.
+    void StartFocusBuild();
+    // The camera travels back to the player.
+    void StartFocusPlayer();
+    // The camera travels to `point` and holds there.
+    void TestFocusPoint(const Engine::Vector3& point);
+    // Buildings still to be shown by the level-up tour, first the one in view.
+    const std::vector<BuildScript*>& GetUnlockBuilds() const { return unlockBuilds; }
+
+    // Boat ride: jump height and gravity of the boarding jump, ride length and the time left
+    // when the loading mask comes in.
+    static constexpr float BOAT_JUMP_HEIGHT = 1.0f;
+    static constexpr float BOAT_JUMP_GRAVITY = 10.0f;
+    static constexpr float BOAT_DRIVE_TIME = 2.0f;
+    static constexpr float BOAT_MASK_TIME = 1.0f;
+    // The player accepted a trip: jumps onto the boat's seat, and the boat takes it to world
+    // `toWorldId`. Only from the running game; a second call while a ride runs does nothing.
+    void AboardBoat(BoatScript* boat, int32_t toWorldId);
+    // The boat of the running ride, or null.
+    const BoatScript* GetDriveBoat() const { return driveBoat; }
+    // Seconds of the boat ride left once the boat drives.
+    float GetDriveTime() const { return driveTime; }
+    // Destination of the boat ride.
+    int32_t GetToWorld() const { return toWorld; }
+    // The boarding jump, or null before the first trip.
+    const UpcastMotion* GetAboardMotion() const { return aboardBoatUpcastMotion.get(); }
 
 private:
+    std::string m_BuildError; // why the last world build stopped
     void UpdateRunning(float delta);
     void UpdateShovel(float delta);
     void UpdateHoles(float delta);
@@ -163,6 +217,8 @@ private:
     void UpdateBoat(float delta);
     void UpdateFocus(float delta);
     void UpdateFocusHold(float delta);
+    void StartFocus(const Engine::Vector3& target, QuarnGameStatus status);
+    Engine::Vector3 FocusTarget() const;
     void OnJoystickStart(Kernel::Event* e);
     void OnJoystickMove(Kernel::Event* e);
     void OnJoystickEnd(Kernel::Event* e);
@@ -189,8 +245,10 @@ private:
     Kernel::Counter focusCounter{1};                                  // one-second hold at a building
     std::unique_ptr<CameraController> cameraController;               // camera follow
     std::unique_ptr<MapData> mapData;                                 // grid model of the world
-    BuildScript* exitBoat = nullptr;                                  // last BOAT_EXIT of the build
-    BuildScript* enterBoat = nullptr;                                 // last BOAT_ENTER of the build
+    BoatScript* exitBoat = nullptr;                                   // last BOAT_EXIT of the build
+    BoatScript* enterBoat = nullptr;                                  // last BOAT_ENTER of the build
+    BoatScript* driveBoat = nullptr;                                  // boat being ridden
+    std::unique_ptr<UpcastMotion> aboardBoatUpcastMotion;             // jump onto the boat
     int32_t fromWorld = 0;                                            // world the player came from
     int32_t toWorld = 0;                                              // destination of a boat ride
     float driveTime = 0;                                              // remaining boat ride, seconds
@@ -206,6 +264,7 @@ private:
     FloorAssets floorAssets;                                          // floor meshes and materials
     Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
     bool levelListened = false;                                       // OnLevelUp is subscribed
+    int32_t tourLevel = 0; // level of the last tour (or of the world build)
 };
 
 } // namespace Quarn

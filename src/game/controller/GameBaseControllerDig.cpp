@@ -1,4 +1,6 @@
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -54,12 +56,17 @@ void GameBaseController::Dig(BaseCharacter* character) {
         return;
     }
     const float atk = character->Atk * StrengthFactor(*character);
+    bool struck = false;
     // One stroke can reach several holes at once.
     for (size_t i = 0; i < holeScripts.size(); ++i) {
         HoleScript& hole = *holeScripts[i];
         if (ReachesHole(hole, *character)) {
             hole.OnDig(atk);
+            struck = true;
         }
+    }
+    if (struck) {
+        Game::SoundExtension::PlaySoundAt(Game::SoundId::DIG, character->GetTransform()->GetPosition());
     }
 }
 

@@ -1,7 +1,9 @@
 // The drop services of the game controller: throwing drops, choosing who they fly to, and the
 // power-ups the player picks up.
 #include "app/AssetUtility.h"
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +127,7 @@ BaseCharacter* GameBaseController::GetMoneySuckCharacter(const DropMoney* drop, 
 
 void GameBaseController::GotItem(int32_t itemId) {
     const Game::GlobalSettingValues& settings = Game::GlobalSetting::Current();
+    Game::SoundExtension::PlaySound(Game::SoundId::POWER_UP);
     switch (itemId) {
     case Game::ItemId::COIN_BAG:
         if (Player* p = player.Get()) {

@@ -1,7 +1,8 @@
 // The world build of the game controller: tearing down one world and building the next.
 #include "app/BootDefined.h"
 #include "app/QuarnContext.h"
-#include "ui/Loading.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
 #include "framework/GameEntry.h"
+#include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/DecorationScript.h"
@@ -31,6 +33,7 @@
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 #include "map/render/MapUtils.h"
+#include "ui/Loading.h"
 
 #include <stdexcept>
 
@@ -66,6 +69,10 @@ template <class T> const T* Row(const Framework::DataTableComponent* tables, int
 }
 
 } // namespace
+
+const Framework::DataTableComponent* GameBaseController::GetDataTables() const {
+    return dataTables ? dataTables : Framework::GameEntry::DataTable;
+}
 
 FloorAssets GameBaseController::DefaultFloorAssets() {
     FloorAssets assets;
@@ -163,6 +170,7 @@ void GameBaseController::DestroyWorld() {
     treasureScripts.clear();
     exitBoat = nullptr;
     enterBoat = nullptr;
+    driveBoat = nullptr;
 }
 
 void GameBaseController::OnWorldLoaded() {
@@ -174,6 +182,9 @@ void GameBaseController::OnWorldLoaded() {
         }
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
+        }
+        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
+            boot->ShowWorldWater(id);
         }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
@@ -194,12 +205,17 @@ void GameBaseController::OnWorldLoaded() {
         }
         InitScripts();
         PlaceArrival(id, *layout);
+        tourLevel = Game::UserData::Instance().Level.Value();
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
+        m_BuildError = fmt::format("world {0} could not be built: {1}",
+                                   Game::UserData::Instance().World.Value(), e.what());
         return;
     }
+    m_BuildError.clear();
     SetStatus(QuarnGameStatus::START);
+    Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
     Game::Loading::Hide();
     ShowJoystick();
@@ -242,10 +258,8 @@ void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
         std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
         script->SetData(data, obj);
         script->PoolName = record.Template;
-        if (record.Type == BuildType::BOAT_EXIT) {
-            exitBoat = script.get();
-        } else if (record.Type == BuildType::BOAT_ENTER) {
-            enterBoat = script.get();
+        if (auto* boat = dynamic_cast<BoatScript*>(script.get())) {
+            (boat->IsExit ? exitBoat : enterBoat) = boat;
         }
         buildScripts.push_back(std::move(script));
     }
@@ -325,19 +339,18 @@ void GameBaseController::InitScripts() {
 }
 
 void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
-    BuildScript* boat = nullptr;
+    BoatScript* boat = nullptr;
     if (fromWorld > worldId) {
         boat = exitBoat;
     } else if (fromWorld < worldId) {
         boat = enterBoat;
     }
     Player* p = player.Get();
-    if (!boat || !p || !boat->GetData()->Open || !boat->GetGameObject()) {
+    if (!boat || !p || !boat->GetData()->Open) {
         return;
     }
     // The pier's "Born" point is where a passenger steps ashore.
-    if (Engine::Transform* born =
-            Kernel::TransformExtension::FindTree(boat->GetGameObject()->GetTransform(), "Born")) {
+    if (Engine::Transform* born = boat->Born.Get()) {
         p->GetTransform()->SetPosition(born->GetPosition());
     }
 }

@@ -1,7 +1,9 @@
 #include "game/drops/DropMoney.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -12,6 +14,7 @@
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "kernel/events/IEventDispatcher.h"
+#include "ui/TreasureGotForm.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -143,8 +146,14 @@ void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) 
         }
         return;
     }
-    // Treasures are kept in the user data; the treasure form shows them once it exists.
+    // A treasure shows itself on the treasure form as it is collected.
+    if (Game::ItemId::IsTreasure(itemId) && Framework::GameEntry::UI) {
+        Game::TreasureGotForm::Open(*Framework::GameEntry::UI, itemId);
+    }
     Game::UserData::Instance().AddItem(itemId, count);
+    Game::SoundExtension::PlayPickupSound(itemId == Game::ItemId::SAND   ? Game::SoundId::PICKUP_SAND
+                                          : itemId == Game::ItemId::GOLD ? Game::SoundId::PICKUP_GOLD
+                                                                         : Game::SoundId::TREASURE);
     if (itemId == Game::ItemId::SAND) {
         character.AddSand(count);
     } else {

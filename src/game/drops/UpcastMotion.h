@@ -22,6 +22,8 @@ public:
     float GetFallTime() const { return t2; }
     // Whole flight time, seconds.
     float GetDuration() const { return duration; }
+    // Seconds flown so far.
+    float GetRunDelta() const { return runDelta; }
     // Apex height above the start.
     float GetHeight() const { return height; }
 

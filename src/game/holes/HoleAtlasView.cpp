@@ -78,12 +78,12 @@ void HoleAtlasView::Close() {
     });
 }
 
-void HoleAtlasView::Reborn() {
+void HoleAtlasView::Reborn(const Engine::Vector3& scale) {
     // A close still shrinking would hide the fresh hole when it ends: the regrowth replaces it.
     Engine::Tweens::Kill(GetTransform());
     GetGameObject()->SetActive(true);
     SetPercent(0);
-    Engine::Tweens::Scale(GetTransform(), Engine::Vector3(REBORN_SCALE), TWEEN_TIME);
+    Engine::Tweens::Scale(GetTransform(), scale, TWEEN_TIME);
 }
 
 } // namespace Quarn

@@ -24,8 +24,6 @@ public:
     static constexpr const char* UV_OFFSET = "_UvOffset";
     // Seconds the close and the regrowth take.
     static constexpr float TWEEN_TIME = 2.0f;
-    // The uniform scale a hole grows back to.
-    static constexpr float REBORN_SCALE = 0.5f;
 
     // The frames of one band of the dug fraction.
     struct Frame {
@@ -54,8 +52,8 @@ public:
     void SetPercent(float value) override;
     // Scales the object to nothing in two seconds, then deactivates it.
     void Close() override;
-    // Activates the object, shows the fresh frames and grows it to scale 0.5 in two seconds.
-    void Reborn() override;
+    // Activates the object, shows the fresh frames and grows it back to `scale` in two seconds.
+    void Reborn(const Engine::Vector3& scale) override;
     // The band of `value` in the frame tables (0 to 5).
     static int Band(float value);
     // This family's frame table.

@@ -1,7 +1,9 @@
 #include "game/holes/HoleScript.h"
 
 #include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
 #include "data/rows/DRHole.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/user/UserData.h"
@@ -47,6 +49,7 @@ void HoleScript::SetData(std::shared_ptr<HoleData> record, Engine::GameObject* o
     hp = FullHp();
     dropItemCount.clear();
     viewDefined = obj ? obj->GetComponent<HoleViewDefinedBase>() : nullptr;
+    layoutScale = obj ? obj->GetTransform()->GetLocalScale() : Engine::Vector3(1.0f);
 }
 
 float HoleScript::FullHp() const {
@@ -147,6 +150,7 @@ void HoleScript::DigOut(const Engine::Vector3& dropPos) {
     const Game::DRHole& config = *data->Config;
     closeTime = CLOSE_DELAY;
     rebornTime = static_cast<float>(config.RebornTime());
+    Game::SoundExtension::PlaySoundAt(Game::SoundId::HOLE_COMPLETE, dropPos);
     Game::UserData::Instance().AddExp(config.Exp());
     ThrowDrops(config.CompleteDropItem(), dropPos);
     GiveFirstDrop(dropPos);
@@ -243,7 +247,7 @@ void HoleScript::UpdateLogic(float delta) {
 void HoleScript::Reborn() {
     hp = FullHp();
     if (HoleViewDefinedBase* view = viewDefined.Get()) {
-        view->Reborn();
+        view->Reborn(layoutScale);
     }
     dropItemCount.clear();
 }

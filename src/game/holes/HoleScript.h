@@ -94,9 +94,10 @@ public:
     // Rolls for a power-up with the odds (percent) of `setting` on the engine's generator.
     static PowerUp RollPowerUp(const Game::GlobalSettingValues& setting);
 
-    float hp = 0;         // dig points left
-    float rebornTime = 0; // seconds to growing back, counted while hp <= 0
-    float closeTime = 0;  // seconds to closing the view; 0 when none is pending
+    float hp = 0;                      // dig points left
+    float rebornTime = 0;              // seconds to growing back, counted while hp <= 0
+    float closeTime = 0;               // seconds to closing the view; 0 when none is pending
+    Engine::Vector3 layoutScale{1.0f}; // the size the layout gives it, which regrowth returns to
 
 private:
     void ShowSmoke(const Engine::Vector3& at);

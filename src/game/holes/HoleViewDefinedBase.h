@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Quarn {
 
@@ -12,8 +13,8 @@ public:
     virtual void SetPercent(float /*value*/) {}
     // Shrinks the dug-out hole away.
     virtual void Close() {}
-    // Brings the hole back fresh.
-    virtual void Reborn() {}
+    // Brings the hole back fresh, grown to `scale` (the hole's size in the layout).
+    virtual void Reborn(const Engine::Vector3& /*scale*/) {}
 };
 
 } // namespace Quarn

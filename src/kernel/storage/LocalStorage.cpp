@@ -1,18 +1,22 @@
 #include "kernel/storage/LocalStorage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/PersistentStorage.h"
 #include "kernel/storage/EncryptionUtils.h"
 #include "kernel/storage/StorageSettings.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <openssl/rand.h>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -79,11 +83,24 @@ void LocalStorage::Init() {
     OnInit();
 }
 
+// Save keys come from the system's cryptographic source, not the game's seeded generator, so
+// no two installs share a key and --seed runs do not make keys predictable.
 std::string LocalStorage::GenerateKey() {
     std::string key;
     key.reserve(KEY_LENGTH);
-    for (size_t i = 0; i < KEY_LENGTH; ++i) {
-        key += KEYS[Engine::Random::Range(0, 62)];
+    while (key.size() < KEY_LENGTH) {
+        unsigned char bytes[64];
+        if (RAND_bytes(bytes, sizeof bytes) != 1) {
+            std::random_device device; // the kernel's source, should OpenSSL's ever fail
+            std::generate(std::begin(bytes), std::end(bytes),
+                          [&] { return static_cast<unsigned char>(device()); });
+        }
+        for (unsigned char b : bytes) {
+            // 248 = 4 * 62: dropping the top values keeps every letter equally likely.
+            if (b < 248 && key.size() < KEY_LENGTH) {
+                key += KEYS[b % 62];
+            }
+        }
     }
     return key;
 }
@@ -97,6 +114,9 @@ void LocalStorage::ReadLocalData() {
         return;
     }
     try {
+        if (std::filesystem::is_directory(path, ec)) {
+            throw std::runtime_error(path + " is a folder, not a save file");
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             throw std::runtime_error("cannot open " + path);
@@ -113,7 +133,8 @@ void LocalStorage::ReadLocalData() {
         }
         encryptKey = text.substr(0, KEY_LENGTH);
         const std::string plain = EncryptionUtils::Decrypt(text.substr(KEY_LENGTH), encryptKey);
-        Engine::Log::Info(fileName + " Read Result:" + plain);
+        // The size, never the contents: a save can be megabytes, and it is the player's data.
+        Engine::Log::Info(fmt::format("{} Read Result: {} characters", fileName, plain.size()));
         const auto json = nlohmann::ordered_json::parse(plain);
         if (!json.is_object()) {
             throw std::runtime_error("the save is not a JSON object");
@@ -131,13 +152,51 @@ void LocalStorage::ReadLocalData() {
     }
 }
 
-// The next write replaces an unreadable save; keep one copy of it for whoever wants to look.
+// The next write replaces an unreadable save; keep the last few copies of it, named by the
+// time they were found, so a second bad start does not hide the first.
 void LocalStorage::KeepBadFile(const std::string& path) const {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+    if (!fs::is_regular_file(path, ec)) {
+        return;
+    }
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    const std::string copy =
+        fmt::format("{}.{:04}{:02}{:02}-{:02}{:02}{:02}.{:06}{}", path, utc.tm_year + 1900, utc.tm_mon + 1,
+                    utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, micros, BAD_SUFFIX);
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         Engine::Log::Warning("Cannot keep a copy of the unreadable save " + path + ": " + ec.message());
+        return;
     }
+    const std::vector<std::string> copies = BadCopies();
+    for (size_t i = 0; i + KEPT_BAD_COPIES < copies.size(); ++i) {
+        fs::remove(copies[i], ec);
+    }
+}
+
+std::vector<std::string> LocalStorage::BadCopies() const {
+    namespace fs = std::filesystem;
+    const fs::path path = FilePath();
+    const std::string prefix = path.filename().string() + ".";
+    std::vector<std::string> copies;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + std::strlen(BAD_SUFFIX) &&
+            name.compare(name.size() - std::strlen(BAD_SUFFIX), std::string::npos, BAD_SUFFIX) == 0) {
+            copies.push_back(it->path().string());
+        }
+    }
+    // The time stamp is fixed-width, so name order is time order.
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 std::string LocalStorage::BuildJson() const {

@@ -68,6 +68,14 @@ public:
     std::string BuildJson() const;
     // How many times the file was written (tests and benchmarks).
     int WriteCount() const { return m_WriteCount; }
+    // True from a failed write until the next one that succeeds.
+    bool IsWriteFailing() const { return m_WriteFailing; }
+    // The kept copies of unreadable saves (<file>.data.<time>.bad), oldest first.
+    std::vector<std::string> BadCopies() const;
+
+    // How many copies of unreadable saves are kept.
+    static constexpr size_t KEPT_BAD_COPIES = 3;
+    static constexpr const char* BAD_SUFFIX = ".bad";
 
 protected:
     // The (name, variable) pairs of the subclass, in declaration order.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -14,6 +15,10 @@ namespace {
 constexpr float LATTICE = 5.0f;
 constexpr float HALF_BORDER = 3.25f;
 constexpr float SLACK = 0.001f;
+// A boat rides 6 units out from its pier (2 s at 3 units/s); its path is sampled this often.
+constexpr float BOAT_PATH_START = 1.0f;
+constexpr float BOAT_PATH_END = 6.0f;
+constexpr float BOAT_PATH_STEP = 0.5f;
 
 bool OnLattice(float v) {
     return std::fabs(v / LATTICE - std::round(v / LATTICE)) < 1e-4f;
@@ -131,17 +136,71 @@ private:
             if (!deck && b.Final.empty()) {
                 Add(record, "Final is empty: the finished building must block its area");
             }
-            if (deck && b.Walkable.empty()) {
-                Add(record, "Walkable is empty: a bridge or wharf must add ground");
-            }
             if (deck && b.Terrain.empty()) {
                 Add(record, "Terrain is empty: a bridge or wharf needs its walking surface");
+            }
+            if (b.Type == BuildType::BOAT_EXIT || b.Type == BuildType::BOAT_ENTER) {
+                CheckBoatPath(record, b);
             }
             CheckBoxes(record, "Base", b.Base, true);
             CheckBoxes(record, "Final", b.Final, true);
             CheckBoxes(record, "Walkable", b.Walkable, true);
             CheckBoxes(record, "Terrain", b.Terrain, false);
+            CheckTerrain(record, b);
         }
+    }
+
+    bool OverLand(const Engine::Vector3& pos) const {
+        const float half = LATTICE * 0.5f;
+        for (const ScriptablePlatform& p : w.Platforms) {
+            if (std::fabs(pos.x - p.Pos.x) <= half && std::fabs(pos.z - p.Pos.z) <= half) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The boat leaves along its drive direction; over a platform it would sail through the land.
+    void CheckBoatPath(const std::string& record, const ScriptableBuild& b) {
+        auto it = c.boatDirections.find(b.Template);
+        const int32_t offset = it != c.boatDirections.end() ? it->second : 1;
+        const Engine::Vector3 dir = QuarnUtils::BoatDriveDirection(b.RotationY, offset);
+        for (float d = BOAT_PATH_START; d <= BOAT_PATH_END + SLACK; d += BOAT_PATH_STEP) {
+            const Engine::Vector3 at = b.Pos + dir * d;
+            if (OverLand(at)) {
+                Add(record,
+                    "the boat drives toward ({}, {}) (RotationY {}, Direction {}) and reaches land at ({}, "
+                    "{})",
+                    dir.x, dir.z, b.RotationY, offset, at.x, at.z);
+                return;
+            }
+        }
+    }
+
+    // A surface must have length on both axes (its height divides by it), and the map asks it
+    // only where no walkable box says yes: one under a walkable box is never walked.
+    void CheckTerrain(const std::string& record, const ScriptableBuild& b) {
+        for (std::size_t k = 0; k < b.Terrain.size(); ++k) {
+            const ScriptableBoundInfo& t = b.Terrain[k];
+            if (!(t.Max.x - t.Min.x > 0) || !(t.Max.z - t.Min.z > 0)) {
+                Add(record, "Terrain[{}] has no width: a surface needs length on x and z", k);
+                continue;
+            }
+            for (std::size_t j = 0; j < w.Builds.size(); ++j) {
+                const std::vector<ScriptableBoundInfo>& walkable = w.Builds[j].Walkable;
+                for (std::size_t m = 0; m < walkable.size(); ++m) {
+                    if (Overlap(t, walkable[m])) {
+                        Add(record, "Terrain[{}] lies under Builds[{}].Walkable[{}], so it is never walked",
+                            k, j, m);
+                    }
+                }
+            }
+        }
+    }
+
+    static bool Overlap(const ScriptableBoundInfo& a, const ScriptableBoundInfo& b) {
+        return std::min(a.Max.x, b.Max.x) - std::max(a.Min.x, b.Min.x) > SLACK &&
+               std::min(a.Max.z, b.Max.z) - std::max(a.Min.z, b.Min.z) > SLACK;
     }
 
     void CheckDecorations() {

@@ -1,6 +1,7 @@
 #include "map/layout/LayoutTables.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
@@ -58,6 +59,32 @@ bool ReadTable(const std::string& path, const std::function<bool(const std::vect
     return true;
 }
 
+// The Direction of the BoatDefined component of every pier template in `templateDir`; a
+// template that is missing, unreadable or has no BoatDefined is left out (default offset).
+void ReadBoatDirections(const std::string& templateDir, LayoutCatalogue& catalogue) {
+    for (const std::string& name : catalogue.templates) {
+        std::ifstream file(templateDir + "/" + name + ".prefab", std::ios::binary);
+        if (!file) {
+            continue;
+        }
+        const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
+        if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) {
+            continue;
+        }
+        for (const nlohmann::json& component : doc["components"]) {
+            if (component.value("type", "") != "BoatDefined") {
+                continue;
+            }
+            int32_t direction = 1;
+            if (component.contains("fields") && component["fields"].contains("Direction") &&
+                component["fields"]["Direction"].is_number_integer()) {
+                direction = component["fields"]["Direction"].get<int32_t>();
+            }
+            catalogue.boatDirections[name] = direction;
+        }
+    }
+}
+
 } // namespace
 
 bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& error) {
@@ -65,6 +92,7 @@ bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& erro
         return [&set](const std::vector<std::string>& c) { return set.insert(std::stoi(c[1])), true; };
     };
     t.catalogue.templates = SceneTemplates();
+    ReadBoatDirections(dir + "/../SceneTemplate", t.catalogue);
     return ReadTable(
                dir + "/Platform.txt",
                [&](const std::vector<std::string>& c) {
@@ -88,10 +116,31 @@ bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& erro
 }
 
 const std::set<std::string>& SceneTemplates() {
-    static const std::set<std::string> names = {
-        "Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2", "Level_up", "AutoQuarry",
-        "Shop",         "Bridge",    "Wharf",   "Boat",       "Storage",  "Tree",     "Tree_02",
-        "Tree_03",      "Bush",      "Bush_02", "Rock_01",    "Ai"};
+    static const std::set<std::string> names = {"Treasure_box",
+                                                "HoleSmall",
+                                                "HoleBig",
+                                                "HoleSmall2",
+                                                "HoleBig2",
+                                                "Level_up",
+                                                "AutoQuarry",
+                                                "Shop",
+                                                "Bridge",
+                                                "Wharf",
+                                                "Boat",
+                                                "Storage",
+                                                "Tree",
+                                                "Tree_02",
+                                                "Tree_03",
+                                                "Bush",
+                                                "Bush_02",
+                                                "Rock_01",
+                                                "Ai",
+                                                "Tree_Blossom",
+                                                "Tree_Blossom_02",
+                                                "Tree_Blossom_03",
+                                                "Bush_Blossom",
+                                                "Bush_Blossom_02",
+                                                "Rock_Slate"};
     return names;
 }
 

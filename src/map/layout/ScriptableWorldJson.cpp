@@ -80,7 +80,13 @@ public:
             Fail(field, "expected an array of 3 numbers [x, y, z]");
         }
         for (int i = 0; i < 3; ++i) {
-            out[i] = Number((*v)[static_cast<std::size_t>(i)], field);
+            const float n = Number((*v)[static_cast<std::size_t>(i)], field);
+            if (std::fabs(n) > ScriptableWorldJson::COORDINATE_LIMIT) {
+                Fail(field, fmt::format("{} is outside the world's -{} ... {}", n,
+                                        ScriptableWorldJson::COORDINATE_LIMIT,
+                                        ScriptableWorldJson::COORDINATE_LIMIT));
+            }
+            out[i] = n;
         }
     }
 

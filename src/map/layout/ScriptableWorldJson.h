@@ -13,6 +13,11 @@ namespace Quarn {
 // is reported rather than silently read as its default.
 class ScriptableWorldJson {
 public:
+    // The largest coordinate, scale or bound a layout may hold: 100 platforms from the centre
+    // each way. Past it the walk grid would grow without limit and the platform index
+    // (x + z * 10000 in whole platforms) would overflow.
+    static constexpr float COORDINATE_LIMIT = 500.0f;
+
     // Reads `text` into `world`. On failure returns false and sets `error` to a message that
     // names `fileName`, the record (for example Builds[2].Base[0]) and the field.
     static bool Parse(const std::string& text, const std::string& fileName, ScriptableWorld& world,

@@ -27,6 +27,7 @@ void WorldDataManager::LoadAllWorld(Framework::ResourceComponent& resource, int 
     callbacks.failure = [this](const std::string& assetName, const std::string& errorMessage, const void*) {
         OnLoadFailure(assetName, errorMessage);
     };
+    m_Error.clear();
     for (int n = 1; n <= openWorld; ++n) {
         const std::string name = GetWorldAssetName(n);
         m_LoadedFlag[name] = false;
@@ -48,6 +49,10 @@ void WorldDataManager::OnLoadSuccess(const std::string& assetName, const std::st
 
 void WorldDataManager::OnLoadFailure(const std::string&, const std::string& errorMessage) {
     Engine::Log::Error("Load WorldData Fail " + errorMessage);
+    // The first failure is the one to show: later ones are often its consequences.
+    if (m_Error.empty()) {
+        m_Error = errorMessage;
+    }
 }
 
 bool WorldDataManager::LoadComplete() const {
@@ -69,6 +74,7 @@ const ScriptableWorld* WorldDataManager::GetWorldData(int id) const {
 }
 
 void WorldDataManager::Reset() {
+    m_Error.clear();
     m_LoadedFlag.clear();
     data.clear();
 }

@@ -25,6 +25,8 @@ public:
     void LoadAllWorld(Framework::ResourceComponent& resource, int openWorld);
     // True when every requested layout has arrived (also when none was requested).
     bool LoadComplete() const;
+    // The first layout that failed to load or read, as its message; empty when none did.
+    const std::string& GetError() const { return m_Error; }
     // The layout of world `id`; null, with an error logged, when it is not loaded.
     const ScriptableWorld* GetWorldData(int id) const;
     // Forgets every layout and request (tests, and a reboot of the game).
@@ -36,6 +38,7 @@ public:
     void OnLoadFailure(const std::string& assetName, const std::string& errorMessage);
 
 private:
+    std::string m_Error;
     std::map<std::string, bool> m_LoadedFlag;
     std::map<std::string, ScriptableWorld> data;
 };

@@ -55,7 +55,8 @@ TEST(AudioMixerTest, OnceEndsLoopWrapsAndOutputIsClamped) {
     EXPECT_EQ(mixer.Play(nullptr, "Sound"), 0u);
     std::vector<float> out(10 * 2);
     mixer.Mix(out.data(), 10);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);     // 1.8 clamped
+    EXPECT_GT(out[0], 0.95f); // 1.8 bent under full scale, never clipped
+    EXPECT_LT(out[0], 1.0f);
     EXPECT_FLOAT_EQ(out[3 * 2], 0.9f); // the one-shot ended after 3 frames, the loop goes on
     EXPECT_FLOAT_EQ(out[9 * 2], 0.9f);
     EXPECT_FALSE(mixer.IsPlaying(once));
@@ -118,6 +119,121 @@ TEST_F(AudioSourceTest, WavFilesLoadAndBadOnesLogAnError) {
 
     EXPECT_EQ(AudioClip::LoadWav(path), nullptr);
     EXPECT_TRUE(log.ContainsPart("Can't read sound"));
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<const std::vector<uint8_t>> ShippedBytes(const std::string& relative) {
+    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/assets/Game/" + relative, std::ios::binary);
+    return std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+}
+
+// A stream whose frame i holds the value (i + 1) / 10000 on both sides, `frames` long.
+class RampStream : public AudioStream {
+public:
+    explicit RampStream(size_t frames) : m_Frames(frames) {}
+    size_t Read(float* out, size_t frames) override {
+        size_t n = 0;
+        for (; n < frames && m_At < m_Frames; ++n, ++m_At) {
+            out[n * 2] = out[n * 2 + 1] = static_cast<float>(m_At + 1) / 10000.0f;
+        }
+        return n;
+    }
+    void Rewind() override { m_At = 0; }
+    const std::string& GetName() const override { return m_Name; }
+
+private:
+    size_t m_Frames;
+    size_t m_At = 0;
+    std::string m_Name = "ramp";
+};
+
+TEST(AudioClipTest, OggClipsDecodeToStereoAtTheMixerRateAndBadBytesSayWhy) {
+    const auto bytes = ShippedBytes("Sounds/UISound_Click.ogg");
+    ASSERT_FALSE(bytes->empty());
+    std::string error;
+    const AudioClipPtr clip = AudioClip::DecodeOgg("click", bytes->data(), bytes->size(), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_NEAR(clip->GetLength(), 0.07f, 0.005f);
+    float peak = 0;
+    for (float s : clip->GetSamples()) {
+        peak = std::max(peak, std::fabs(s));
+    }
+    EXPECT_GT(peak, 0.3f); // loud enough to hear on a phone, and not clipped
+    EXPECT_LT(peak, 0.9f);
+
+    const std::vector<uint8_t> garbage(300, 0x5a);
+    EXPECT_EQ(AudioClip::DecodeOgg("bad", garbage.data(), garbage.size(), &error), nullptr);
+    EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
+    EXPECT_EQ(AudioClip::DecodeOgg("empty", nullptr, 0, &error), nullptr);
+    EXPECT_NE(error.find("empty"), std::string::npos);
+}
+
+TEST(AudioClipTest, MusicStreamsOpenChecksTheFileAndReadsItAPieceAtATime) {
+    std::string error;
+    auto music = OggAudioStream::Open("world1", ShippedBytes("Music/Music_World1.ogg"), &error);
+    ASSERT_TRUE(music) << error;
+    EXPECT_GE(music->GetLength(), 60.0f); // a calm loop of at least a minute
+    std::vector<float> first(2048 * 2);
+    EXPECT_EQ(music->Read(first.data(), 2048), 2048u);
+    music->Rewind();
+    std::vector<float> again(2048 * 2);
+    music->Read(again.data(), 2048);
+    EXPECT_EQ(first, again);
+
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(100, uint8_t{7});
+    EXPECT_EQ(OggAudioStream::Open("bad", bytes, &error), nullptr);
+    EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
+}
+
+TEST(AudioMixerTest, PitchChangesSpeedAndFadesRampInAndStop) {
+    struct Case {
+        float pitch;
+        size_t framesPlayed;
+    };
+    for (const Case& c : {Case{1, 100}, Case{2, 50}, Case{0.5f, 200}, Case{0, 400}}) {
+        AudioMixer mixer;
+        const auto id = mixer.Play(Constant(0.5f, 100), "Sound", 1, false, c.pitch);
+        std::vector<float> out(c.framesPlayed * 2);
+        mixer.Mix(out.data(), c.framesPlayed - 1);
+        EXPECT_TRUE(mixer.IsPlaying(id)) << c.pitch;
+        mixer.Mix(out.data(), 2);
+        EXPECT_FALSE(mixer.IsPlaying(id)) << c.pitch << ": speeds are kept between a quarter and four";
+    }
+
+    AudioMixer mixer;
+    const auto id = mixer.Play(Constant(0.5f, 10000), "Sound", 1, true);
+    mixer.SetFade(id, 0);
+    mixer.FadeTo(id, 1, 100.0f / AudioClip::SAMPLE_RATE);
+    std::vector<float> out(200 * 2);
+    mixer.Mix(out.data(), 200);
+    EXPECT_LT(out[0], 0.01f);
+    EXPECT_NEAR(out[50 * 2], 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(out[150 * 2], 0.5f);
+    mixer.FadeTo(id, 0, 100.0f / AudioClip::SAMPLE_RATE, true);
+    mixer.Mix(out.data(), 200);
+    EXPECT_FALSE(mixer.IsPlaying(id)) << "a fade out to stop ends the sound";
+    EXPECT_FLOAT_EQ(out[150 * 2], 0.0f);
+}
+
+TEST(AudioMixerTest, StreamsLoopWithoutAGapAndOneShotStreamsEnd) {
+    AudioMixer mixer;
+    const auto looped = mixer.PlayStream(std::make_shared<RampStream>(3000), "Music");
+    std::vector<float> out(5000 * 2);
+    mixer.Mix(out.data(), 5000);
+    EXPECT_FLOAT_EQ(out[2999 * 2], 0.3f);
+    EXPECT_FLOAT_EQ(out[3000 * 2], 0.0001f) << "the first frame follows the last at once";
+    EXPECT_TRUE(mixer.IsPlaying(looped));
+    mixer.Stop(looped);
+
+    const auto once = mixer.PlayStream(std::make_shared<RampStream>(10), "Music", 1, false);
+    mixer.Mix(out.data(), 20);
+    EXPECT_FLOAT_EQ(out[9 * 2], 0.001f);
+    EXPECT_FLOAT_EQ(out[10 * 2], 0.0f);
+    EXPECT_FALSE(mixer.IsPlaying(once));
 }
 
 } // namespace

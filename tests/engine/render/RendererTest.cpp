@@ -1,10 +1,13 @@
 #include "RenderTestSupport.h"
 
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -103,9 +106,11 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderWhatTheirMaskSees) {
     for (const DrawRecord& r : Recorded().GetDraws()) {
         seen.emplace_back(r.viewIndex, r.layer);
     }
+    // The label and the Graphics draw on the UI layer share one draw.
     const std::vector<std::pair<int, int>> expected{
-        {0, LayerMask::UI_MODEL}, {1, LayerMask::DEFAULT}, {2, LayerMask::UI}, {2, LayerMask::UI}};
+        {0, LayerMask::UI_MODEL}, {1, LayerMask::DEFAULT}, {2, LayerMask::UI}};
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Recorded().GetDraws()[2].instanceCount, 2);
 }
 
 TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
@@ -120,10 +125,10 @@ TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
     Step();
 
     EXPECT_FALSE(rock->HasProperty("_UvOffset"));
-    ASSERT_EQ(Recorded().GetDraws().size(), 2u);
-    for (const DrawRecord& r : Recorded().GetDraws()) {
-        EXPECT_EQ(r.material, rock.get()); // still one shared material
-    }
+    // Still one shared material, drawn once for both with a's offset on its instance.
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+    EXPECT_EQ(Recorded().GetDraws()[0].material, rock.get());
+    EXPECT_EQ(Recorded().GetDraws()[0].firstUvOffset, Vector4(0.75f, 0.25f, 0, 0));
     MaterialPropertyBlock readBack;
     a->GetPropertyBlock(readBack);
     EXPECT_EQ(readBack.GetVector("_UvOffset"), Vector4(0.75f, 0.25f, 0, 0));
@@ -165,8 +170,10 @@ TEST_F(RendererTest, NothingIsDrawnWhileDrawingIsOff) {
 TEST_F(RendererTest, TransparentDrawsComeLastBackToFront) {
     MakeCamera({0, 0, 0});
     auto glass = std::make_shared<Material>(Shaders::UNLIT_TRANSPARENT, "Glass");
+    auto smoke = std::make_shared<Material>(Shaders::UNLIT_TRANSPARENT, "Smoke");
     EXPECT_TRUE(glass->IsTransparent());
     MakeCube("near", 0, glass)->GetTransform()->SetPosition({0, 0, 2});
+    MakeCube("between", 0, smoke)->GetTransform()->SetPosition({0, 0, 5});
     MakeCube("far", 0, glass)->GetTransform()->SetPosition({0, 0, 9});
     MakeCube("solid", 0, lit)->GetTransform()->SetPosition({0, 0, 20});
     Step();
@@ -174,7 +181,65 @@ TEST_F(RendererTest, TransparentDrawsComeLastBackToFront) {
     for (const DrawRecord& r : Recorded().GetDraws()) {
         order.push_back(r.firstPosition.z);
     }
-    EXPECT_EQ(order, (std::vector<float>{20, 9, 2}));
+    // The two glass cubes share a material but not a draw: the smoke lies between them.
+    EXPECT_EQ(order, (std::vector<float>{20, 9, 5, 2}));
+}
+
+TEST_F(RendererTest, RenderersThatDrawAlikeShareOneInstancedDraw) {
+    MakeCamera({0, 0, 0});
+    GameObject::Create("Sun")->AddComponent<DirectionalLight>();
+    auto rock = std::make_shared<Material>(Shaders::LIT_UV_OFFSET, "Rock");
+    auto building = std::make_shared<Material>(Shaders::BUILD_DISSOLVE, "Building");
+    for (int i = 0; i < 5; ++i) {
+        MeshRenderer* r = MakeCube("rock", i % 2, rock)->GetComponent<MeshRenderer>();
+        MaterialPropertyBlock block;
+        block.SetColor("_Color", {1, 0, 0, 0.1f * static_cast<float>(i)});
+        block.SetVector("_UvOffset", {0.25f * static_cast<float>(i), 0, 0, 0});
+        r->SetPropertyBlock(block);
+    }
+    // A block that sets more than colour and UV offset keeps its renderer apart.
+    MeshRenderer* rising = MakeCube("rising", 0, building)->GetComponent<MeshRenderer>();
+    MaterialPropertyBlock dissolve;
+    dissolve.SetFloat("_alphaclamp", 0.5f);
+    rising->SetPropertyBlock(dissolve);
+    MakeCube("built", 0, building);
+    MakeCube("shadowless", 0, rock)->GetComponent<MeshRenderer>()->castShadows = false;
+    Step();
+
+    std::vector<std::pair<std::string, int>> draws;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        draws.emplace_back(r.materialName, r.instanceCount);
+    }
+    EXPECT_EQ(draws.size(), 4u);
+    EXPECT_EQ(std::count(draws.begin(), draws.end(), std::make_pair(std::string("Rock"), 5)), 1);
+    EXPECT_EQ(std::count(draws.begin(), draws.end(), std::make_pair(std::string("Rock"), 1)), 1);
+    EXPECT_EQ(std::count(draws.begin(), draws.end(), std::make_pair(std::string("Building"), 1)), 2);
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        if (r.instanceCount == 5) {
+            // Each instance keeps its own colour and offset; the first made comes first.
+            EXPECT_EQ(r.firstColor, Vector4(1, 0, 0, 0));
+            EXPECT_EQ(r.firstUvOffset, Vector4(0, 0, 0, 0));
+        }
+    }
+    // Eight objects in four draws, each drawn in the shadow pass too but the shadowless one.
+    const RenderStats& stats = renderer->GetStats();
+    EXPECT_EQ(stats.instances, 8 + 7);
+    EXPECT_EQ(stats.drawCalls, 4 + 3);
+    EXPECT_EQ(stats.triangles, 12 * stats.instances);
+}
+
+TEST_F(RendererTest, AFrameLikeTheLastAsksForNoStateAgain) {
+    MakeCamera({0, 0, 0});
+    MakeCube("a", 0, lit);
+    MakeCube("b", 0, MakeMaterial(Shaders::UNLIT, {0, 1, 0, 1}, nullptr, "Green"));
+    Step();
+    const int first = renderer->GetStats().glCalls;
+    Step();
+    const int second = renderer->GetStats().glCalls;
+    // Programs keep their inputs and vertex arrays where their instances start.
+    EXPECT_LT(second, first);
+    Step();
+    EXPECT_EQ(renderer->GetStats().glCalls, second);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr int INSTANCE_ATTRIBUTE = 3; // attributes 3 to 6 hold the model matrix columns
+constexpr int COLOR_ATTRIBUTE = 7;    // then the instance's colour and UV offset
+constexpr int UV_OFFSET_ATTRIBUTE = 8;
 
 // The defines that turn the one scene shader into each built-in shader.
 const char* DefinesFor(const std::string& shaderName, bool& known) {
@@ -38,35 +40,6 @@ const char* DefinesFor(const std::string& shaderName, bool& known) {
     }
     known = false;
     return "#define LIT\n";
-}
-
-// A value of the draw's property block, else of its material, else the fallback.
-float FloatOf(const DrawItem& item, const char* name, float fallback) {
-    if (item.block) {
-        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<float>(*v)) {
-            return std::get<float>(*v);
-        }
-    }
-    return item.material->GetFloat(name, fallback);
-}
-
-Vector4 VectorOf(const DrawItem& item, const char* name, const Vector4& fallback) {
-    if (item.block) {
-        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<Vector4>(*v)) {
-            return std::get<Vector4>(*v);
-        }
-    }
-    return item.material->GetVector(name, fallback);
-}
-
-const Texture* TextureOf(const DrawItem& item, const char* name) {
-    if (item.block) {
-        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<TexturePtr>(*v)) {
-            return std::get<TexturePtr>(*v).get();
-        }
-    }
-    const MaterialValue* v = item.material->GetProperties().Find(name);
-    return v && std::holds_alternative<TexturePtr>(*v) ? std::get<TexturePtr>(*v).get() : nullptr;
 }
 
 uint32_t Compile(GLenum stage, const std::string& source, const std::string& label) {
@@ -89,14 +62,25 @@ uint32_t Compile(GLenum stage, const std::string& source, const std::string& lab
 
 } // namespace
 
-int GlBackend::Program::Uniform(const std::string& name) {
-    const auto it = uniforms.find(name);
-    if (it != uniforms.end()) {
-        return it->second;
-    }
-    const int location = glGetUniformLocation(id, name.c_str());
-    uniforms.emplace(name, location);
-    return location;
+void GlBackend::Program::FindUniforms() {
+    const auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
+    viewProjection = at("u_ViewProjection");
+    worldToShadow = at("u_WorldToShadow");
+    lightDir = at("u_LightDir");
+    lightColor = at("u_LightColor");
+    ambient = at("u_Ambient");
+    shadowStrength = at("u_ShadowStrength");
+    mainTex = at("u_MainTex");
+    shadowMap = at("u_ShadowMap");
+    perDraw[static_cast<size_t>(SceneUniform::AlphaClamp)] = at("u_AlphaClamp");
+    perDraw[static_cast<size_t>(SceneUniform::Blended)] = at("u_Blended");
+    perDraw[static_cast<size_t>(SceneUniform::DissolveColor)] = at("u_DissolveColor");
+    perDraw[static_cast<size_t>(SceneUniform::BoundsY)] = at("u_BoundsY");
+    perDraw[static_cast<size_t>(SceneUniform::ReceiveShadows)] = at("u_ReceiveShadows");
+    screenSize = at("u_ScreenSize");
+    texture = at("u_Texture");
+    alphaOnly = at("u_AlphaOnly");
+    grey = at("u_Grey");
 }
 
 GlBackend::GlBackend(std::string versionLine) : m_VersionLine(std::move(versionLine)) {
@@ -135,7 +119,7 @@ GlBackend::~GlBackend() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (auto& [name, program] : m_Programs) {
+    for (const Program& program : m_Programs) {
         glDeleteProgram(program.id);
     }
     glDeleteProgram(m_ShadowProgram.id);
@@ -187,23 +171,25 @@ GlBackend::Program GlBackend::Build(const std::string& defines, const char* vert
         glDeleteProgram(program.id);
         program.id = 0;
     }
+    if (program.id) {
+        program.FindUniforms();
+    }
     return program;
 }
 
-GlBackend::Program* GlBackend::ProgramFor(const std::string& shaderName) {
-    auto it = m_Programs.find(shaderName);
-    if (it == m_Programs.end()) {
+int GlBackend::ProgramFor(const std::string& shaderName) {
+    auto it = m_ProgramIndex.find(shaderName);
+    if (it == m_ProgramIndex.end()) {
         bool known = true;
         const char* defines = DefinesFor(shaderName, known);
         if (!known) {
             Log::Warning("Unknown shader '{}'; drawing it lit", shaderName);
         }
-        it = m_Programs
-                 .emplace(shaderName, Build(defines, GlShaderSources::SCENE_VERTEX,
-                                            GlShaderSources::SCENE_FRAGMENT, shaderName))
-                 .first;
+        m_Programs.push_back(
+            Build(defines, GlShaderSources::SCENE_VERTEX, GlShaderSources::SCENE_FRAGMENT, shaderName));
+        it = m_ProgramIndex.emplace(shaderName, static_cast<int>(m_Programs.size()) - 1).first;
     }
-    return it->second.id ? &it->second : nullptr;
+    return m_Programs[static_cast<size_t>(it->second)].id ? it->second : -1;
 }
 
 GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
@@ -224,9 +210,9 @@ GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        for (int i = 0; i < 4; ++i) {
-            glEnableVertexAttribArray(INSTANCE_ATTRIBUTE + i);
-            glVertexAttribDivisor(INSTANCE_ATTRIBUTE + i, 1);
+        for (int i = INSTANCE_ATTRIBUTE; i <= UV_OFFSET_ATTRIBUTE; ++i) {
+            glEnableVertexAttribArray(static_cast<GLuint>(i));
+            glVertexAttribDivisor(static_cast<GLuint>(i), 1);
         }
         glBindVertexArray(0);
         mesh.backendOwner = this;
@@ -264,7 +250,8 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         // Rows go up bottom first, so that v = 0 is the bottom of the image as for render targets.
         const int w = texture->GetWidth();
         const int h = texture->GetHeight();
-        std::vector<uint8_t> flipped(texture->Pixels().size());
+        std::vector<uint8_t>& flipped = m_Flipped;
+        flipped.resize(texture->Pixels().size());
         const size_t row = static_cast<size_t>(w) * 4;
         for (int y = 0; y < h; ++y) {
             std::memcpy(flipped.data() + static_cast<size_t>(y) * row,
@@ -348,7 +335,7 @@ void GlBackend::Prepare(const Mesh& mesh) {
 }
 
 void GlBackend::Prepare(const Material& material) {
-    ProgramFor(material.GetShaderName());
+    (void)ProgramFor(material.GetShaderName());
     for (const auto& [name, value] : material.GetProperties().All()) {
         if (const TexturePtr* t = std::get_if<TexturePtr>(&value); t && *t) {
             TextureName(t->get());
@@ -363,41 +350,40 @@ void GlBackend::Prepare(const Texture& texture) {
 void GlBackend::BeginFrame(int width, int height) {
     m_ScreenWidth = width;
     m_ScreenHeight = height;
-    m_DrawCalls = 0;
+    m_Stats = RenderStats{};
 }
 
-void GlBackend::UploadInstances(const std::vector<DrawItem>& items) {
+void GlBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) {
+    m_Encoder.DrawView(view, items, m_Stats);
+}
+
+void GlBackend::DrawUi(const UiDrawList& list, int width, int height) {
+    if (!m_UiProgram.id) {
+        return;
+    }
+    m_Encoder.DrawUi(list, width, height, m_Stats);
+}
+
+int GlBackend::UploadInstances(const std::vector<DrawItem>& items) {
     m_InstanceData.clear();
-    m_ItemFirstMatrix.clear();
     for (const DrawItem& item : items) {
-        m_ItemFirstMatrix.push_back(m_InstanceData.size());
-        m_InstanceData.insert(m_InstanceData.end(), item.matrices, item.matrices + item.instanceCount);
+        m_InstanceData.insert(m_InstanceData.end(), item.instances, item.instances + item.instanceCount);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-    const size_t bytes = m_InstanceData.size() * sizeof(Matrix4);
+    const size_t bytes = m_InstanceData.size() * sizeof(InstanceData);
     if (bytes > m_InstanceCapacity) {
         m_InstanceCapacity = bytes * 2;
     }
-    // A fresh store each view, so the driver need not wait for last frame's draws.
+    // A fresh store each view, so the driver need not wait for last frame's draws. The buffer
+    // keeps its name, so vertex arrays pointing into it stay valid.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_InstanceCapacity), nullptr, GL_STREAM_DRAW);
     if (bytes > 0) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_InstanceData.data());
     }
+    return 3;
 }
 
-void GlBackend::BindInstances(size_t firstMatrix) {
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-    for (int i = 0; i < 4; ++i) {
-        const size_t offset = firstMatrix * sizeof(Matrix4) + static_cast<size_t>(i) * sizeof(Vector4);
-        glVertexAttribPointer(INSTANCE_ATTRIBUTE + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                              reinterpret_cast<void*>(offset));
-    }
-}
-
-void GlBackend::DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items) {
-    if (!m_ShadowProgram.id) {
-        return;
-    }
+int GlBackend::BeginShadowPass(const ViewSetup& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_ShadowFbo);
     glViewport(0, 0, m_ShadowSize, m_ShadowSize);
     glDepthMask(GL_TRUE);
@@ -407,60 +393,17 @@ void GlBackend::DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(m_ShadowProgram.id);
-    glUniformMatrix4fv(m_ShadowProgram.Uniform("u_WorldToShadow"), 1, GL_FALSE,
-                       &view.light.worldToShadow[0][0]);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (!item.castShadows || item.material->IsTransparent()) {
-            continue;
-        }
-        MeshSlot& slot = UploadMesh(*item.mesh);
-        const SubMesh& sub = item.mesh->GetSubMeshes()[static_cast<size_t>(item.subMesh)];
-        glBindVertexArray(slot.vao);
-        BindInstances(m_ItemFirstMatrix[i]);
-        glDrawElementsInstanced(
-            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
-            item.instanceCount);
-        ++m_DrawCalls;
-    }
+    glUniformMatrix4fv(m_ShadowProgram.worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
+    return 10;
+}
+
+int GlBackend::EndShadowPass() {
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return 1;
 }
 
-void GlBackend::DrawItemWith(Program& program, const DrawItem& item, const ViewSetup& view,
-                             size_t firstMatrix) {
-    const Vector4 color = VectorOf(item, "_Color", {1, 1, 1, 1});
-    glUniform4fv(program.Uniform("u_Color"), 1, &color[0]);
-    const Vector4 offset = VectorOf(item, "_UvOffset", {0, 0, 0, 0});
-    glUniform4fv(program.Uniform("u_UvOffset"), 1, &offset[0]);
-    glUniform1f(program.Uniform("u_AlphaClamp"), FloatOf(item, "_alphaclamp", 1));
-    // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
-    glUniform1f(program.Uniform("u_Blended"), item.material->IsTransparent() ? 1.0f : 0.0f);
-    const Vector4 dissolve = VectorOf(item, "_color", {1, 1, 1, 0});
-    glUniform4fv(program.Uniform("u_DissolveColor"), 1, &dissolve[0]);
-    const Bounds& bounds = item.mesh->GetBounds();
-    glUniform2f(program.Uniform("u_BoundsY"), bounds.min.y, bounds.max.y);
-    glUniform1f(program.Uniform("u_ReceiveShadows"),
-                item.receiveShadows && view.light.enabled && view.light.shadows ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureName(TextureOf(item, "_MainTex")));
-
-    MeshSlot& slot = UploadMesh(*item.mesh);
-    const SubMesh& sub = item.mesh->GetSubMeshes()[static_cast<size_t>(item.subMesh)];
-    glBindVertexArray(slot.vao);
-    BindInstances(firstMatrix);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
-                            item.instanceCount);
-    ++m_DrawCalls;
-}
-
-void GlBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) {
-    UploadInstances(items);
-    const bool shadows = view.light.enabled && view.light.shadows;
-    if (shadows) {
-        DrawShadowPass(view, items);
-    }
+int GlBackend::BeginView(const ViewSetup& view) {
+    int calls = 0;
     if (view.target) {
         const RenderTarget& target = TargetFor(*view.target);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
@@ -472,70 +415,117 @@ void GlBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& ite
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+    calls += 5;
     if (view.clear == CameraClear::Color) {
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        calls += 2;
     } else if (view.clear == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
+        calls += 1;
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
+    m_Current = nullptr;
+    return calls + 3;
+}
 
-    const Matrix4 viewProjection = view.projection * view.worldToCamera;
-    const Material* lastMaterial = nullptr;
-    Program* program = nullptr;
-    std::vector<const Program*> prepared;
-    bool blending = false;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (item.material != lastMaterial) {
-            lastMaterial = item.material;
-            program = ProgramFor(item.material->GetShaderName());
-            if (!program) {
-                continue;
-            }
-            glUseProgram(program->id);
-            if (std::find(prepared.begin(), prepared.end(), program) == prepared.end()) {
-                prepared.push_back(program);
-                glUniformMatrix4fv(program->Uniform("u_ViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-                glUniformMatrix4fv(program->Uniform("u_WorldToShadow"), 1, GL_FALSE,
-                                   &view.light.worldToShadow[0][0]);
-                glUniform3fv(program->Uniform("u_LightDir"), 1, &view.light.direction[0]);
-                glUniform3fv(program->Uniform("u_LightColor"), 1, &view.light.color[0]);
-                glUniform3fv(program->Uniform("u_Ambient"), 1, &view.light.ambient[0]);
-                glUniform1f(program->Uniform("u_ShadowStrength"), view.light.shadowStrength);
-                glUniform1i(program->Uniform("u_MainTex"), 0);
-                glUniform1i(program->Uniform("u_ShadowMap"), 1);
-            }
-            const bool transparent = item.material->IsTransparent();
-            if (transparent != blending) {
-                blending = transparent;
-                if (blending) {
-                    glEnable(GL_BLEND);
-                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                    glDepthMask(GL_FALSE);
-                } else {
-                    glDisable(GL_BLEND);
-                    glDepthMask(GL_TRUE);
-                }
-            }
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, m_ShadowTexture);
-        }
-        if (program) {
-            DrawItemWith(*program, item, view, m_ItemFirstMatrix[i]);
-        }
+int GlBackend::UseProgram(const std::string& shaderName, int& program) {
+    program = ProgramFor(shaderName);
+    if (program < 0) {
+        m_Current = nullptr;
+        return 0;
     }
+    m_Current = &m_Programs[static_cast<size_t>(program)];
+    glUseProgram(m_Current->id);
+    return 1;
+}
+
+int GlBackend::SetViewUniforms(const ViewSetup& view) {
+    const Matrix4 viewProjection = view.projection * view.worldToCamera;
+    glUniformMatrix4fv(m_Current->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(m_Current->worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
+    glUniform3fv(m_Current->lightDir, 1, &view.light.direction[0]);
+    glUniform3fv(m_Current->lightColor, 1, &view.light.color[0]);
+    glUniform3fv(m_Current->ambient, 1, &view.light.ambient[0]);
+    glUniform1f(m_Current->shadowStrength, view.light.shadowStrength);
+    glUniform1i(m_Current->mainTex, 0);
+    glUniform1i(m_Current->shadowMap, 1);
+    return 8;
+}
+
+int GlBackend::SetUniform(SceneUniform which, const Vector4& value) {
+    const int location = m_Current->perDraw[static_cast<size_t>(which)];
+    switch (which) {
+    case SceneUniform::DissolveColor:
+        glUniform4fv(location, 1, &value[0]);
+        break;
+    case SceneUniform::BoundsY:
+        glUniform2f(location, value.x, value.y);
+        break;
+    default:
+        glUniform1f(location, value.x);
+        break;
+    }
+    return 1;
+}
+
+int GlBackend::SetBlending(bool blending) {
+    if (blending) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        return 3;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return 2;
+}
+
+int GlBackend::BindTexture(int unit, const Texture* texture) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, unit == 1 ? m_ShadowTexture : TextureName(texture));
+    return 2;
+}
+
+int GlBackend::BindMesh(const Mesh& mesh) {
+    const MeshSlot& slot = UploadMesh(mesh);
+    glBindVertexArray(slot.vao);
+    return 1;
+}
+
+int GlBackend::PointInstances(size_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    const size_t base = firstInstance * sizeof(InstanceData);
+    for (int i = 0; i < 4; ++i) {
+        glVertexAttribPointer(static_cast<GLuint>(INSTANCE_ATTRIBUTE + i), 4, GL_FLOAT, GL_FALSE,
+                              sizeof(InstanceData),
+                              reinterpret_cast<void*>(base + offsetof(InstanceData, matrix) +
+                                                      static_cast<size_t>(i) * sizeof(Vector4)));
+    }
+    glVertexAttribPointer(COLOR_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(UV_OFFSET_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, uvOffset)));
+    return 7;
+}
+
+int GlBackend::DrawInstanced(const SubMesh& subMesh, int instances) {
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(subMesh.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<size_t>(subMesh.firstIndex) * sizeof(uint32_t)), instances);
+    return 1;
+}
+
+int GlBackend::EndView() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return 3;
 }
 
-void GlBackend::DrawUi(const UiDrawList& list, int width, int height) {
-    if (!m_UiProgram.id || list.commands.empty()) {
-        return;
-    }
+int GlBackend::BeginUi(const UiDrawList& list, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -543,8 +533,8 @@ void GlBackend::DrawUi(const UiDrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(m_UiProgram.id);
-    glUniform2f(m_UiProgram.Uniform("u_ScreenSize"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(m_UiProgram.Uniform("u_Texture"), 0);
+    glUniform2f(m_UiProgram.screenSize, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(m_UiProgram.texture, 0);
     glBindVertexArray(m_UiVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
@@ -552,30 +542,47 @@ void GlBackend::DrawUi(const UiDrawList& list, int width, int height) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const UiDrawCommand& cmd : list.commands) {
-        if (cmd.indexCount == 0 || cmd.firstIndex + cmd.indexCount > list.indices.size()) {
-            continue;
-        }
-        if (cmd.clip.z > 0) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(cmd.clip.x, cmd.clip.y, cmd.clip.z, std::max(0, cmd.clip.w));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glBindTexture(GL_TEXTURE_2D, TextureName(cmd.texture.get()));
-        glUniform1f(m_UiProgram.Uniform("u_AlphaOnly"), cmd.alphaOnlyTexture ? 1.0f : 0.0f);
-        glUniform1f(m_UiProgram.Uniform("u_Grey"), cmd.grey ? 1.0f : 0.0f);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));
-        ++m_DrawCalls;
+    return 14;
+}
+
+int GlBackend::SetUiClip(const glm::ivec4& clip) {
+    if (clip.z > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip.x, clip.y, clip.z, std::max(0, clip.w));
+        return 2;
     }
+    glDisable(GL_SCISSOR_TEST);
+    return 1;
+}
+
+int GlBackend::BindUiTexture(const Texture* texture) {
+    // Unit 0 is active since BeginUi; an upload binds there too.
+    glBindTexture(GL_TEXTURE_2D, TextureName(texture));
+    return 1;
+}
+
+int GlBackend::SetUiFlags(bool alphaOnly, bool grey) {
+    glUniform1f(m_UiProgram.alphaOnly, alphaOnly ? 1.0f : 0.0f);
+    glUniform1f(m_UiProgram.grey, grey ? 1.0f : 0.0f);
+    return 2;
+}
+
+int GlBackend::DrawUiCommand(const UiDrawCommand& command) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
+    return 1;
+}
+
+int GlBackend::EndUi() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    return 4;
 }
 
 void GlBackend::EndFrame() {
+    KeepStats();
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR && !m_ReportedError) {
         m_ReportedError = true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/DrawDevice.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ViewEncoder.h"
 
 #include <cstdint>
 #include <map>
@@ -12,9 +14,10 @@
 namespace Engine {
 
 // The OpenGL 3.3 core (or GLES 3) backend. Needs a current GL context for its whole life.
-// Every draw item is one instanced draw: its matrices go to a per-frame buffer read as
-// per-instance vertex attributes. A directional light's shadows come from one shadow map.
-class GlBackend : public RenderBackend {
+// Every draw item is one instanced draw: its instances (matrix, colour, UV offset) go to a
+// per-view buffer read as per-instance vertex attributes. A directional light's shadows come
+// from one shadow map. The view encoder decides which calls a frame needs; this class makes them.
+class GlBackend : public RenderBackend, private DrawDevice {
 public:
     // The shaders' first line where the game runs: desktop GL 3.3, or WebGL 2 (GLES 3) in the browser.
 #ifdef __EMSCRIPTEN__
@@ -37,20 +40,22 @@ public:
     void Prepare(const Texture& texture) override;
     bool ReadFramePixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-    // Draw calls issued in the last frame (shadow pass included).
-    int GetDrawCallCount() const {
-        return m_DrawCalls;
-    }
+    // Draw calls issued in the last frame (shadow pass and UI included).
+    int GetDrawCallCount() const { return GetStats().drawCalls; }
 
 private:
     struct MeshSlot {
         uint32_t vao = 0, vbo = 0, ibo = 0;
         uint64_t version = 0;
     };
+    // A linked program and its inputs' locations, looked up once when it is built.
     struct Program {
         uint32_t id = 0;
-        std::unordered_map<std::string, int> uniforms;
-        int Uniform(const std::string& name);
+        int viewProjection = -1, worldToShadow = -1, lightDir = -1, lightColor = -1, ambient = -1;
+        int shadowStrength = -1, mainTex = -1, shadowMap = -1;
+        int perDraw[static_cast<size_t>(SceneUniform::Count)] = {-1, -1, -1, -1, -1};
+        int screenSize = -1, texture = -1, alphaOnly = -1, grey = -1; // the UI program's
+        void FindUniforms();
     };
     struct RenderTarget {
         uint32_t fbo = 0, color = 0, depth = 0;
@@ -59,19 +64,40 @@ private:
 
     MeshSlot& UploadMesh(const Mesh& mesh);
     uint32_t TextureName(const Texture* texture);
-    Program* ProgramFor(const std::string& shaderName);
+    // The index of the program for a shader (built on first use).
+    int ProgramFor(const std::string& shaderName);
     Program Build(const std::string& defines, const char* vertex, const char* fragment,
                   const std::string& label);
     RenderTarget& TargetFor(Texture& texture);
     void EnsureShadowMap();
-    void UploadInstances(const std::vector<DrawItem>& items);
-    void BindInstances(size_t firstMatrix);
-    void DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items);
-    void DrawItemWith(Program& program, const DrawItem& item, const ViewSetup& view, size_t firstMatrix);
+
+    // DrawDevice
+    int UploadInstances(const std::vector<DrawItem>& items) override;
+    int BeginShadowPass(const ViewSetup& view) override;
+    int EndShadowPass() override;
+    int BeginView(const ViewSetup& view) override;
+    int UseProgram(const std::string& shaderName, int& program) override;
+    int SetViewUniforms(const ViewSetup& view) override;
+    int SetUniform(SceneUniform which, const Vector4& value) override;
+    int SetBlending(bool blending) override;
+    int BindTexture(int unit, const Texture* texture) override;
+    int BindMesh(const Mesh& mesh) override;
+    int PointInstances(size_t firstInstance) override;
+    int DrawInstanced(const SubMesh& subMesh, int instances) override;
+    int EndView() override;
+    int BeginUi(const UiDrawList& list, int width, int height) override;
+    int SetUiClip(const glm::ivec4& clip) override;
+    int BindUiTexture(const Texture* texture) override;
+    int SetUiFlags(bool alphaOnly, bool grey) override;
+    int DrawUiCommand(const UiDrawCommand& command) override;
+    int EndUi() override;
 
     std::string m_VersionLine;
     std::vector<MeshSlot> m_Meshes{1}; // slot 0 unused
-    std::map<std::string, Program> m_Programs;
+    std::map<std::string, int> m_ProgramIndex;
+    std::vector<Program> m_Programs;
+    Program* m_Current = nullptr;
+    std::vector<uint8_t> m_Flipped; // a texture's rows bottom first, for upload
     Program m_ShadowProgram;
     Program m_UiProgram;
     std::unordered_map<const Texture*, RenderTarget> m_Targets;
@@ -79,14 +105,13 @@ private:
     uint32_t m_White = 0;
     uint32_t m_InstanceBuffer = 0;
     size_t m_InstanceCapacity = 0;
-    std::vector<Matrix4> m_InstanceData;
-    std::vector<size_t> m_ItemFirstMatrix;
+    std::vector<InstanceData> m_InstanceData;
     uint32_t m_ShadowFbo = 0, m_ShadowTexture = 0;
     int m_ShadowSize = 2048;
     uint32_t m_UiVao = 0, m_UiVbo = 0, m_UiIbo = 0;
     int m_ScreenWidth = 1, m_ScreenHeight = 1;
-    int m_DrawCalls = 0;
     bool m_ReportedError = false;
+    ViewEncoder m_Encoder{*this};
 };
 
 } // namespace Engine

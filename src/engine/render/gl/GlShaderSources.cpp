@@ -10,11 +10,13 @@ layout(location = 3) in vec4 a_Model0;
 layout(location = 4) in vec4 a_Model1;
 layout(location = 5) in vec4 a_Model2;
 layout(location = 6) in vec4 a_Model3;
+layout(location = 7) in vec4 a_Color;
+layout(location = 8) in vec4 a_UvOffset;
 
 uniform mat4 u_ViewProjection;
 uniform mat4 u_WorldToShadow;
-uniform vec4 u_UvOffset;
 
+flat out vec4 v_Color;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_Uv;
@@ -26,7 +28,8 @@ void main() {
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPos = world.xyz;
     v_Normal = mat3(model) * a_Normal;
-    v_Uv = a_Uv + u_UvOffset.xy;
+    v_Color = a_Color;
+    v_Uv = a_Uv + a_UvOffset.xy;
     v_ShadowPos = u_WorldToShadow * world;
     v_LocalY = a_Position.y;
     gl_Position = u_ViewProjection * world;
@@ -34,6 +37,7 @@ void main() {
 )";
 
 const char* const SCENE_FRAGMENT = R"(
+flat in vec4 v_Color;
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_Uv;
@@ -42,7 +46,6 @@ in float v_LocalY;
 
 uniform sampler2D u_MainTex;
 uniform highp sampler2DShadow u_ShadowMap;
-uniform vec4 u_Color;
 uniform vec3 u_LightDir;
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
@@ -82,7 +85,7 @@ float ShadowVisibility(vec3 n) {
 }
 
 void main() {
-    vec4 albedo = texture(u_MainTex, v_Uv) * u_Color;
+    vec4 albedo = texture(u_MainTex, v_Uv) * v_Color;
 #ifdef DISSOLVE
     // Builds up from the bottom with a ragged front; the front glows in the effect colour.
     float height = (v_LocalY - u_BoundsY.x) / max(u_BoundsY.y - u_BoundsY.x, 0.0001);

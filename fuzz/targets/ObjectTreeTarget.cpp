@@ -1,0 +1,26 @@
+// Templates and scenes (the first byte picks which) with the game's full component registry.
+#include "FuzzTargets.h"
+#include "RegistrySupport.h"
+
+#include "engine/core/Scene.h"
+#include "framework/assets/ObjectTreeReader.h"
+
+int QuarnFuzz::FuzzObjectTree(const uint8_t* data, size_t size) {
+    QuarnFuzz::Registry& shared = QuarnFuzz::Registry::Get();
+    const QuarnFuzz::Input in = QuarnFuzz::Split(data, size);
+    const Framework::ObjectTreeReader reader(shared.registry, shared.resource);
+    if (in.selector % 2 == 0) {
+        Framework::ObjectTreeResult result = reader.ReadTemplate("Assets/Game/Fuzz.prefab", in.bytes);
+        for (Engine::GameObject* root : result.roots) {
+            Engine::GameObject::DestroyImmediate(root);
+        }
+        return 0;
+    }
+    Engine::Scene* scene = Engine::SceneManager::CreateScene("Fuzz");
+    Framework::ObjectTreeResult result = reader.ReadScene("Assets/Game/Fuzz.scene", in.bytes, *scene);
+    for (Engine::GameObject* root : result.roots) {
+        Engine::GameObject::DestroyImmediate(root);
+    }
+    Engine::SceneManager::UnloadScene(scene);
+    return 0;
+}

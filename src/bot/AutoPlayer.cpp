@@ -1,0 +1,712 @@
+#include "bot/AutoPlayer.h"
+
+#include "app/QuarnContext.h"
+#include "engine/core/Log.h"
+#include "game/buildings/BuildScript.h"
+#include "game/controller/GameBaseController.h"
+#include "map/records/BuildData.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace Game::Bot {
+
+namespace {
+
+// The bot rethinks its plan this often (seconds of game time), as a person glances around.
+constexpr double DECISION_INTERVAL = 0.25;
+// Drops farther than this (units) are left for later.
+constexpr float COLLECT_RANGE = 7.0f;
+// Nothing bought for this long (seconds) is a stall worth telling.
+constexpr double STALL_TIME = 300.0;
+// Building types the bot looks for.
+constexpr int32_t TRADE = 0, BOAT_EXIT = 3, BOAT_ENTER = 4, UPGRADE = 6;
+// A storage or generator is worth a walk from this much sand.
+constexpr int32_t EMPTY_AT_LEAST = 20;
+// Sand worth carrying to the trade post.
+constexpr int32_t TRADE_AT_LEAST = 40;
+// Seconds between two trips to the trade post.
+constexpr double TRADE_GAP = 30.0;
+// Seconds between visits to the upgrade shop.
+constexpr double UPGRADE_VISIT_GAP = 45.0;
+// Seconds in a new world before sailing on again (the soak's loop).
+constexpr double MIN_STAY_AFTER_VOYAGE = 60.0;
+// A plan that gets nowhere for this long (seconds) is given up.
+constexpr double NO_PROGRESS_TIME = 4.0;
+// The middle of an action zone counts within this (units; the zone itself is 0.5).
+constexpr float ZONE_RADIUS = 0.3f;
+// How close to a drop the digger walks, as a share of its pickup radius.
+constexpr float COLLECT_SHARE = 0.5f;
+// Where the digger stands to dig, as a share of its reach.
+constexpr float DIG_STAND_SHARE = 0.6f;
+// How far outside a platform's middle the digger stands to pay (the square is 2.05 each way).
+constexpr float PLATFORM_STAND = 1.85f;
+// How far outside a foundation the digger stands to pay (the area reaches 0.5 beyond it).
+constexpr float FOUNDATION_STAND = 0.3f;
+
+float GroundDistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+const char* GoalName(int goal) {
+    static constexpr const char* NAMES[] = {"none",  "dig",   "collect", "pay",
+                                            "trade", "empty", "upgrade", "board"};
+    return goal >= 0 && goal < static_cast<int>(std::size(NAMES)) ? NAMES[goal] : "?";
+}
+
+// The most memory the process has held so far (KiB), where the system tells; 0 elsewhere.
+long PeakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Quarn::GameBaseController* Controller() {
+    return QuarnContext::HasInstance() ? QuarnContext::Instance()->GameController() : nullptr;
+}
+
+} // namespace
+
+bool AutoPlayer::OpenEconomy(const std::string& path, std::string* error) {
+    return m_Economy.Open(path, error);
+}
+
+void AutoPlayer::Update(double time, float /*delta*/) {
+    ReportHour(time);
+    Observe(time);
+    if (!m_View.running) {
+        m_Finger.Release();
+        m_Path.Clear();
+        m_Plan = Plan{};
+    } else {
+        if (time >= m_NextDecision) {
+            m_NextDecision = time + DECISION_INTERVAL;
+            Decide(time);
+        }
+        Act(time);
+    }
+    m_Finger.Feed();
+}
+
+// Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
+void AutoPlayer::ReportHour(double time) {
+    const double wall = WallSeconds();
+    if (m_HourWallStart < 0) {
+        m_HourWallStart = wall;
+    }
+    ++m_HourFrames;
+    if (time < m_NextHour) {
+        return;
+    }
+    if (m_NextHour > 0) {
+        Engine::Log::Info("Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames",
+                          static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(),
+                          (wall - m_HourWallStart) * 1e6 / static_cast<double>(m_HourFrames), m_HourFrames);
+    }
+    m_NextHour += 3600.0;
+    m_HourWallStart = wall;
+    m_HourFrames = 0;
+}
+
+void AutoPlayer::Observe(double time) {
+    const int32_t goldBefore = m_View.gold;
+    const int32_t worldBefore = m_View.world;
+    // The digger and the counters every frame; the whole screen when a decision is due.
+    if (time >= m_NextDecision) {
+        m_View.Read();
+    } else {
+        m_View.ReadQuick();
+    }
+    if (m_LastSand >= 0 && m_View.world == worldBefore) {
+        AttributeSand(goldBefore);
+    }
+    m_LastSand = m_View.sand;
+    if (m_View.world != m_LastWorld) {
+        if (m_LastWorld != 0) {
+            ++m_Summary.voyages;
+        }
+        m_LastWorld = m_View.world;
+        m_ArrivedAt = time;
+        if (m_View.world == 2 && !m_Summary.reachedWorld2) {
+            m_Summary.reachedWorld2 = time;
+            Engine::Log::Info("Bot: reached world 2 at {:.0f} s", time);
+        }
+    }
+    if (m_View.running && m_View.platformsTotal > 0 && m_View.WorldComplete() &&
+        m_Completed.insert(m_View.world).second) {
+        m_Summary.worldsCompleted.push_back(m_View.world);
+        Engine::Log::Info("Bot: world {} bought out at {:.0f} s", m_View.world, time);
+        if (!m_Summary.finished && m_Completed.count(1) && m_Completed.count(2)) {
+            m_Summary.finished = time;
+        }
+    }
+    const int32_t purchases = m_View.platformsOpen + m_View.buildingsOpen + m_View.upgradesBought;
+    if (m_View.running && purchases != m_LastPurchases) {
+        if (m_LastPurchases >= 0 && purchases > m_LastPurchases && m_View.world == worldBefore) {
+            m_Summary.purchases += purchases - m_LastPurchases;
+        }
+        m_LastPurchases = purchases;
+        m_LastPurchaseTime = time;
+    }
+    WatchStall(time);
+    m_Economy.Sample(time, m_View, m_Summary.flows);
+}
+
+void AutoPlayer::AttributeSand(int32_t goldBefore) {
+    const int32_t change = m_View.sand - m_LastSand;
+    if (change == 0) {
+        return;
+    }
+    const BotView::Zone* zone = ZoneAt(m_View.playerPos);
+    if (change > 0) {
+        (zone && zone->sand >= 0 ? m_Summary.flows.buildings : m_Summary.flows.dug) += change;
+    } else if (zone && zone->sand < 0 && m_View.gold > goldBefore) {
+        m_Summary.flows.traded -= change;
+    }
+}
+
+const BotView::Zone* AutoPlayer::ZoneAt(const Engine::Vector3& pos) const {
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (GroundDistanceSqr(zone.pos, pos) < 0.25f) {
+            return &zone;
+        }
+    }
+    return nullptr;
+}
+
+void AutoPlayer::WatchStall(double time) {
+    if (!m_View.running || time - m_LastPurchaseTime < STALL_TIME ||
+        (m_StallReported >= 0 && time - m_StallReported < STALL_TIME)) {
+        return;
+    }
+    m_StallReported = time;
+    const BotView::Offer* cheapest = nullptr;
+    for (const BotView::Offer& offer : m_View.offers) {
+        if (!offer.locked && (!cheapest || offer.Left() < cheapest->Left())) {
+            cheapest = &offer;
+        }
+    }
+    if (cheapest) {
+        Engine::Log::Info(
+            "Bot: nothing bought for 5 minutes (at {:.0f} s); waiting for {} {} ({} {} left, has {})", time,
+            cheapest->building ? "building" : "platform", cheapest->index, cheapest->Left(),
+            cheapest->priceItem == 1 ? "gold" : "sand", Have(cheapest->priceItem));
+    } else {
+        Engine::Log::Info("Bot: nothing bought for 5 minutes (at {:.0f} s); nothing is on offer in world {}",
+                          time, m_View.world);
+    }
+}
+
+int32_t AutoPlayer::Have(int32_t itemId) const {
+    return itemId == 1 ? m_View.gold : itemId == 2 ? m_View.sand : 0;
+}
+
+bool AutoPlayer::Blocked(Goal goal, int32_t key, double time) const {
+    auto it = m_Blocked.find({static_cast<int>(goal), key});
+    return it != m_Blocked.end() && it->second > time;
+}
+
+void AutoPlayer::Block(Goal goal, int32_t key, double time, double seconds) {
+    m_Blocked[{static_cast<int>(goal), key}] = time + seconds;
+}
+
+void AutoPlayer::BlockPlan(double time, double seconds) {
+    // Zones are left alone by their building, whatever the bot wanted there.
+    const bool zone = m_Plan.goal == Goal::Trade || m_Plan.goal == Goal::Empty ||
+                      m_Plan.goal == Goal::Upgrade || m_Plan.goal == Goal::Board;
+    Block(zone ? Goal::None : m_Plan.goal, m_Plan.key, time, seconds);
+}
+
+void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
+    const bool same = plan.goal == m_Plan.goal && plan.key == m_Plan.key &&
+                      GroundDistanceSqr(plan.stand, m_Plan.stand) < 0.01f;
+    if (same) {
+        return;
+    }
+    m_Plan = plan;
+    m_Plan.since = time;
+    m_Plan.lastProgress = time;
+    m_Path.Clear();
+    Engine::Log::Debug("Bot {:.2f}: {} at ({:.1f}, {:.1f}) — {}", time, GoalName(static_cast<int>(plan.goal)),
+                       plan.stand.x, plan.stand.z, why);
+}
+
+void AutoPlayer::Decide(double time) {
+    // A dig under way is finished before anything else but a purchase.
+    if (ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
+        return;
+    }
+    if (m_Plan.goal == Goal::Dig && m_Plan.arrived && m_View.digging) {
+        return;
+    }
+    if (ChooseCollect(time) || ChooseDig(time)) {
+        return;
+    }
+    if (m_Plan.goal == Goal::None) {
+        return;
+    }
+    Engine::Log::Debug("Bot {:.2f}: nothing to do", time);
+    m_Plan = Plan{};
+    m_Path.Clear();
+}
+
+// Once a world is bought out the digger sails on: from world 1 by its exit pier, from world 2 by
+// the pier that goes back (the soak keeps sailing between them).
+bool AutoPlayer::ChooseBoard(double time) {
+    if (!m_View.WorldComplete() || time - m_ArrivedAt < MIN_STAY_AFTER_VOYAGE) {
+        return false;
+    }
+    if (m_Plan.goal == Goal::Board) {
+        return true;
+    }
+    const int32_t pier = m_View.world == 1 ? BOAT_EXIT : BOAT_ENTER;
+    const BotView::Zone* zone = NearestZone(pier, time);
+    if (!zone) {
+        return false;
+    }
+    Plan plan;
+    plan.goal = Goal::Board;
+    plan.key = zone->index;
+    plan.target = zone->pos;
+    plan.stand = zone->pos;
+    Choose(plan, time, "the world is bought out: sail on");
+    return true;
+}
+
+const BotView::Zone* AutoPlayer::NearestZone(int32_t type, double time) const {
+    const BotView::Zone* best = nullptr;
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (zone.type != type || Blocked(Goal::None, zone.index, time)) {
+            continue;
+        }
+        if (!best ||
+            GroundDistanceSqr(zone.pos, m_View.playerPos) < GroundDistanceSqr(best->pos, m_View.playerPos)) {
+            best = &zone;
+        }
+    }
+    return best;
+}
+
+int32_t AutoPlayer::GoldWanted() const {
+    int32_t wanted = 0;
+    for (const BotView::Offer& offer : m_View.offers) {
+        if (offer.priceItem == 1 && !offer.locked && (wanted == 0 || offer.Left() < wanted)) {
+            wanted = offer.Left();
+        }
+    }
+    return std::max(wanted, m_UpgradePrice);
+}
+
+bool AutoPlayer::ChoosePay(double time) {
+    if (m_Plan.goal == Goal::Pay) {
+        for (const BotView::Offer& offer : m_View.offers) {
+            if (offer.index == m_Plan.key && offer.building == m_Plan.building) {
+                if (offer.paid != m_Plan.lastAmount) {
+                    m_Plan.lastAmount = offer.paid;
+                    m_Plan.lastProgress = time;
+                }
+                if (Have(offer.priceItem) == 0 || time - m_Plan.lastProgress > NO_PROGRESS_TIME + 6.0) {
+                    Block(Goal::Pay, offer.index, time, 20.0);
+                    break;
+                }
+                return true;
+            }
+        }
+    }
+    // The cheapest first; one the digger can't reach is left alone for a while.
+    const BotView::Offer* best = nullptr;
+    std::optional<Engine::Vector3> stand;
+    while (true) {
+        best = nullptr;
+        for (const BotView::Offer& offer : m_View.offers) {
+            if (offer.locked || Have(offer.priceItem) < offer.Left() ||
+                Blocked(Goal::Pay, offer.index, time)) {
+                continue;
+            }
+            if (!best || offer.Left() < best->Left()) {
+                best = &offer;
+            }
+        }
+        if (!best) {
+            return false;
+        }
+        stand = StandPointFor(*best);
+        if (stand) {
+            break;
+        }
+        Engine::Log::Debug("Bot {:.2f}: can't reach {} {}", time, best->building ? "building" : "platform",
+                           best->index);
+        Block(Goal::Pay, best->index, time, 60.0);
+    }
+    Plan plan;
+    plan.goal = Goal::Pay;
+    plan.key = best->index;
+    plan.target = best->standPos;
+    plan.building = best->building;
+    plan.stand = *stand;
+    plan.lastAmount = best->paid;
+    Choose(plan, time, best->building ? "a building it can afford" : "a platform it can afford");
+    return true;
+}
+
+// Trade when gold is what is short, empty what storages and generators hold, and visit the
+// upgrade shop when there is gold to spend.
+bool AutoPlayer::ChooseZone(double time) {
+    if (m_Plan.goal == Goal::Trade || m_Plan.goal == Goal::Empty || m_Plan.goal == Goal::Upgrade) {
+        if (KeepZone(time)) {
+            return true;
+        }
+        Block(Goal::None, m_Plan.key, time, m_Plan.goal == Goal::Trade ? TRADE_GAP : UPGRADE_VISIT_GAP);
+        m_Plan = Plan{};
+        m_Path.Clear();
+    }
+    Plan plan;
+    const char* why = nullptr;
+    const int32_t goldWanted = GoldWanted();
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (Blocked(Goal::None, zone.index, time)) {
+            continue;
+        }
+        if (zone.sand >= 0 && zone.sand >= std::max(EMPTY_AT_LEAST, zone.capacity / 2)) {
+            plan.goal = Goal::Empty;
+            why = "a storage or generator is filling up";
+        } else if (zone.type == TRADE && goldWanted > m_View.gold && m_View.sand >= TRADE_AT_LEAST &&
+                   !SandOfferAffordable()) {
+            plan.goal = Goal::Trade;
+            why = "gold is what is short";
+        } else if (zone.type == UPGRADE && m_View.gold >= m_UpgradePrice && m_View.gold > 0) {
+            plan.goal = Goal::Upgrade;
+            why = "gold to spend on upgrades";
+        } else {
+            continue;
+        }
+        plan.key = zone.index;
+        plan.target = zone.pos;
+        plan.stand = zone.pos;
+        break;
+    }
+    if (plan.goal == Goal::None) {
+        return false;
+    }
+    Choose(plan, time, why);
+    return true;
+}
+
+bool AutoPlayer::KeepZone(double time) {
+    if (!m_Plan.arrived) {
+        return time - m_Plan.since < 60.0;
+    }
+    const double stayed = time - m_Plan.lastProgress;
+    switch (m_Plan.goal) {
+    case Goal::Trade:
+        // Trading shows as gold coming in; a post that gives nothing is left alone.
+        if (m_View.gold != m_Plan.lastAmount) {
+            m_Plan.lastAmount = m_View.gold;
+            m_Plan.lastProgress = time;
+        }
+        return m_View.sand > 0 && m_View.gold < GoldWanted() && stayed < NO_PROGRESS_TIME * 2;
+    case Goal::Empty:
+        for (const BotView::Zone& zone : m_View.zones) {
+            if (zone.index == m_Plan.key) {
+                if (zone.sand != m_Plan.lastAmount) {
+                    m_Plan.lastAmount = zone.sand;
+                    m_Plan.lastProgress = time;
+                }
+                return zone.sand > 0 && stayed < NO_PROGRESS_TIME;
+            }
+        }
+        return false;
+    case Goal::Upgrade:
+        return stayed < 8.0;
+    default:
+        return false;
+    }
+}
+
+bool AutoPlayer::SandOfferAffordable() const {
+    for (const BotView::Offer& offer : m_View.offers) {
+        if (offer.priceItem == 2 && !offer.locked && m_View.sand >= offer.Left()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::ChooseCollect(double time) {
+    const BotView::Drop* best = nullptr;
+    float bestDistance = COLLECT_RANGE * COLLECT_RANGE;
+    for (const BotView::Drop& drop : m_View.drops) {
+        if (!drop.onGround || drop.flying) {
+            continue;
+        }
+        const float d = GroundDistanceSqr(drop.pos, m_View.playerPos);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &drop;
+        }
+    }
+    if (!best) {
+        return false;
+    }
+    if (m_Plan.goal == Goal::Collect && GroundDistanceSqr(m_Plan.target, best->pos) < 0.25f) {
+        return true;
+    }
+    if (Blocked(Goal::Collect,
+                static_cast<int32_t>(std::floor(best->pos.x * 4) * 10000 + std::floor(best->pos.z * 4)),
+                time)) {
+        return false;
+    }
+    Plan plan;
+    plan.goal = Goal::Collect;
+    plan.target = best->pos;
+    plan.stand = best->pos;
+    plan.key = static_cast<int32_t>(std::floor(best->pos.x * 4) * 10000 + std::floor(best->pos.z * 4));
+    Choose(plan, time, "drops on the ground");
+    return true;
+}
+
+bool AutoPlayer::ChooseDig(double time) {
+    if (m_Plan.goal == Goal::Dig) {
+        const BotView::Hole& hole = m_View.holes[static_cast<size_t>(m_Plan.key)];
+        if (hole.diggable && time - m_Plan.lastProgress < NO_PROGRESS_TIME * 3) {
+            return true;
+        }
+        if (hole.diggable) {
+            Block(Goal::Dig, m_Plan.key, time, 30.0);
+        }
+    }
+    int32_t best = -1;
+    float bestDistance = 0;
+    for (size_t i = 0; i < m_View.holes.size(); ++i) {
+        const BotView::Hole& hole = m_View.holes[i];
+        if (!hole.diggable || Blocked(Goal::Dig, static_cast<int32_t>(i), time)) {
+            continue;
+        }
+        const float d = GroundDistanceSqr(hole.pos, m_View.playerPos);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int32_t>(i);
+            bestDistance = d;
+        }
+    }
+    if (best < 0) {
+        return false;
+    }
+    const Engine::Vector3 holePos = m_View.holes[static_cast<size_t>(best)].pos;
+    const std::optional<Engine::Vector3> stand = StandPointNear(holePos, m_View.digReach * DIG_STAND_SHARE);
+    if (!stand) {
+        Block(Goal::Dig, best, time, 60.0);
+        return false;
+    }
+    Plan plan;
+    plan.goal = Goal::Dig;
+    plan.key = best;
+    plan.target = holePos;
+    plan.stand = *stand;
+    Choose(plan, time, "the nearest hole");
+    return true;
+}
+
+void AutoPlayer::Act(double time) {
+    switch (m_Plan.goal) {
+    case Goal::None:
+        m_Finger.Release();
+        break;
+    case Goal::Dig:
+        ActDig(time);
+        break;
+    case Goal::Collect:
+        if (WalkTo(time, m_Plan.stand, std::max(0.3f, m_View.pickupReach * COLLECT_SHARE))) {
+            // Close enough: the drop is drawn in, or it was never reachable.
+            Block(Goal::Collect, m_Plan.key, time, 10.0);
+            m_Plan = Plan{};
+        }
+        break;
+    case Goal::Pay:
+    case Goal::Trade:
+    case Goal::Empty:
+    case Goal::Upgrade:
+    case Goal::Board:
+        ActStay(time);
+        break;
+    }
+}
+
+void AutoPlayer::ActDig(double time) {
+    if (!m_Plan.arrived) {
+        m_Plan.arrived = WalkTo(time, m_Plan.stand, 0.25f);
+        return;
+    }
+    if (m_View.digging) {
+        m_Plan.lastProgress = time;
+        m_Finger.Release();
+        return;
+    }
+    // Standing by the hole: turn to face it, then let go so the digger digs on the spot.
+    const Engine::Vector2 toHole{m_Plan.target.x - m_View.playerPos.x, m_Plan.target.z - m_View.playerPos.z};
+    const float len = glm::length(toHole);
+    const Engine::Vector2 forward{m_View.playerForward.x, m_View.playerForward.z};
+    if (len < 1e-3f || glm::dot(forward, toHole / len) > 0.97f) {
+        m_Finger.Release();
+        if (time - m_Plan.lastProgress > 1.5) {
+            // Faced it and nothing happened: out of reach; step closer on the next plan.
+            Block(Goal::Dig, m_Plan.key, time, 5.0);
+            m_Plan = Plan{};
+        }
+        return;
+    }
+    m_Finger.Steer(toHole);
+}
+
+void AutoPlayer::ActStay(double time) {
+    if (!m_Plan.arrived) {
+        m_Plan.arrived = WalkTo(time, m_Plan.stand, m_Plan.goal == Goal::Pay ? 0.15f : ZONE_RADIUS);
+        if (m_Plan.arrived) {
+            m_Plan.lastProgress = time;
+        }
+        return;
+    }
+    m_Finger.Release();
+}
+
+bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius) {
+    if (!m_Path.IsPlanned() || GroundDistanceSqr(m_Path.Goal(), stand) > 0.01f) {
+        if (!PlanWalk(stand, radius)) {
+            Engine::Log::Debug("Bot {:.2f}: no way to ({:.1f}, {:.1f})", time, stand.x, stand.z);
+            BlockPlan(time, 30.0);
+            m_Plan = Plan{};
+            m_Finger.Release();
+            return false;
+        }
+    }
+    Engine::Vector2 direction;
+    switch (m_Path.Advance(m_View.playerPos, time, direction)) {
+    case BotPath::Step::Arrived:
+        m_Finger.Release();
+        return true;
+    case BotPath::Step::Stuck:
+        Engine::Log::Debug("Bot {:.2f}: stuck at ({:.2f}, {:.2f}) on the way to ({:.1f}, {:.1f})", time,
+                           m_View.playerPos.x, m_View.playerPos.z, stand.x, stand.z);
+        BlockPlan(time, 20.0);
+        m_Plan = Plan{};
+        m_Path.Clear();
+        m_Finger.Release();
+        return false;
+    case BotPath::Step::Walking:
+        m_Finger.Steer(direction);
+        return false;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlanWalk(const Engine::Vector3& stand, float radius) {
+    Quarn::GameBaseController* controller = Controller();
+    return controller && m_Path.Plan(*controller, m_View.playerPos, stand, radius);
+}
+
+bool AutoPlayer::Walkable(Engine::Vector3 point) const {
+    Quarn::GameBaseController* controller = Controller();
+    if (!controller) {
+        return false;
+    }
+    // The path search rounds to the nearest quarter cell; that cell must be open ground too.
+    Engine::Vector3 cell{std::nearbyint(point.x * 4.0f) / 4.0f, 0.0f, std::nearbyint(point.z * 4.0f) / 4.0f};
+    return controller->GetMapData().WalkAble(point) && controller->GetMapData().WalkAble(cell);
+}
+
+bool AutoPlayer::Reachable(const Engine::Vector3& point) const {
+    Quarn::GameBaseController* controller = Controller();
+    if (!controller || !Walkable(point)) {
+        return false;
+    }
+    if (GroundDistanceSqr(point, m_View.playerPos) < 1.5f * 1.5f) {
+        return true;
+    }
+    std::vector<Engine::Vector3>& scratch = m_Scratch;
+    return controller->FindPath(m_View.playerPos, point, scratch);
+}
+
+std::optional<Engine::Vector3> AutoPlayer::StandPointNear(const Engine::Vector3& centre, float radius) const {
+    // Eight points around, the one nearest the digger first.
+    std::optional<Engine::Vector3> best;
+    float bestDistance = 0;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.785398f;
+        const Engine::Vector3 p{centre.x + std::cos(angle) * radius, 0.0f,
+                                centre.z + std::sin(angle) * radius};
+        if (!Walkable(p)) {
+            continue;
+        }
+        const float d = GroundDistanceSqr(p, m_View.playerPos);
+        if (!best || d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::optional<Engine::Vector3> AutoPlayer::StandPointFor(const BotView::Offer& offer) const {
+    std::optional<Engine::Vector3> best;
+    float bestDistance = 0;
+    auto consider = [&](const Engine::Vector3& p) {
+        if (!Reachable(p)) {
+            return;
+        }
+        const float d = GroundDistanceSqr(p, m_View.playerPos);
+        if (!best || d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    };
+    const Engine::Vector3 c = offer.standPos;
+    if (!offer.building) {
+        // The inner square reaches 2.05 from the middle; the open neighbour's edge lies within it.
+        for (float stand : {PLATFORM_STAND, PLATFORM_STAND + 0.1f, PLATFORM_STAND - 0.1f}) {
+            for (float dx : {-stand, 0.0f, stand}) {
+                for (float dz : {-stand, 0.0f, stand}) {
+                    consider({c.x + dx, 0.0f, c.z + dz});
+                }
+            }
+            if (best) {
+                return best;
+            }
+        }
+        return best;
+    }
+    const Quarn::GameBaseController* controller = Controller();
+    if (!controller) {
+        return best;
+    }
+    for (const auto& script : controller->GetBuildScripts()) {
+        const auto* d = script->GetData();
+        if (d->Index != offer.index || d->ScriptableBuild.Base.empty()) {
+            continue;
+        }
+        const auto& base = d->ScriptableBuild.Base.front();
+        const float x0 = base.Min.x - FOUNDATION_STAND, x1 = base.Max.x + FOUNDATION_STAND;
+        const float z0 = base.Min.z - FOUNDATION_STAND, z1 = base.Max.z + FOUNDATION_STAND;
+        const float xm = (x0 + x1) * 0.5f, zm = (z0 + z1) * 0.5f;
+        for (const Engine::Vector3& p :
+             {Engine::Vector3{xm, 0, z0}, Engine::Vector3{xm, 0, z1}, Engine::Vector3{x0, 0, zm},
+              Engine::Vector3{x1, 0, zm}, Engine::Vector3{x0, 0, z0}, Engine::Vector3{x1, 0, z0},
+              Engine::Vector3{x0, 0, z1}, Engine::Vector3{x1, 0, z1}}) {
+            consider(p);
+        }
+    }
+    return best;
+}
+
+} // namespace Game::Bot

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "bot/BotFinger.h"
+#include "bot/BotPath.h"
+#include "bot/BotView.h"
+#include "bot/EconomyLog.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Game::Bot {
+
+// A bot that plays as a person would, with only what a person has: the joystick, taps on the
+// buttons it sees, and what the screen shows. Its plan: dig the nearest hole and collect what
+// falls; pay for the cheapest thing it can afford by standing on it; trade sand when gold is what
+// is short; empty storages and generators; buy the upgrade that is cheapest for what it gives;
+// sail on once a world is bought out. For balancing, soaks and the fun of watching.
+class AutoPlayer {
+public:
+    // What the bot has done so far, for the state dump.
+    struct Summary {
+        std::vector<int32_t> worldsCompleted; // worlds with every platform and building open
+        std::optional<double> reachedWorld2;  // game time of the first arrival in world 2
+        std::optional<double> finished;       // game time when both worlds were complete
+        int32_t purchases = 0;                // platforms, buildings and upgrade levels bought
+        int32_t voyages = 0;                  // boat rides taken
+        SandFlows flows;
+    };
+
+    // Writes the economy CSV to `path`; false with a message when it can't.
+    bool OpenEconomy(const std::string& path, std::string* error);
+    // One frame, before the game's own: looks, decides when due, and moves the finger.
+    // `time` is game time since the first world ran.
+    void Update(double time, float delta);
+    // Both worlds are bought out.
+    bool IsFinished() const { return m_Summary.finished.has_value(); }
+    const Summary& GetSummary() const { return m_Summary; }
+
+private:
+    enum class Goal { None, Dig, Collect, Pay, Trade, Empty, Upgrade, Board };
+    struct Plan {
+        Goal goal = Goal::None;
+        Engine::Vector3 target{0, 0, 0}; // the hole, drop, offer or zone
+        Engine::Vector3 stand{0, 0, 0};  // where to stand for it
+        int32_t key = 0;                 // which offer or zone
+        double since = 0;                // when it was chosen
+        double lastProgress = 0;         // when it last got anywhere
+        int32_t lastAmount = 0;          // amount watched for progress
+        bool building = false;           // the key is a building's index, not a platform's
+        bool arrived = false;
+        bool facing = false;
+    };
+
+    void Observe(double time);
+    void ReportHour(double time);
+    void Decide(double time);
+    void Act(double time);
+    void Choose(const Plan& plan, double time, const char* why);
+    bool ChooseBoard(double time);
+    bool ChoosePay(double time);
+    bool ChooseZone(double time);
+    bool ChooseCollect(double time);
+    bool ChooseDig(double time);
+    void ActDig(double time);
+    void ActStay(double time);
+    bool WalkTo(double time, const Engine::Vector3& stand, float radius);
+    bool PlanWalk(const Engine::Vector3& stand, float radius);
+    std::optional<Engine::Vector3> StandPointFor(const BotView::Offer& offer) const;
+    std::optional<Engine::Vector3> StandPointNear(const Engine::Vector3& centre, float radius) const;
+    bool Walkable(Engine::Vector3 point) const;
+    // Open ground the digger can walk to from where it stands.
+    bool Reachable(const Engine::Vector3& point) const;
+    int32_t Have(int32_t itemId) const;
+    bool Blocked(Goal goal, int32_t key, double time) const;
+    void Block(Goal goal, int32_t key, double time, double seconds);
+    // Leaves the current plan's target alone for `seconds`.
+    void BlockPlan(double time, double seconds);
+    void AttributeSand(int32_t goldBefore);
+    void WatchStall(double time);
+    const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
+    const BotView::Zone* NearestZone(int32_t type, double time) const;
+    bool KeepZone(double time);
+    bool SandOfferAffordable() const;
+    // The least gold that would buy something: the cheapest gold offer or upgrade.
+    int32_t GoldWanted() const;
+
+    mutable std::vector<Engine::Vector3> m_Scratch; // path points of reachability checks
+    BotView m_View;
+    BotFinger m_Finger;
+    BotPath m_Path;
+    EconomyLog m_Economy;
+    Plan m_Plan;
+    Summary m_Summary;
+    double m_NextDecision = 0;
+    int32_t m_LastSand = -1;
+    int32_t m_LastPurchases = -1;
+    double m_LastPurchaseTime = 0;
+    double m_StallReported = -1;
+    std::map<std::pair<int, int32_t>, double> m_Blocked; // (goal, key) → until
+    std::set<int32_t> m_Completed;
+    int32_t m_LastWorld = 0;
+    double m_NextHour = 0;       // game time of the next soak report
+    double m_HourWallStart = -1; // wall clock at the start of this hour
+    int64_t m_HourFrames = 0;    // frames in this hour
+    double m_ArrivedAt = 0;      // game time of the last arrival in a world
+    int32_t m_UpgradePrice = 0;  // the cheapest upgrade the shop's form showed (0: not seen yet)
+};
+
+} // namespace Game::Bot

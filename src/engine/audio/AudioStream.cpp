@@ -1,0 +1,81 @@
+#include "engine/audio/AudioStream.h"
+
+#include "engine/audio/AudioClip.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <limits>
+
+namespace Engine {
+
+std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return nullptr;
+    };
+    if (!bytes || bytes->empty()) {
+        return fail("the file is empty");
+    }
+    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return fail("the file is too large");
+    }
+    int code = 0;
+    stb_vorbis* decoder =
+        stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &code, nullptr);
+    if (!decoder) {
+        return fail(fmt::format("not an Ogg Vorbis file (decoder error {})", code));
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
+    if (info.sample_rate != static_cast<unsigned>(AudioClip::SAMPLE_RATE) || info.channels < 1 ||
+        info.channels > 2) {
+        stb_vorbis_close(decoder);
+        return fail(fmt::format("{} Hz with {} channels; music must be {} Hz, mono or stereo",
+                                info.sample_rate, info.channels, AudioClip::SAMPLE_RATE));
+    }
+    return std::unique_ptr<OggAudioStream>(
+        new OggAudioStream(std::move(name), std::move(bytes), decoder, info.channels));
+}
+
+OggAudioStream::OggAudioStream(std::string name, Bytes bytes, stb_vorbis* decoder, int channels)
+    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Decoder(decoder), m_Channels(channels) {}
+
+OggAudioStream::~OggAudioStream() {
+    stb_vorbis_close(m_Decoder);
+}
+
+size_t OggAudioStream::Read(float* out, size_t frames) {
+    size_t done = 0;
+    while (done < frames) {
+        const int want = static_cast<int>(std::min<size_t>(frames - done, 4096));
+        float* at = out + done * AudioClip::CHANNELS;
+        // Mono comes out in the left slots and is copied across below.
+        const int got =
+            stb_vorbis_get_samples_float_interleaved(m_Decoder, m_Channels, at, want * m_Channels);
+        if (got <= 0) {
+            break;
+        }
+        if (m_Channels == 1) {
+            for (int i = got - 1; i >= 0; --i) {
+                at[i * 2] = at[i];
+                at[i * 2 + 1] = at[i];
+            }
+        }
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+void OggAudioStream::Rewind() {
+    stb_vorbis_seek_start(m_Decoder);
+}
+
+float OggAudioStream::GetLength() const {
+    return stb_vorbis_stream_length_in_seconds(m_Decoder);
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct stb_vorbis;
+
+namespace Engine {
+
+// A long sound decoded a little at a time while it plays (music), so a minute of it costs
+// its compressed bytes in memory instead of tens of megabytes of samples.
+class AudioStream {
+public:
+    virtual ~AudioStream() = default;
+    // Writes up to `frames` stereo frames at the mixer's rate into `out`; fewer at the end.
+    virtual size_t Read(float* out, size_t frames) = 0;
+    // Back to the first frame.
+    virtual void Rewind() = 0;
+    virtual const std::string& GetName() const = 0;
+};
+
+using AudioStreamPtr = std::shared_ptr<AudioStream>;
+
+// An Ogg Vorbis file played from memory. Mono files are spread to both sides; the file must
+// be at the mixer's rate (our own tool writes every clip at it).
+class OggAudioStream final : public AudioStream {
+public:
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+    // Opens the stream; null with `error` filled in when the bytes are not a usable Vorbis file.
+    static std::unique_ptr<OggAudioStream> Open(std::string name, Bytes bytes, std::string* error);
+    ~OggAudioStream() override;
+    OggAudioStream(const OggAudioStream&) = delete;
+    OggAudioStream& operator=(const OggAudioStream&) = delete;
+
+    size_t Read(float* out, size_t frames) override;
+    void Rewind() override;
+    const std::string& GetName() const override { return m_Name; }
+    // The length in seconds.
+    float GetLength() const;
+
+private:
+    OggAudioStream(std::string name, Bytes bytes, stb_vorbis* decoder, int channels);
+
+    std::string m_Name;
+    Bytes m_Bytes; // the decoder reads straight from these
+    stb_vorbis* m_Decoder;
+    int m_Channels;
+};
+
+} // namespace Engine

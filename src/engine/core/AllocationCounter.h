@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+// Counts heap allocations made through operator new (the engine replaces the global one), so
+// that a frame can report how many it made: a steady frame should make none.
+class AllocationCounter {
+public:
+    // Allocations since the program started.
+    static uint64_t GetTotal();
+    // Allocations made by the last whole frame the runtime ran.
+    static uint64_t GetLastFrame();
+
+private:
+    friend class Runtime;
+    static void BeginFrame();
+    static void EndFrame();
+};
+
+} // namespace Engine

@@ -1,0 +1,200 @@
+#include "engine/render/ViewEncoder.h"
+
+namespace Engine {
+
+namespace {
+
+// A value of the draw's property block, else the material's.
+float FloatOf(const DrawItem& item, const char* name, float fallback) {
+    if (item.block) {
+        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<float>(*v)) {
+            return std::get<float>(*v);
+        }
+    }
+    return fallback;
+}
+
+Vector4 VectorOf(const DrawItem& item, const char* name, const Vector4& fallback) {
+    if (item.block) {
+        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<Vector4>(*v)) {
+            return std::get<Vector4>(*v);
+        }
+    }
+    return fallback;
+}
+
+const Texture* TextureOf(const DrawItem& item, const char* name, const Texture* fallback) {
+    if (item.block) {
+        if (const MaterialValue* v = item.block->Find(name); v && std::holds_alternative<TexturePtr>(*v)) {
+            return std::get<TexturePtr>(*v).get();
+        }
+    }
+    return fallback;
+}
+
+constexpr uint32_t Bit(SceneUniform which) {
+    return 1u << static_cast<uint32_t>(which);
+}
+
+} // namespace
+
+void ViewEncoder::CountDraw(const DrawItem& item, RenderStats& stats) {
+    const SubMesh& sub = item.mesh->GetSubMeshes()[static_cast<size_t>(item.subMesh)];
+    ++stats.drawCalls;
+    stats.instances += item.instanceCount;
+    stats.triangles += static_cast<long long>(sub.indexCount / 3) * item.instanceCount;
+    stats.glCalls += m_Device.DrawInstanced(sub, item.instanceCount);
+}
+
+void ViewEncoder::BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, RenderStats& stats) {
+    if (m_BoundMesh != &mesh) {
+        stats.glCalls += m_Device.BindMesh(mesh);
+        m_BoundMesh = &mesh;
+    }
+    const size_t slot = mesh.backendHandle;
+    if (slot >= m_MeshInstancePointers.size()) {
+        m_MeshInstancePointers.resize(slot + 1, -1);
+    }
+    // A vertex array keeps where its instance attributes point, frame after frame.
+    if (m_MeshInstancePointers[slot] != static_cast<long long>(firstInstance)) {
+        stats.glCalls += m_Device.PointInstances(firstInstance);
+        m_MeshInstancePointers[slot] = static_cast<long long>(firstInstance);
+    }
+}
+
+void ViewEncoder::DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items,
+                                 RenderStats& stats) {
+    stats.glCalls += m_Device.BeginShadowPass(view);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!item.castShadows || item.material->IsTransparent()) {
+            continue;
+        }
+        BindMeshAndInstances(*item.mesh, m_FirstInstance[i], stats);
+        CountDraw(item, stats);
+    }
+    stats.glCalls += m_Device.EndShadowPass();
+}
+
+void ViewEncoder::Set(SceneUniform which, const Vector4& value, RenderStats& stats) {
+    ProgramState& p = m_Programs[static_cast<size_t>(m_Program)];
+    Vector4& held = p.values[static_cast<size_t>(which)];
+    if ((p.known & Bit(which)) && held == value) {
+        return;
+    }
+    held = value;
+    p.known |= Bit(which);
+    stats.glCalls += m_Device.SetUniform(which, value);
+}
+
+void ViewEncoder::DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats) {
+    const InstanceDefaults& d = item.material->GetInstanceDefaults();
+    const bool transparent = item.material->IsTransparent();
+    Set(SceneUniform::AlphaClamp, Vector4(FloatOf(item, "_alphaclamp", d.alphaClamp), 0, 0, 0), stats);
+    // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
+    Set(SceneUniform::Blended, Vector4(transparent ? 1.0f : 0.0f, 0, 0, 0), stats);
+    Set(SceneUniform::DissolveColor, VectorOf(item, "_color", d.dissolveColor), stats);
+    const Bounds& bounds = item.mesh->GetBounds();
+    Set(SceneUniform::BoundsY, Vector4(bounds.min.y, bounds.max.y, 0, 0), stats);
+    Set(SceneUniform::ReceiveShadows, Vector4(item.receiveShadows ? 1.0f : 0.0f, 0, 0, 0), stats);
+    const Texture* texture = TextureOf(item, "_MainTex", d.mainTexture);
+    if (!m_MainTextureKnown || texture != m_MainTexture) {
+        stats.glCalls += m_Device.BindTexture(0, texture);
+        m_MainTexture = texture;
+        m_MainTextureKnown = true;
+    }
+    BindMeshAndInstances(*item.mesh, firstInstance, stats);
+    CountDraw(item, stats);
+}
+
+void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats) {
+    ++m_ViewSerial;
+    m_FirstInstance.clear();
+    size_t next = 0;
+    for (const DrawItem& item : items) {
+        m_FirstInstance.push_back(next);
+        next += static_cast<size_t>(item.instanceCount);
+    }
+    stats.glCalls += m_Device.UploadInstances(items);
+    m_BoundMesh = nullptr;
+    m_Program = -1;
+    const bool shadows = view.light.enabled && view.light.shadows;
+    if (shadows) {
+        DrawShadowPass(view, items, stats);
+    }
+    stats.glCalls += m_Device.BeginView(view);
+    // Textures may have been bound by uploads since the last view.
+    m_MainTextureKnown = false;
+    stats.glCalls += m_Device.BindTexture(1, nullptr);
+    m_BoundMesh = nullptr;
+    const bool receiving = shadows;
+    bool blending = false;
+    const std::string* shader = nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!shader || item.material->GetShaderName() != *shader) {
+            shader = &item.material->GetShaderName();
+            int program = -1;
+            stats.glCalls += m_Device.UseProgram(*shader, program);
+            m_Program = program;
+            if (program < 0) {
+                continue;
+            }
+            if (static_cast<size_t>(program) >= m_Programs.size()) {
+                m_Programs.resize(static_cast<size_t>(program) + 1);
+            }
+            if (m_Programs[static_cast<size_t>(program)].view != m_ViewSerial) {
+                m_Programs[static_cast<size_t>(program)].view = m_ViewSerial;
+                stats.glCalls += m_Device.SetViewUniforms(view);
+            }
+        }
+        if (m_Program < 0) {
+            continue;
+        }
+        const bool transparent = item.material->IsTransparent();
+        if (transparent != blending) {
+            blending = transparent;
+            stats.glCalls += m_Device.SetBlending(blending);
+        }
+        DrawItem shown = item;
+        shown.receiveShadows = item.receiveShadows && receiving;
+        DrawItemNow(shown, m_FirstInstance[i], stats);
+    }
+    stats.glCalls += m_Device.EndView();
+}
+
+void ViewEncoder::DrawUi(const UiDrawList& list, int width, int height, RenderStats& stats) {
+    if (list.commands.empty()) {
+        return;
+    }
+    stats.glCalls += m_Device.BeginUi(list, width, height);
+    bool first = true;
+    glm::ivec4 clip{0, 0, 0, 0};
+    const Texture* texture = nullptr;
+    bool alphaOnly = false, grey = false;
+    for (const UiDrawCommand& cmd : list.commands) {
+        if (cmd.indexCount == 0 || cmd.firstIndex + cmd.indexCount > list.indices.size()) {
+            continue;
+        }
+        if (first || cmd.clip != clip) {
+            stats.glCalls += m_Device.SetUiClip(cmd.clip);
+            clip = cmd.clip;
+        }
+        if (first || cmd.texture.get() != texture) {
+            stats.glCalls += m_Device.BindUiTexture(cmd.texture.get());
+            texture = cmd.texture.get();
+        }
+        if (first || cmd.alphaOnlyTexture != alphaOnly || cmd.grey != grey) {
+            stats.glCalls += m_Device.SetUiFlags(cmd.alphaOnlyTexture, cmd.grey);
+            alphaOnly = cmd.alphaOnlyTexture;
+            grey = cmd.grey;
+        }
+        first = false;
+        stats.glCalls += m_Device.DrawUiCommand(cmd);
+        ++stats.drawCalls;
+        stats.triangles += cmd.indexCount / 3;
+    }
+    stats.glCalls += m_Device.EndUi();
+}
+
+} // namespace Engine

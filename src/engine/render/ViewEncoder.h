@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawDevice.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// Turns a view's draw items and the UI list into device requests, asking only for what
+// changed: a program, its per-draw inputs, a texture, a vertex array or where its instances
+// start are asked for again only when they differ from what the device already holds. Counts
+// draw calls, instances, API calls and triangles into the frame's statistics.
+class ViewEncoder {
+public:
+    explicit ViewEncoder(DrawDevice& device) : m_Device(device) {}
+
+    void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats);
+    void DrawUi(const UiDrawList& list, int width, int height, RenderStats& stats);
+
+private:
+    // What one program holds, as far as we set it.
+    struct ProgramState {
+        std::array<Vector4, static_cast<size_t>(SceneUniform::Count)> values{};
+        uint32_t known = 0; // a bit per SceneUniform
+        uint64_t view = 0;  // the view its camera and light were set for
+    };
+
+    void DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats);
+    void DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats);
+    void Set(SceneUniform which, const Vector4& value, RenderStats& stats);
+    void BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, RenderStats& stats);
+    void CountDraw(const DrawItem& item, RenderStats& stats);
+
+    DrawDevice& m_Device;
+    std::vector<size_t> m_FirstInstance; // per item of the view
+    std::vector<ProgramState> m_Programs;
+    // Per mesh slot (mesh.backendHandle): where its instance attributes point, -1 unknown.
+    std::vector<long long> m_MeshInstancePointers;
+    uint64_t m_ViewSerial = 0;
+    int m_Program = -1;
+    const Mesh* m_BoundMesh = nullptr;
+    const Texture* m_MainTexture = nullptr;
+    bool m_MainTextureKnown = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#include "game/buildings/BoatScript.h"
+
+#include "app/QuarnContext.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "game/buildings/BoatDefined.h"
+#include "game/controller/GameBaseController.h"
+#include "map/QuarnUtils.h"
+#include "ui/UIExtension.h"
+
+namespace Quarn {
+
+namespace {
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+}
+
+} // namespace
+
+std::string BoatScript::TravelQuestion(int32_t worldId) {
+    return "Do you want to go to World " + std::to_string(worldId);
+}
+
+void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
+    BuildInteractiveScript::SetData(std::move(record), obj);
+    if (!obj) {
+        return;
+    }
+    BoatDefined* defined = obj->GetComponent<BoatDefined>();
+    if (!defined) {
+        Engine::Log::Error("The boat pier '{0}' has no BoatDefined", obj->GetName());
+        return;
+    }
+    Seat = defined->Seat;
+    Born = defined->Born;
+    Boat = defined->Boat;
+    wake = defined->Wake;
+    // A reused pier starts with its boat at the quay, not where the last ride left it.
+    if (Engine::Transform* boat = Boat.Get(); boat && defined->Inited) {
+        boat->SetLocalPosition(defined->BoatOriginalPos);
+    }
+    ShowWake(false);
+    DriveDirection =
+        QuarnUtils::BoatDriveDirection(obj->GetTransform()->GetEulerAngles().y, defined->Direction);
+}
+
+void BoatScript::OnPlayerEnterActionZone() {
+    goWorldId = Game::UserData::Instance().World.Value() == 1 ? 2 : 1;
+    alertInfo = Game::AlertForm::AlertInfo{};
+    alertInfo.Content = TravelQuestion(goWorldId);
+    alertInfo.YesAction = [this] { GoToWorldHandle(); };
+    alertInfo.NoAction = [this] { CancelHandle(); };
+    alertInfo.CloseAction = [this] { CancelHandle(); };
+    if (!Framework::GameEntry::UI ||
+        !Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI, Game::UIFormId::AlertForm, &alertInfo)) {
+        return; // no question on screen: pausing now would freeze the game for good
+    }
+    if (GameBaseController* controller = Controller()) {
+        controller->Pause();
+    }
+}
+
+void BoatScript::GoToWorldHandle() {
+    if (GameBaseController* controller = Controller()) {
+        controller->Resume();
+        controller->AboardBoat(this, goWorldId);
+    }
+}
+
+void BoatScript::CancelHandle() {
+    if (GameBaseController* controller = Controller()) {
+        controller->Resume();
+    }
+}
+
+void BoatScript::ShowWake(bool show) {
+    if (Engine::GameObject* foam = wake.Get()) {
+        foam->SetActive(show);
+    }
+}
+
+} // namespace Quarn

@@ -1,0 +1,54 @@
+#include "game/buildings/BuildInteractiveScript.h"
+
+#include "app/QuarnContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/buildings/BuildViewDefined.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "map/records/BuildData.h"
+
+namespace Quarn {
+
+void BuildInteractiveScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
+    BuildScript::SetData(std::move(record), obj);
+    BuildViewDefined* view = View();
+    Engine::GameObject* zone = view ? view->ActionZone.Get() : nullptr;
+    if (!zone) {
+        Engine::Log::Warning("=====" + (obj ? obj->GetName() : std::string()));
+        return;
+    }
+    actionZone = zone;
+    const Engine::Vector3 p = zone->GetTransform()->GetPosition();
+    actionZonePos = {p.x, 0.0f, p.z};
+}
+
+void BuildInteractiveScript::UpdateLogic(float delta) {
+    BuildScript::UpdateLogic(delta);
+    if (!data->Open || !Game::QuarnContext::HasInstance()) {
+        return;
+    }
+    GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    if (player) {
+        UpdateActionZone(player->CacheTransform()->GetPosition());
+    }
+}
+
+void BuildInteractiveScript::UpdateActionZone(const Engine::Vector3& playerPos) {
+    const float dx = actionZonePos.x - playerPos.x;
+    const float dz = actionZonePos.z - playerPos.z;
+    if (dx * dx + dz * dz < ACTION_ZONE_RADIUS_SQR) {
+        if (!isPlayerInActionZone) {
+            isPlayerInActionZone = true;
+            OnPlayerEnterActionZone();
+        }
+        OnPlayerStayActionZone();
+    } else if (isPlayerInActionZone) {
+        isPlayerInActionZone = false;
+        OnPlayerExitActionZone();
+    }
+}
+
+} // namespace Quarn

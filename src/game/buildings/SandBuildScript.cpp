@@ -1,0 +1,155 @@
+#include "game/buildings/SandBuildScript.h"
+
+#include "app/QuarnContext.h"
+#include "data/lookups/ItemId.h"
+#include "data/user/UserData.h"
+#include "data/user/WorldData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "game/buildings/SandBuildDefined.h"
+#include "game/controller/GameBaseController.h"
+#include "game/controller/QuarnEvent.h"
+#include "game/drops/EntityExtension.h"
+#include "kernel/events/Event.h"
+#include "kernel/utils/UID.h"
+#include "map/records/BuildData.h"
+#include "ui/NumberUtils.h"
+
+#include <algorithm>
+
+namespace Quarn {
+
+namespace {
+
+Game::WorldData* CurrentWorldData() {
+    if (!Game::QuarnContext::HasInstance()) {
+        return nullptr;
+    }
+    const GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
+    return controller ? controller->GetCurrentWorldData() : nullptr;
+}
+
+Kernel::EventDispatcher* GameEvents() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->Dispatcher() : nullptr;
+}
+
+} // namespace
+
+SandBuildScript::~SandBuildScript() {
+    StopListening();
+}
+
+void SandBuildScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
+    BuildInteractiveScript::SetData(std::move(record), obj);
+    sandBuildDefined = obj ? obj->GetComponent<SandBuildDefined>() : nullptr;
+}
+
+void SandBuildScript::OnBuildOpen() {
+    BuildInteractiveScript::OnBuildOpen();
+    if (opened) {
+        return;
+    }
+    opened = true;
+    if (const Game::WorldData* world = CurrentWorldData()) {
+        sandValue = static_cast<float>(world->GetSandBuildValue(data->Index));
+        savedSand = Engine::Math::FloorToInt(sandValue);
+    }
+    OnLevelUpdate();
+    if (Kernel::EventDispatcher* events = GameEvents()) {
+        events->AddListener(QuarnEvent::UPGRADE,
+                            Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
+        listening = true;
+    }
+    OnSandBuildOpen();
+}
+
+void SandBuildScript::AddSand(float value) {
+    sandValue = std::min(sandValue + value, static_cast<float>(sandMaxValue));
+    SaveSand();
+    RefreshSandView();
+}
+
+void SandBuildScript::SaveSand() {
+    const int32_t whole = Engine::Math::FloorToInt(sandValue);
+    if (whole == savedSand) {
+        return;
+    }
+    if (Game::WorldData* world = CurrentWorldData()) {
+        world->SetSandBuildValue(data->Index, whole);
+        savedSand = whole;
+    }
+}
+
+void SandBuildScript::RefreshSandView() {
+    SandBuildDefined* defined = sandBuildDefined.Get();
+    Engine::TextMesh* label = defined ? defined->Text.Get() : nullptr;
+    if (label) {
+        label->SetText(Game::NumberUtils::FormatKmb(Engine::Math::FloorToInt(sandValue)) + "/" +
+                       Game::NumberUtils::FormatKmb(sandMaxValue));
+    }
+}
+
+void SandBuildScript::OnPlayerEnterActionZone() {
+    const int32_t amount = Engine::Math::FloorToInt(sandValue);
+    if (amount <= 0) {
+        return;
+    }
+    const int32_t pieces =
+        std::clamp(Engine::Math::FloorToInt(static_cast<float>(amount) * 0.1f), 1, MAX_MODEL_COUNT);
+    sandValue = 0;
+    SaveSand();
+    modelCount += pieces;
+    RefreshSandView();
+    Game::UserData::Instance().AddItem(Game::ItemId::SAND, amount);
+    modelTimer = MODEL_INTERVAL;
+}
+
+void SandBuildScript::UpdateLogic(float delta) {
+    BuildInteractiveScript::UpdateLogic(delta);
+    if (modelCount <= 0) {
+        return;
+    }
+    modelTimer -= delta;
+    if (modelTimer < 0) {
+        modelTimer = MODEL_INTERVAL;
+        ShowFlyingSand();
+        --modelCount;
+    }
+}
+
+void SandBuildScript::ShowFlyingSand() {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities) {
+        return;
+    }
+    const SandBuildDefined* defined = sandBuildDefined.Get();
+    const Engine::GameObject* from = defined ? defined->DropPos.Get() : nullptr;
+    const Engine::GameObject* obj = go.Get();
+    auto piece = std::make_shared<FollowItemData>(Kernel::UID::Get(), Game::ItemId::SAND);
+    if (from) {
+        piece->SetPosition(from->GetTransform()->GetPosition());
+    } else if (obj) {
+        piece->SetPosition(obj->GetTransform()->GetPosition());
+    }
+    EntityExtension::ShowFollowItem(*entities, std::move(piece));
+}
+
+void SandBuildScript::Destroy() {
+    StopListening();
+    BuildInteractiveScript::Destroy();
+}
+
+void SandBuildScript::StopListening() {
+    if (!listening) {
+        return;
+    }
+    listening = false;
+    if (Kernel::EventDispatcher* events = GameEvents()) {
+        events->RemoveListener(QuarnEvent::UPGRADE,
+                               Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
+    }
+}
+
+} // namespace Quarn

@@ -1,0 +1,117 @@
+#include "game/buildings/TradeBuildScript.h"
+
+#include "app/QuarnContext.h"
+#include "app/SoundExtension.h"
+#include "data/lookups/ItemId.h"
+#include "data/lookups/SoundId.h"
+#include "data/rows/DRWorld.h"
+#include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
+#include "game/buildings/TradeDefined.h"
+#include "game/characters/Player.h"
+#include "game/controller/GameBaseController.h"
+#include "game/drops/EntityExtension.h"
+#include "kernel/utils/UID.h"
+#include "ui/NumberUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quarn {
+
+namespace {
+
+GameBaseController* Controller() {
+    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+}
+
+void SetText(const Engine::Ref<Engine::TextMesh>& label, const std::string& text) {
+    if (Engine::TextMesh* t = label.Get()) {
+        t->SetText(text);
+    }
+}
+
+} // namespace
+
+void TradeBuildScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
+    BuildInteractiveScript::SetData(std::move(record), obj);
+    const GameBaseController* controller = Controller();
+    const Game::DRWorld* world = controller ? controller->GetWorldConfig() : nullptr;
+    // The table refuses worlds whose rate is not two positive numbers.
+    if (world && world->TradeValue().size() >= 2) {
+        SetRate(world->TradeValue()[0], world->TradeValue()[1]);
+    }
+}
+
+void TradeBuildScript::SetRate(int32_t sandValue, int32_t goldValue) {
+    tradeSandValue = sandValue;
+    tradeGoldValue = goldValue;
+    Engine::GameObject* obj = go.Get();
+    const TradeDefined* defined = obj ? obj->GetComponent<TradeDefined>() : nullptr;
+    if (!defined) {
+        return;
+    }
+    const std::string sand = Game::NumberUtils::FormatKmb(tradeSandValue);
+    const std::string gold = Game::NumberUtils::FormatKmb(tradeGoldValue);
+    SetText(defined->SandText1, sand);
+    SetText(defined->SandText2, sand);
+    SetText(defined->GoldText1, gold);
+    SetText(defined->GoldText2, gold);
+}
+
+void TradeBuildScript::UpdateLogic(float delta) {
+    frameDelta = delta;
+    BuildInteractiveScript::UpdateLogic(delta);
+}
+
+void TradeBuildScript::OnPlayerEnterActionZone() {
+    exchangeSpeed = 1;
+    timer = FIRST_STEP_TIME;
+}
+
+void TradeBuildScript::OnPlayerStayActionZone() {
+    Stay(frameDelta);
+}
+
+void TradeBuildScript::Stay(float delta) {
+    timer -= delta;
+    if (timer > 0) {
+        return;
+    }
+    const float old = exchangeSpeed;
+    // The growth stops at a speed no stock of sand can keep up with, before the float runs
+    // to infinity on a long stay.
+    exchangeSpeed = std::min(old * SPEED_GROWTH, MAX_EXCHANGE_SPEED);
+    timer = std::max(STEP_TIME / old, MIN_STEP_TIME);
+    Trade();
+}
+
+void TradeBuildScript::Trade() {
+    if (tradeSandValue <= 0) {
+        return;
+    }
+    Game::UserData& user = Game::UserData::Instance();
+    // Whole units only, and no more than the player holds; 64 bits so a fast step cannot
+    // overflow the product.
+    const int64_t wanted = static_cast<int64_t>(std::floor(exchangeSpeed)) * tradeSandValue;
+    const int64_t held = static_cast<int64_t>(user.Sand.Value() / tradeSandValue) * tradeSandValue;
+    const int32_t n = static_cast<int32_t>(std::min(wanted, held));
+    if (n < 1) {
+        return;
+    }
+    user.RemoveItem(Game::ItemId::SAND, n);
+    Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
+    user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
+    GameBaseController* controller = Controller();
+    Player* player = controller ? controller->GetPlayer() : nullptr;
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (player && entities) {
+        auto data = std::make_shared<TradeGoldData>(Kernel::UID::Get(), Game::ItemId::GOLD);
+        data->SetPosition(player->CacheTransform()->GetPosition());
+        EntityExtension::ShowTradeGold(*entities, std::move(data));
+    }
+}
+
+} // namespace Quarn

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/buildings/BuildInteractiveScript.h"
+
+#include <cstdint>
+
+namespace Quarn {
+
+// The trade post: turns the player's sand into gold at the world's rate while the player stays
+// in its zone. The first trade comes 0.05 s after entering, then steps 0.3 s apart, each 2 %
+// faster (never closer than 0.04 s), trading ⌊1.02^k⌋ units a step; leaving starts over.
+class TradeBuildScript : public BuildInteractiveScript {
+public:
+    // Speed growth per step.
+    static constexpr float SPEED_GROWTH = 1.02f;
+    // Seconds from entering to the first trade.
+    static constexpr float FIRST_STEP_TIME = 0.05f;
+    // Seconds between steps at speed 1.
+    static constexpr float STEP_TIME = 0.3f;
+    // Shortest time between steps.
+    static constexpr float MIN_STEP_TIME = 0.04f;
+    // Units a step never exceeds (reached after a minute or so in the zone).
+    static constexpr float MAX_EXCHANGE_SPEED = 1.0e6f;
+
+    // The common part; the rate from the world's row, shown on the post's signs.
+    void SetData(std::shared_ptr<BuildData> data, Engine::GameObject* obj) override;
+    // Keeps the frame time for the zone calls.
+    void UpdateLogic(float delta) override;
+    void OnPlayerEnterActionZone() override;
+    void OnPlayerStayActionZone() override;
+    // One frame in the zone, `delta` seconds long: trades when a step is due.
+    void Stay(float delta);
+    // Sets the rate (sand given, gold received per unit) and shows it.
+    void SetRate(int32_t sandValue, int32_t goldValue);
+
+    float GetExchangeSpeed() const { return exchangeSpeed; }
+    int32_t GetTradeSandValue() const { return tradeSandValue; }
+    int32_t GetTradeGoldValue() const { return tradeGoldValue; }
+
+private:
+    void Trade();
+
+    float exchangeSpeed = 1;    // trade units per step
+    float timer = 0;            // to the next step
+    int32_t tradeSandValue = 0; // sand per unit; 0 (no rate) trades nothing
+    int32_t tradeGoldValue = 0; // gold per unit
+    float frameDelta = 0;       // this frame's time, for the stay call
+};
+
+} // namespace Quarn

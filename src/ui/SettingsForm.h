@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "ui/GuiForm.h"
+
+#include <array>
+#include <string>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Slider;
+} // namespace Engine
+
+namespace Game {
+
+// The sound settings, opened from the gear on the start form: for the music, the sounds and
+// the button sounds, an on/off switch and a volume slider. A change is heard at once and kept
+// in the setting store (a volume when the finger lifts, so a drag writes the file once).
+class SettingsForm : public Engine::ComponentT<SettingsForm, GuiForm> {
+public:
+    // The rows' objects below the form, and the sound group each one sets.
+    struct RowInfo {
+        const char* path;
+        const char* group;
+    };
+    static constexpr std::array<RowInfo, 3> ROWS = {RowInfo{"Panel/MusicRow", "Music"},
+                                                    RowInfo{"Panel/SoundRow", "Sound"},
+                                                    RowInfo{"Panel/UISoundRow", "UISound"}};
+    static constexpr const char* PATH_CLOSE = "Panel/Close";
+
+    void OnInit(const void* userData) override;
+    void OnOpen(const void* userData) override;
+
+    // Flips the group's mute (the switch of its row), remembered at once.
+    void ToggleMute(size_t row);
+    // The volume shown and heard while the slider moves; `keep` stores it.
+    void ChangeVolume(size_t row, float volume, bool keep);
+
+    // The widgets of one row (found when the form initialises).
+    struct Row {
+        std::string group;
+        Engine::Ref<Engine::GameObject> on;  // shown while the group is heard
+        Engine::Ref<Engine::GameObject> off; // shown while it is muted
+        Engine::Ref<Engine::Slider> slider;
+        Engine::Ref<Engine::Text> percent;
+    };
+    const Row& GetRow(size_t row) const { return m_Rows[row]; }
+
+private:
+    void Show(size_t row);
+
+    std::array<Row, ROWS.size()> m_Rows;
+};
+
+} // namespace Game

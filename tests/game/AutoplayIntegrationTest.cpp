@@ -1,0 +1,66 @@
+// The bot on the real program: it plays from a fresh save through the joystick, logs its
+// decisions and the economy, and plays the same game every time with the same seed.
+#include "support/GameRun.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using QuarnTest::GameRun;
+using QuarnTest::RunGame;
+using QuarnTest::TempFolder;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> CsvLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+GameRun Autoplay(const TempFolder& data, const std::string& seed, const std::string& seconds) {
+    return RunGame(data, {"--autoplay", "--seed", seed, "--seconds", seconds, "--economy",
+                          (data.Path() / "economy.csv").string()});
+}
+
+TEST(AutoplayIntegrationTest, FromAFreshSaveTheBotDigsAndLogsItsDecisionsAndTheEconomy) {
+    TempFolder data;
+    const GameRun run = Autoplay(data, "3", "60");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_GT(run.state["bot"]["sandDug"].get<int>(), 0) << run.state["bot"].dump();
+    EXPECT_GE(run.FindLine("Bot 0.00: dig at"), 0) << "the first decision is the nearest hole";
+    const std::vector<std::string> rows = CsvLines(ReadFile(data.Path() / "economy.csv"));
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(rows[0].rfind("time,world,level,exp,gold,sand,", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1].rfind("0,1,1,", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[6].rfind("50,1,", 0), 0u) << "a row every 10 s of game time: " << rows[6];
+}
+
+TEST(AutoplayIntegrationTest, TheSameSeedPlaysTheSameGame) {
+    TempFolder first, second;
+    const GameRun a = Autoplay(first, "11", "45");
+    const GameRun b = Autoplay(second, "11", "45");
+    ASSERT_EQ(a.exitCode, 0) << a.errors;
+    ASSERT_EQ(b.exitCode, 0) << b.errors;
+    EXPECT_EQ(a.state.dump(), b.state.dump());
+    EXPECT_EQ(ReadFile(first.Path() / "economy.csv"), ReadFile(second.Path() / "economy.csv"));
+}
+
+TEST(AutoplayIntegrationTest, TheEconomyLogNeedsTheBot) {
+    TempFolder data;
+    const GameRun run = RunGame(data, {"--economy", (data.Path() / "e.csv").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("--economy needs --autoplay"), std::string::npos) << run.errors;
+}
+
+} // namespace
