@@ -107,8 +107,9 @@ try {
   console.log(`frame: ${frames.meanMs.toFixed(2)} ms mean over ${frames.frames} frames (${(frames.frames / 3).toFixed(1)} fps)`);
 
   // Touch drags on the lower screen, towards the hole, until the digger is in reach of it.
-  // Frames of a software-rendered headless browser are slow and each touch event waits for
-  // one, so the digger is walked in short drags, each aimed from where the last one ended.
+  // Frames of a software-rendered headless browser are slow and uneven, so each drag is short:
+  // down, across and up arrive together and the digger takes a step of a frame or two, aimed
+  // afresh from where the last one ended.
   const cdp = await page.createCDPSession();
   const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   const from = booted.player.pos;
@@ -116,21 +117,19 @@ try {
   const track = [];
   let player = booted.player;
   const distance = (p) => Math.hypot(p.pos[0] - HOLE[0], p.pos[2] - HOLE[1]);
-  for (let drag = 0; drag < 10 && distance(player) > 1.7; drag++) {
+  for (let drag = 0; drag < 80 && distance(player) > 1.7; drag++) {
     const dx = HOLE[0] - player.pos[0];
     const dz = HOLE[1] - player.pos[2];
     const len = Math.hypot(dx, dz);
     await Promise.all([
       touch('touchStart', [{ x: finger.x, y: finger.y, id: 1 }]),
       touch('touchMove', [{ x: finger.x + 40 * dx / len, y: finger.y - 40 * dz / len, id: 1 }]),
+      touch('touchEnd', []),
     ]);
-    player = await waitFor(page, 'the digger to walk', (hole) => {
+    player = await waitFor(page, 'the step to end', () => {
       const p = Module.quarnState().player;
-      return Math.hypot(p.pos[0] - hole[0], p.pos[2] - hole[1]) <= 1.7 ? p : null;
-    }, HOLE, 20000);
-    await touch('touchEnd', []);
-    await sleep(300);
-    player = (await state(page)).player;
+      return p.isMove ? null : p;
+    }, undefined, 20000);
     track.push(player.pos.map((v) => +v.toFixed(2)));
   }
   const moved = Math.hypot(player.pos[0] - from[0], player.pos[2] - from[2]);
