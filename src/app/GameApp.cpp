@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "game/controller/GameBaseController.h"
+#include "ui/SaveFailureNotice.h"
 
 #include <algorithm>
 
@@ -62,6 +63,8 @@ void GameApp::Update() {
     const float delta = Engine::Time::GetDeltaTime();
     UserData::Instance().Update(delta);
     QuarnContext::Instance()->Update(delta);
+    // After both kinds of save had their turn this frame.
+    SaveFailureNotice::Follow(UserData::Instance().IsAnyWriteFailing());
 }
 
 void GameApp::LateUpdate() {

@@ -40,6 +40,7 @@
 #include "map/records/TreasureData.h"
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/UIStartForm.h"
@@ -317,6 +318,7 @@ Json StateDump::Collect(const std::string& bootError) {
     if (const std::string screen = BootErrorScreen::GetMessage(); !screen.empty()) {
         out["bootScreen"] = screen;
     }
+    out["saveNotice"] = SaveFailureNotice::IsShown();
     out["user"] = CollectUser();
     CollectWorld(out);
     Json forms = Json::array();

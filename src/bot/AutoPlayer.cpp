@@ -1,6 +1,9 @@
 #include "bot/AutoPlayer.h"
 
+#include "bot/BotForms.h"
+
 #include "app/QuarnContext.h"
+#include "data/rows/DRWorld.h"
 #include "engine/core/Log.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
@@ -32,6 +35,12 @@ constexpr int32_t TRADE_AT_LEAST = 40;
 constexpr double TRADE_GAP = 30.0;
 // Seconds between visits to the upgrade shop.
 constexpr double UPGRADE_VISIT_GAP = 45.0;
+// Seconds between two taps on a form, so each tap is seen before the next.
+constexpr double FORM_TAP_GAP = 0.5;
+// Seconds a found treasure is looked at before its form is closed.
+constexpr double TREASURE_ADMIRE = 1.5;
+// Seconds for a swiped list to come to rest.
+constexpr double FORM_SCROLL_WAIT = 1.5;
 // Seconds in a new world before sailing on again (the soak's loop).
 constexpr double MIN_STAY_AFTER_VOYAGE = 60.0;
 // A plan that gets nowhere for this long (seconds) is given up.
@@ -87,7 +96,9 @@ bool AutoPlayer::OpenEconomy(const std::string& path, std::string* error) {
 void AutoPlayer::Update(double time, float /*delta*/) {
     ReportHour(time);
     Observe(time);
-    if (!m_View.running) {
+    if (HandleForms(time)) {
+        // A form is up: the finger is busy with its buttons.
+    } else if (!m_View.running) {
         m_Finger.Release();
         m_Path.Clear();
         m_Plan = Plan{};
@@ -119,6 +130,103 @@ void AutoPlayer::ReportHour(double time) {
     m_NextHour += 3600.0;
     m_HourWallStart = wall;
     m_HourFrames = 0;
+}
+
+bool AutoPlayer::HandleForms(double time) {
+    if (m_Finger.IsBusy() || time < m_FormWait) {
+        return m_FormOpen;
+    }
+    Engine::Vector2 yes, no;
+    if (const std::optional<Engine::Vector2> close = BotForms::TreasureCloseButton()) {
+        // A treasure found: admire it, then back to work.
+        if (!m_FormOpen) {
+            m_FormOpen = true;
+            m_FormWait = time + TREASURE_ADMIRE;
+            return true;
+        }
+        Engine::Log::Debug("Bot {:.2f}: closes the treasure form", time);
+        m_Finger.Release();
+        m_Finger.Tap(*close);
+        m_FormWait = time + FORM_TAP_GAP;
+    } else if (BotForms::ReadAlert(yes, no)) {
+        m_Finger.Release();
+        const bool sail = m_Plan.goal == Goal::Board;
+        Engine::Log::Debug("Bot {:.2f}: answers the travel question {}", time, sail ? "yes" : "no");
+        m_Finger.Tap(sail ? yes : no);
+        m_FormWait = time + FORM_TAP_GAP;
+        if (!sail) {
+            // Walked into a pier's zone on the way elsewhere: keep clear of it for a while.
+            Block(Goal::None, NearestZoneIndex(), time, 30.0);
+        }
+        m_FormOpen = true;
+    } else {
+        m_FormOpen = BotForms::ReadUpgradeRows(m_Rows);
+        if (m_FormOpen) {
+            HandleUpgradeForm(time);
+        }
+    }
+    return m_FormOpen;
+}
+
+// At the upgrade shop: the upgrade that gives most for its gold, one tap at a time, then close.
+void AutoPlayer::HandleUpgradeForm(double time) {
+    m_Finger.Release();
+    int32_t cheapest = 0;
+    const BotForms::UpgradeRow* best = nullptr;
+    float bestWorth = 0;
+    for (const BotForms::UpgradeRow& row : m_Rows) {
+        if (row.max) {
+            continue;
+        }
+        cheapest = cheapest == 0 ? row.price : std::min(cheapest, row.price);
+        if (row.gray || row.price > SpendableGold() || row.price <= 0) {
+            continue;
+        }
+        // What a level adds, as a share of what it is now, for each gold it costs.
+        const float gain = row.now > 0 ? (row.next - row.now) / row.now : 1.0f;
+        const float worth = std::max(gain, 0.01f) / static_cast<float>(row.price);
+        if (!best || worth > bestWorth) {
+            best = &row;
+            bestWorth = worth;
+        }
+    }
+    // The cheapest row seen on this visit, wherever the list was scrolled.
+    m_UpgradePrice =
+        m_Scrolls == 0 ? cheapest : (cheapest == 0 ? m_UpgradePrice : std::min(m_UpgradePrice, cheapest));
+    m_FormWait = time + FORM_TAP_GAP;
+    if (best && m_Plan.goal == Goal::Upgrade) {
+        Engine::Log::Debug("Bot {:.2f}: buys upgrade {} for {} gold ({} -> {})", time, best->type,
+                           best->price, best->now, best->next);
+        m_Finger.Tap(best->tapAt);
+        m_Plan.lastProgress = time;
+        return;
+    }
+    if (m_Plan.goal == Goal::Upgrade && m_Scrolls < 2) {
+        // The rest of the list: swipe up to see the rows below, then down again to the top.
+        if (const auto window = BotForms::UpgradeListWindow()) {
+            const float x = (window->first.x + window->second.x) * 0.5f;
+            const float low = window->first.y + (window->second.y - window->first.y) * 0.15f;
+            const float high = window->first.y + (window->second.y - window->first.y) * 0.85f;
+            if (m_Scrolls == 0) {
+                m_Finger.Drag({x, low}, {x, high});
+            } else {
+                m_Finger.Drag({x, high}, {x, low});
+            }
+            ++m_Scrolls;
+            m_FormWait = time + FORM_SCROLL_WAIT;
+            return;
+        }
+    }
+    m_Scrolls = 0;
+    if (const std::optional<Engine::Vector2> close = BotForms::UpgradeCloseButton()) {
+        Engine::Log::Debug("Bot {:.2f}: closes the upgrade form (cheapest upgrade {} gold)", time, cheapest);
+        m_Finger.Tap(*close);
+    }
+    if (m_Plan.goal == Goal::Upgrade) {
+        BlockPlan(time, UPGRADE_VISIT_GAP);
+        m_Plan = Plan{};
+        m_Path.Clear();
+    }
 }
 
 void AutoPlayer::Observe(double time) {
@@ -176,6 +284,17 @@ void AutoPlayer::AttributeSand(int32_t goldBefore) {
     } else if (zone && zone->sand < 0 && m_View.gold > goldBefore) {
         m_Summary.flows.traded -= change;
     }
+}
+
+int32_t AutoPlayer::NearestZoneIndex() const {
+    const BotView::Zone* best = nullptr;
+    for (const BotView::Zone& zone : m_View.zones) {
+        if (!best ||
+            GroundDistanceSqr(zone.pos, m_View.playerPos) < GroundDistanceSqr(best->pos, m_View.playerPos)) {
+            best = &zone;
+        }
+    }
+    return best ? best->index : 0;
 }
 
 const BotView::Zone* AutoPlayer::ZoneAt(const Engine::Vector3& pos) const {
@@ -245,6 +364,7 @@ void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
 }
 
 void AutoPlayer::Decide(double time) {
+    m_LastDecision = time;
     // A dig under way is finished before anything else but a purchase.
     if (ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
         return;
@@ -263,17 +383,28 @@ void AutoPlayer::Decide(double time) {
     m_Path.Clear();
 }
 
-// Once a world is bought out the digger sails on: from world 1 by its exit pier, from world 2 by
-// the pier that goes back (the soak keeps sailing between them).
+// World 1 is left as soon as its exit pier is built; world 2 once it is bought out, back to world 1
+// to finish it; with both bought out the digger keeps sailing between them (the soak's loop).
+bool AutoPlayer::WantsToSail(double time) const {
+    const bool here = m_Completed.count(m_View.world) > 0;
+    const bool there = m_Completed.count(m_View.world == 1 ? 2 : 1) > 0;
+    if (here && there) {
+        return time - m_ArrivedAt >= MIN_STAY_AFTER_VOYAGE;
+    }
+    return m_View.world == 1 ? !there : here;
+}
+
 bool AutoPlayer::ChooseBoard(double time) {
-    if (!m_View.WorldComplete() || time - m_ArrivedAt < MIN_STAY_AFTER_VOYAGE) {
+    if (!WantsToSail(time)) {
         return false;
     }
     if (m_Plan.goal == Goal::Board) {
         return true;
     }
-    const int32_t pier = m_View.world == 1 ? BOAT_EXIT : BOAT_ENTER;
-    const BotView::Zone* zone = NearestZone(pier, time);
+    const BotView::Zone* zone = NearestZone(BOAT_EXIT, time);
+    if (!zone) {
+        zone = NearestZone(BOAT_ENTER, time);
+    }
     if (!zone) {
         return false;
     }
@@ -282,7 +413,7 @@ bool AutoPlayer::ChooseBoard(double time) {
     plan.key = zone->index;
     plan.target = zone->pos;
     plan.stand = zone->pos;
-    Choose(plan, time, "the world is bought out: sail on");
+    Choose(plan, time, "time to sail on");
     return true;
 }
 
@@ -300,14 +431,40 @@ const BotView::Zone* AutoPlayer::NearestZone(int32_t type, double time) const {
     return best;
 }
 
-int32_t AutoPlayer::GoldWanted() const {
-    int32_t wanted = 0;
+const BotView::Offer* AutoPlayer::Target() const {
+    // Gold counts at the trade post's rate, as its sign shows.
+    const Quarn::GameBaseController* controller = Controller();
+    const Game::DRWorld* world = controller ? controller->GetWorldConfig() : nullptr;
+    const float rate =
+        world && world->TradeValue().size() >= 2 && world->TradeValue()[1] > 0
+            ? static_cast<float>(world->TradeValue()[0]) / static_cast<float>(world->TradeValue()[1])
+            : 10.0f;
+    const BotView::Offer* best = nullptr;
+    float bestWorth = 0;
     for (const BotView::Offer& offer : m_View.offers) {
-        if (offer.priceItem == 1 && !offer.locked && (wanted == 0 || offer.Left() < wanted)) {
-            wanted = offer.Left();
+        if (offer.locked || Blocked(Goal::Pay, offer.index, m_LastDecision)) {
+            continue;
+        }
+        // The way to the next world comes first while that world still has things to buy.
+        if (offer.building && offer.type == BOAT_EXIT && m_View.world == 1 && !m_Completed.count(2)) {
+            return &offer;
+        }
+        const float worth = static_cast<float>(offer.Left()) * (offer.priceItem == 1 ? rate : 1.0f);
+        if (!best || worth < bestWorth) {
+            best = &offer;
+            bestWorth = worth;
         }
     }
-    return std::max(wanted, m_UpgradePrice);
+    return best;
+}
+
+int32_t AutoPlayer::GoldWanted() const {
+    const BotView::Offer* target = Target();
+    return target && target->priceItem == 1 ? target->Left() : 0;
+}
+
+int32_t AutoPlayer::SpendableGold() const {
+    return std::max(0, m_View.gold - GoldWanted());
 }
 
 bool AutoPlayer::ChoosePay(double time) {
@@ -331,9 +488,11 @@ bool AutoPlayer::ChoosePay(double time) {
     std::optional<Engine::Vector3> stand;
     while (true) {
         best = nullptr;
+        // Saving for the way to the next world: sand goes to the trade post, not to platforms.
+        const BotView::Offer* target = Saving() ? Target() : nullptr;
         for (const BotView::Offer& offer : m_View.offers) {
             if (offer.locked || Have(offer.priceItem) < offer.Left() ||
-                Blocked(Goal::Pay, offer.index, time)) {
+                Blocked(Goal::Pay, offer.index, time) || (target && &offer != target)) {
                 continue;
             }
             if (!best || offer.Left() < best->Left()) {
@@ -384,10 +543,10 @@ bool AutoPlayer::ChooseZone(double time) {
             plan.goal = Goal::Empty;
             why = "a storage or generator is filling up";
         } else if (zone.type == TRADE && goldWanted > m_View.gold && m_View.sand >= TRADE_AT_LEAST &&
-                   !SandOfferAffordable()) {
+                   (!SandOfferAffordable() || Saving())) {
             plan.goal = Goal::Trade;
             why = "gold is what is short";
-        } else if (zone.type == UPGRADE && m_View.gold >= m_UpgradePrice && m_View.gold > 0) {
+        } else if (zone.type == UPGRADE && SpendableGold() >= std::max(m_UpgradePrice, 1)) {
             plan.goal = Goal::Upgrade;
             why = "gold to spend on upgrades";
         } else {
@@ -434,6 +593,11 @@ bool AutoPlayer::KeepZone(double time) {
     default:
         return false;
     }
+}
+
+bool AutoPlayer::Saving() const {
+    const BotView::Offer* target = Target();
+    return target && target->building && target->type == BOAT_EXIT;
 }
 
 bool AutoPlayer::SandOfferAffordable() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/BotFinger.h"
+#include "bot/BotForms.h"
 #include "bot/BotPath.h"
 #include "bot/BotView.h"
 #include "bot/EconomyLog.h"
@@ -54,11 +55,15 @@ private:
     };
 
     void Observe(double time);
+    // Deals with an open form; true while one is up.
+    bool HandleForms(double time);
+    void HandleUpgradeForm(double time);
     void ReportHour(double time);
     void Decide(double time);
     void Act(double time);
     void Choose(const Plan& plan, double time, const char* why);
     bool ChooseBoard(double time);
+    bool WantsToSail(double time) const;
     bool ChoosePay(double time);
     bool ChooseZone(double time);
     bool ChooseCollect(double time);
@@ -80,13 +85,25 @@ private:
     void AttributeSand(int32_t goldBefore);
     void WatchStall(double time);
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
+    // The building whose zone is nearest the digger (0 when there is none).
+    int32_t NearestZoneIndex() const;
     const BotView::Zone* NearestZone(int32_t type, double time) const;
     bool KeepZone(double time);
     bool SandOfferAffordable() const;
-    // The least gold that would buy something: the cheapest gold offer or upgrade.
+    // Saving up for the exit pier.
+    bool Saving() const;
+    // What the bot saves for: the cheapest thing on offer, gold counted at the trade rate.
+    const BotView::Offer* Target() const;
+    // Gold the target still needs (0 when it is priced in sand).
     int32_t GoldWanted() const;
+    // Gold free for upgrades.
+    int32_t SpendableGold() const;
 
     mutable std::vector<Engine::Vector3> m_Scratch; // path points of reachability checks
+    std::vector<BotForms::UpgradeRow> m_Rows;
+    bool m_FormOpen = false;
+    int m_Scrolls = 0;     // swipes of the upgrade list on this visit
+    double m_FormWait = 0; // no tap on a form before this game time
     BotView m_View;
     BotFinger m_Finger;
     BotPath m_Path;
@@ -94,6 +111,7 @@ private:
     Plan m_Plan;
     Summary m_Summary;
     double m_NextDecision = 0;
+    double m_LastDecision = 0;
     int32_t m_LastSand = -1;
     int32_t m_LastPurchases = -1;
     double m_LastPurchaseTime = 0;

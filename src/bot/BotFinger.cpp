@@ -5,6 +5,8 @@
 #include "engine/platform/Screen.h"
 #include "game/characters/InputJoystick.h"
 
+#include <algorithm>
+
 namespace Game::Bot {
 
 namespace {
@@ -39,10 +41,22 @@ void BotFinger::Tap(const Engine::Vector2& position) {
     m_TapAt = position;
 }
 
+void BotFinger::Drag(const Engine::Vector2& from, const Engine::Vector2& to) {
+    m_WantSteer = false;
+    m_DragPending = true;
+    m_DragFrom = from;
+    m_DragTo = to;
+}
+
 void BotFinger::Feed() {
     switch (m_State) {
     case State::Free:
-        if (m_TapPending) {
+        if (m_DragPending) {
+            m_DragPending = false;
+            m_DragFrame = 0;
+            Engine::Input::FeedPointerDown(m_DragFrom);
+            m_State = State::Dragging;
+        } else if (m_TapPending) {
             m_TapPending = false;
             Engine::Input::FeedPointerDown(m_TapAt);
             m_State = State::Tapping;
@@ -54,7 +68,7 @@ void BotFinger::Feed() {
         break;
     case State::Pressing:
     case State::Held:
-        if (!m_WantSteer || m_TapPending) {
+        if (!m_WantSteer || m_TapPending || m_DragPending) {
             Engine::Input::FeedPointerUp(m_Centre + m_Direction * m_Radius);
             m_State = State::Free;
             break;
@@ -66,6 +80,18 @@ void BotFinger::Feed() {
         Engine::Input::FeedPointerUp(m_TapAt);
         m_State = State::Free;
         break;
+    case State::Dragging: {
+        ++m_DragFrame;
+        const float t = std::min(1.0f, static_cast<float>(m_DragFrame) / static_cast<float>(DRAG_FRAMES));
+        const Engine::Vector2 at = m_DragFrom + (m_DragTo - m_DragFrom) * t;
+        if (m_DragFrame > DRAG_FRAMES) {
+            Engine::Input::FeedPointerUp(at);
+            m_State = State::Free;
+        } else {
+            Engine::Input::FeedPointerMove(at);
+        }
+        break;
+    }
     }
 }
 

@@ -15,13 +15,19 @@ public:
     void Release();
     // Taps the screen at `position` (pixels, origin bottom-left) once the finger is free.
     void Tap(const Engine::Vector2& position);
+    // Drags from `from` to `to` (pixels, origin bottom-left) over a few frames, as a swipe.
+    void Drag(const Engine::Vector2& from, const Engine::Vector2& to);
     // Feeds this frame's touch events; call once before every frame.
     void Feed();
     bool IsSteering() const { return m_State == State::Held; }
-    bool IsBusy() const { return m_State == State::Tapping || m_TapPending; }
+    bool IsBusy() const {
+        return m_State == State::Tapping || m_State == State::Dragging || m_TapPending || m_DragPending;
+    }
 
 private:
-    enum class State { Free, Pressing, Held, Tapping };
+    enum class State { Free, Pressing, Held, Tapping, Dragging };
+    // Frames a swipe takes from press to release.
+    static constexpr int DRAG_FRAMES = 12;
     State m_State = State::Free;
     bool m_WantSteer = false;
     Engine::Vector2 m_Direction{0, 0};
@@ -29,6 +35,10 @@ private:
     float m_Radius = 0;
     bool m_TapPending = false;
     Engine::Vector2 m_TapAt{0, 0};
+    bool m_DragPending = false;
+    Engine::Vector2 m_DragFrom{0, 0};
+    Engine::Vector2 m_DragTo{0, 0};
+    int m_DragFrame = 0;
 };
 
 } // namespace Game::Bot

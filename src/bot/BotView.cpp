@@ -131,6 +131,7 @@ void ReadBuildings(BotView& view, const Quarn::GameBaseController& controller) {
         offer.price = d->Config->ItemCount();
         offer.paid = d->Cost;
         offer.building = true;
+        offer.type = static_cast<int32_t>(d->ScriptableBuild.Type);
         offer.locked = view.level < d->Config->UnlockLevel();
         offer.index = d->Index;
         view.offers.push_back(offer);

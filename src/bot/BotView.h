@@ -34,6 +34,7 @@ struct BotView {
         int32_t paid = 0;
         bool building = false;
         bool locked = false; // above the player's level
+        int32_t type = -1;   // the building type (-1 for a platform)
         int32_t index = 0;   // the platform's or building's index
         int32_t Left() const { return price - paid; }
     };

@@ -20,30 +20,10 @@ namespace {
 
 // Starts build/quarn headless with the bot on `data`; returns the child's id.
 pid_t StartBot(const TempFolder& data, const std::string& seed) {
-    const std::string program = std::string(QUARN_BINARY_DIR) + "/quarn";
-    const std::string dataDir = data.Path().string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devNull, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
-        ::execl(program.c_str(), program.c_str(), "--headless", "--autoplay", "--seed", seed.c_str(),
-                "--data-dir", dataDir.c_str(), "--seconds", "3600", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return child;
+    return QuarnTest::StartGame(data, {"--autoplay", "--seed", seed, "--seconds", "3600"});
 }
 
-// The decrypted save, or null when the file is missing; a file that can't be read fails the test.
-nlohmann::json ReadSave(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
-        return nullptr;
-    }
-    const std::string text = QuarnTest::RunTool("quarn-save", {"show", file.string()});
-    nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
-    EXPECT_FALSE(save.is_discarded()) << file << " can't be read: " << text;
-    return save;
-}
+using QuarnTest::ReadSave;
 
 // How far the player has come: level first, then experience, then everything paid in world 1.
 std::tuple<int, int, long> Progress(const TempFolder& data) {

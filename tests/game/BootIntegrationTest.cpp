@@ -193,6 +193,22 @@ TEST(BootIntegrationTest, ABrokenFormIsLoggedAndTheWorldStillRuns) {
     EXPECT_EQ(run.state["status"], "START");
 }
 
+// A save that can't be written is not passed over in silence: a notice stays on screen while
+// the writes fail, and a later run that can write takes it away.
+TEST(BootIntegrationTest, AProgressThatCantBeSavedIsShownOnScreen) {
+    TempFolder data;
+    std::filesystem::create_directories(data.Path() / "user.data" / "in-the-way");
+    const GameRun blocked = RunGame(data, {"--seconds", "2"});
+    ASSERT_EQ(blocked.exitCode, 0) << blocked.errors;
+    EXPECT_TRUE(blocked.state["saveNotice"]) << blocked.state.dump();
+    EXPECT_GE(blocked.FindLine("is a folder, not a save file"), 0) << blocked.log;
+    EXPECT_GE(blocked.FindLine("Cannot write"), 0) << blocked.log;
+
+    std::filesystem::remove_all(data.Path() / "user.data");
+    const GameRun freed = RunGame(data, {"--seconds", "2"});
+    EXPECT_FALSE(freed.state["saveNotice"]) << freed.state.dump();
+}
+
 TEST(BootIntegrationTest, BadArgumentsExitWithStatusTwo) {
     TempFolder data;
     const GameRun run = RunGame(data, {"--frames", "x"});

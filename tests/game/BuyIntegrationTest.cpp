@@ -20,6 +20,7 @@ constexpr int EAST_PLATFORM = 2;
 constexpr int EAST_PRICE = 30;
 constexpr int BRIDGE = 1;  // building type
 constexpr int UPGRADE = 6; // building type
+constexpr int WHARF = 2;   // building type
 
 // Writes `json` as the save `name` in `folder` with the save tool.
 void WriteSave(const TempFolder& folder, const std::string& name, const std::string& json) {
@@ -117,6 +118,37 @@ TEST(BuyIntegrationTest, BridgeIsPaidAtItsFoundationAndCarriesTheDiggerOverItsAr
     const nlohmann::json* saved = Find(save["buildList"], "Index", (*bridge)["index"].get<int>());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ((*saved)["Cost"], (*bridge)["price"]);
+}
+
+TEST(BuyIntegrationTest, WharfIsPaidAndItsRampClimbsToTheDeck) {
+    // North along the road, bought up to the shore, to the wharf's foundation; then up its ramp
+    // (z 18.25 to 20.35, rising to 0.7) and along the deck.
+    struct Case {
+        double seconds;
+        bool onDeck;
+    };
+    for (const Case c : {Case{9, false}, Case{11, true}}) {
+        TempFolder data;
+        WriteUser(data, 3, 80, 1000);
+        WriteSave(data, "world1.data",
+                  R"({"buildList":[],"platformList":[{"Index":20000,"Cost":25},{"Index":30000,"Cost":290}],)"
+                  R"("sandBuild":[],"openTreasure":[],"holeFirstDropped":[]})");
+        const GameRun run = Play(data, R"([{"t": 0.1, "stick": [0, 1], "hold": 20}])", c.seconds);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const nlohmann::json* wharf = Find(run.state["builds"], "type", WHARF);
+        ASSERT_NE(wharf, nullptr);
+        EXPECT_TRUE((*wharf)["open"]);
+        const double z = run.state["player"]["pos"][2].get<double>();
+        const double y = run.state["player"]["pos"][1].get<double>();
+        if (c.onDeck) {
+            EXPECT_GT(z, 20.35);
+            EXPECT_NEAR(y, 0.7, 1e-4);
+        } else {
+            ASSERT_GT(z, 18.3);
+            ASSERT_LT(z, 20.3);
+            EXPECT_NEAR(y, (z - 18.25) / 2.1 * 0.7, 0.02);
+        }
+    }
 }
 
 TEST(BuyIntegrationTest, BuildingAboveTheLevelTakesNothingUntilALevelUpUnlocksItWithTheCameraTour) {

@@ -2,6 +2,9 @@
 // for, what they open, and the camera tour after a level-up.
 #include "GameTestWorld.h"
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shaders.h"
+
 #include "data/lookups/ItemId.h"
 #include "data/user/WorldData.h"
 #include "game/buildings/BuildScript.h"
@@ -159,6 +162,11 @@ protected:
         b.view = obj->AddComponent<BuildViewDefined>();
         b.view->Base = Engine::GameObject::Create("Base", obj->GetTransform());
         b.view->Final = Engine::GameObject::Create("Final", obj->GetTransform());
+        b.view->BuildingMaterial = Engine::MakeMaterial(Engine::Shaders::BUILD_DISSOLVE, {1, 1, 1, 1});
+        b.view->BuildingMaterial->SetName("Building");
+        b.view->BuildCompleteMaterial = Engine::MakeMaterial(Engine::Shaders::LIT, {1, 1, 1, 1});
+        b.view->BuildCompleteMaterial->SetName("Palette");
+        b.view->Final->AddComponent<Engine::MeshRenderer>(b.view->BuildCompleteMaterial);
         for (int i = 0; i < 3; ++i) {
             b.view->Levels.push_back(Engine::GameObject::Create("Level", obj->GetTransform()));
         }
@@ -211,6 +219,35 @@ TEST_F(BuildBuyTest, StagesAndTheBuildUpFollowThePayment) {
     EXPECT_EQ(Stages(b), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(b.view->Base->IsActiveSelf());
     EXPECT_FLOAT_EQ(b.script->GetShaderTargetPercent(), 1.0f);
+}
+
+TEST_F(BuildBuyTest, TheBuildUpSweepsInAtOnePerSecondThenFadesToTheFinishedLook) {
+    OwnBuild b = Make(100, 1);
+    auto* renderer = b.view->Final->GetComponent<Engine::MeshRenderer>();
+    // Unpaid: the effect material, this building's own copy, nothing built up yet.
+    ASSERT_TRUE(renderer->GetSharedMaterial()->NameStartsWith("Building"));
+    EXPECT_NE(renderer->GetSharedMaterial(), b.view->BuildingMaterial);
+    EXPECT_FLOAT_EQ(renderer->GetSharedMaterial()->GetFloat("_alphaclamp", -1), 0.0f);
+    EXPECT_FLOAT_EQ(b.view->BuildingMaterial->GetFloat("_alphaclamp", -1), -1.0f)
+        << "the shared one is untouched";
+    b.data->Cost = 100;
+    b.script->RefreshView();
+    ASSERT_TRUE(b.data->Open);
+    for (int i = 0; i < 30; ++i) { // half a second: half built up
+        b.script->UpdateLogic(FRAME);
+    }
+    EXPECT_NEAR(b.script->GetShaderPercent(), 0.5f, 1e-3f);
+    EXPECT_NEAR(renderer->GetSharedMaterial()->GetFloat("_alphaclamp", -1), 0.5f, 1e-3f);
+    for (int i = 0; i < 60; ++i) { // built up, the glow fading
+        b.script->UpdateLogic(FRAME);
+    }
+    EXPECT_FLOAT_EQ(b.script->GetShaderPercent(), 1.0f);
+    EXPECT_TRUE(renderer->GetSharedMaterial()->NameStartsWith("Building"));
+    EXPECT_LT(renderer->GetSharedMaterial()->GetVector("_color").w, 0.6f);
+    for (int i = 0; i < 40; ++i) {
+        b.script->UpdateLogic(FRAME);
+    }
+    EXPECT_EQ(renderer->GetSharedMaterial(), b.view->BuildCompleteMaterial);
 }
 
 TEST_F(BuildBuyTest, PaymentGrowsFromNothingAtSixtyFramesAndRestartsSlowAfterLeaving) {

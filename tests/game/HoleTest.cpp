@@ -365,47 +365,6 @@ TEST_F(HoleDigTest, NearestHoleSkipsDugOutAndClosedHoles) {
     }
 }
 
-TEST_F(HoleDigTest, FirstDropIsGivenOncePerHoleAndWorldAcrossARestart) {
-    Engine::GameObject* light = Engine::GameObject::Create(HoleScript::TREASURE_LIGHT_POOL);
-    light->SetActive(false);
-    Kernel::ScenePoolManager::Instance()->Register(HoleScript::TREASURE_LIGHT_POOL, light);
-    auto treasureHole = [this]() -> HoleScript* {
-        for (const auto& h : controller->GetHoleScripts()) {
-            if (!h->Data()->Config->FirstDrop().empty()) {
-                return h.get();
-            }
-        }
-        return nullptr;
-    };
-    HoleScript* hole = treasureHole();
-    ASSERT_NE(hole, nullptr);
-    const int key = hole->Data()->GetUid();
-    EXPECT_FALSE(hole->HasTreasureLight()); // its platform is still closed
-    hole->OnPlatformOpen();
-    EXPECT_TRUE(hole->HasTreasureLight());
-
-    hole->OnDig(hole->hp);
-    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
-    EXPECT_FALSE(hole->HasTreasureLight());
-    EXPECT_FALSE(Game::UserData::Instance().GetWorldData(2).GetHoleFirstDropped(key));
-    Play(1); // the running game writes the world file
-
-    // A new run reads the world file again: the hole grows back without its light.
-    Game::QuarnContext::DestroyInstance();
-    Game::UserData::ResetInstance();
-    Game::QuarnContext::Instance()->Init();
-    controller = Game::QuarnContext::Instance()->GameController();
-    controller->SetDataTables(&tables);
-    LoadScene();
-    hole = treasureHole();
-    ASSERT_NE(hole, nullptr);
-    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
-    hole->OnPlatformOpen();
-    EXPECT_FALSE(hole->HasTreasureLight());
-    hole->OnDig(hole->hp); // dug out again: nothing recorded twice
-    EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
-}
-
 // World 1 with the real digger and hole templates.
 class HoleWalkTest : public QuarnTest::GameWorldTest {
 protected:
@@ -540,6 +499,73 @@ TEST_F(HoleDropsTest, StrokesThrowTheirShareAndTheDigOutTheRest) {
         EXPECT_NEAR(d->GetDropData().Position().y, at.y + 0.6f, 1e-5f);
         EXPECT_NEAR(d->GetDropData().Position().x, at.x, 1e-5f);
     }
+}
+
+// The first reward is recorded in the world save only once every pack of it reached the
+// digger: packs still on the ground when the game closes (or the world changes) come again.
+TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestart) {
+    Engine::GameObject* light = Engine::GameObject::Create(HoleScript::TREASURE_LIGHT_POOL);
+    light->SetActive(false);
+    Kernel::ScenePoolManager::Instance()->Register(HoleScript::TREASURE_LIGHT_POOL, light);
+    auto treasureHole = [this]() -> HoleScript* {
+        for (const auto& h : controller->GetHoleScripts()) {
+            if (!h->Data()->Config->FirstDrop().empty()) {
+                return h.get();
+            }
+        }
+        return nullptr;
+    };
+    HoleScript* first = treasureHole();
+    ASSERT_NE(first, nullptr);
+    const int key = first->Data()->GetUid();
+    const int treasure = first->Data()->Config->FirstDrop()[0][0];
+    EXPECT_FALSE(first->HasTreasureLight()); // its platform is still closed
+    first->OnPlatformOpen();
+    EXPECT_TRUE(first->HasTreasureLight());
+
+    // Thrown, then the world changes before the digger gets there: nothing is recorded.
+    first->OnDig(first->hp);
+    Step(2, DT);
+    EXPECT_FALSE(first->HasTreasureLight());
+    EXPECT_TRUE(controller->IsFirstDropPending(key));
+    EXPECT_FALSE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    controller->LoadWorld(1, 1);
+    Step(2, DT);
+    EXPECT_TRUE(MoneyDrops().empty());
+    EXPECT_FALSE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    EXPECT_LT(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
+
+    // Thrown again after the hole grows back, and this time picked up.
+    HoleScript* hole = treasureHole();
+    ASSERT_NE(hole, nullptr);
+    hole->OnPlatformOpen();
+    hole->OnDig(hole->hp);
+    Step(2, DT);
+    ASSERT_FALSE(MoneyDrops().empty());
+    player->GetTransform()->SetPosition(hole->GetGameObject()->GetTransform()->GetPosition());
+    player->SuckDistanceSqr = 400.0f;
+    StepUntilNoDrops(1200);
+    EXPECT_FALSE(controller->IsFirstDropPending(key));
+    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    EXPECT_GE(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
+    EXPECT_FALSE(Game::UserData::Instance().GetWorldData(2).GetHoleFirstDropped(key));
+    Play(1); // the running game writes the world file
+
+    // A new run reads the world file again: the hole grows back without its light.
+    Game::QuarnContext::DestroyInstance();
+    Game::UserData::ResetInstance();
+    Game::QuarnContext::Instance()->Init();
+    controller = Game::QuarnContext::Instance()->GameController();
+    controller->SetDataTables(&tables);
+    LoadScene();
+    hole = treasureHole();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    hole->OnPlatformOpen();
+    EXPECT_FALSE(hole->HasTreasureLight());
+    hole->OnDig(hole->hp); // dug out again: nothing thrown or recorded twice
+    EXPECT_FALSE(controller->IsFirstDropPending(key));
+    EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
 }
 
 TEST_F(HoleDropsTest, ForcedOddsThrowEachPowerUp) {

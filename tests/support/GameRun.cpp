@@ -1,10 +1,14 @@
 #include "support/GameRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace QuarnTest {
 
@@ -91,6 +95,10 @@ GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args)
     for (const std::string& arg : args) {
         command << ' ' << Quote(arg);
     }
+    // Unseeded runs differ every time; a test's run repeats unless it picks its own seed.
+    if (std::find(args.begin(), args.end(), "--seed") == args.end()) {
+        command << " --seed 20261223";
+    }
     command << " 2>" << Quote(errPath.string()) << " >/dev/null";
     GameRun run;
     const int status = std::system(command.str().c_str());
@@ -102,6 +110,36 @@ GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args)
         run.state = nlohmann::json::parse(state, nullptr, false);
     }
     return run;
+}
+
+int StartGame(const TempFolder& dataDir, const std::vector<std::string>& args) {
+    const std::string program = std::string(QUARN_BINARY_DIR) + "/quarn";
+    std::vector<std::string> all = {program, "--headless", "--data-dir", dataDir.Path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& a : all) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+nlohmann::json ReadSave(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        return nullptr;
+    }
+    const std::string text = RunTool("quarn-save", {"show", file.string()});
+    nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
+    EXPECT_FALSE(save.is_discarded()) << file << " can't be read: " << text;
+    return save;
 }
 
 } // namespace QuarnTest

@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,5 +32,13 @@ bool WriteSaveJson(const TempFolder& dataDir, const std::string& file, const nlo
 
 // Runs build/quarn --headless with `args`, the data folder `dataDir`, a log and a state dump.
 GameRun RunGame(const TempFolder& dataDir, const std::vector<std::string>& args);
+
+// Starts build/quarn --headless with `args` on the data folder `dataDir` and returns at once
+// with the child's process id; its output goes nowhere. For tests that kill the game.
+int StartGame(const TempFolder& dataDir, const std::vector<std::string>& args);
+
+// The decrypted JSON of a save file (through quarn-save), or null when the file is missing; a
+// file that can't be read fails the calling test.
+nlohmann::json ReadSave(const std::filesystem::path& file);
 
 } // namespace QuarnTest

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace QuarnTest {
@@ -11,9 +13,13 @@ namespace QuarnTest {
 // empty world and a clock at zero, with console logging off and a capture of every line.
 class WorldTest : public ::testing::Test {
 protected:
+    static constexpr uint64_t TEST_SEED = 20261223u;
+
     void SetUp() override {
         Engine::Log::SetConsoleEnabled(false);
         Engine::Runtime::Reset();
+        // The game's draws are seeded from the system unless told otherwise: tests repeat theirs.
+        Engine::Random::InitState(TEST_SEED);
     }
     void TearDown() override {
         Engine::Runtime::Reset();

@@ -101,6 +101,18 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
     return *slot;
 }
 
+bool UserData::IsAnyWriteFailing() const {
+    if (IsWriteFailing()) {
+        return true;
+    }
+    for (const auto& [id, world] : worldDatas) {
+        if (world->IsWriteFailing()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void UserData::FlushAll() {
     Flush();
     for (auto& [id, world] : worldDatas) {

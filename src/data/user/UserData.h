@@ -39,6 +39,8 @@ public:
     WorldData& GetWorldData(int32_t worldId);
     // Same as GetWorldData; called when a world is loaded.
     WorldData& EnterWorld(int32_t worldId) { return GetWorldData(worldId); }
+    // True while the user's save or any world's save fails to be written.
+    bool IsAnyWriteFailing() const;
     // Writes the user data and every cached world data that has changes (background, quit).
     void FlushAll();
 

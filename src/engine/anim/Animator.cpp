@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Controller = std::move(controller);
     m_Layers.clear();
     m_Nodes.clear();
+    m_SlotIndex.clear();
+    m_Slots.clear();
+    m_Samples.clear();
+    m_Pose.clear();
     if (!m_Controller) {
         return;
     }
@@ -69,8 +74,10 @@ void Animator::EnterState(LayerRun& run, int state) {
 }
 
 void Animator::CheckTransitions(const AnimatorLayer& layer, LayerRun& run) {
+    static const std::string NONE;
     for (const AnimatorTransition& t : layer.transitions) {
-        const std::string current = run.state >= 0 ? layer.states[static_cast<size_t>(run.state)].name : "";
+        const std::string& current =
+            run.state >= 0 ? layer.states[static_cast<size_t>(run.state)].name : NONE;
         if ((!t.from.empty() && t.from != current) || t.to == current) {
             continue;
         }
@@ -122,61 +129,76 @@ float ClipTime(const AnimationClip& clip, float time) {
     return clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
 }
 
-void AddClip(const AnimationClip& clip, float time, float weight,
-             std::unordered_map<std::string, Vector3[2]>& sum,
-             std::unordered_map<std::string, bool[2]>& has) {
+} // namespace
+
+int Animator::SlotOf(const std::string& node) {
+    if (const auto it = m_SlotIndex.find(node); it != m_SlotIndex.end()) {
+        return it->second;
+    }
+    const int slot = static_cast<int>(m_Slots.size());
+    m_SlotIndex.emplace(node, slot);
+    m_Slots.push_back(Slot{node, nullptr, 0});
+    m_Samples.emplace_back();
+    m_Pose.emplace_back();
+    return slot;
+}
+
+void Animator::AddClip(const AnimationClip& clip, float time, float weight) {
     const float t = ClipTime(clip, time);
     for (const AnimationCurve& c : clip.curves) {
         const int slot = c.property == AnimationProperty::LocalPosition ? 0 : 1;
-        sum[c.node][slot] += c.Evaluate(t) * weight;
-        has[c.node][slot] = true;
+        Sample& s = m_Samples[static_cast<size_t>(SlotOf(c.node))];
+        s.values[slot] += c.Evaluate(t) * weight;
+        s.has[slot] = true;
     }
 }
 
-} // namespace
-
-void Animator::SampleState(const AnimatorState& state, float time, PoseMap& out) const {
-    std::unordered_map<std::string, Vector3[2]> sum;
-    std::unordered_map<std::string, bool[2]> has;
+void Animator::SampleState(const AnimatorState& state, float time) {
+    std::fill(m_Samples.begin(), m_Samples.end(), Sample{});
     if (!state.clip.empty()) {
         if (const AnimationClip* clip = m_Controller->FindClip(state.clip)) {
-            AddClip(*clip, time, 1, sum, has);
+            AddClip(*clip, time, 1);
         }
-    } else if (!state.blend.empty()) {
-        // 1D blend: the two children around the parameter, by distance.
-        std::vector<BlendChild> sorted = state.blend;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const BlendChild& a, const BlendChild& b) { return a.threshold < b.threshold; });
-        const float v = GetFloat(StringToHash(state.blendParameter));
-        size_t hi = 0;
-        while (hi < sorted.size() && sorted[hi].threshold < v) {
-            ++hi;
-        }
-        const AnimationClip* main = MainClip(state);
-        // Clips play in step: the same fraction of their own lengths.
-        const float phase = main && main->length > 0 ? time / main->length : 0;
-        auto add = [&](const BlendChild& c, float w) {
-            if (const AnimationClip* clip = m_Controller->FindClip(c.clip); clip && w > 0) {
-                AddClip(*clip, phase * clip->length, w, sum, has);
-            }
-        };
-        if (hi == 0 || hi == sorted.size()) {
-            add(sorted[hi == 0 ? 0 : sorted.size() - 1], 1);
-        } else {
-            const BlendChild& a = sorted[hi - 1];
-            const BlendChild& b = sorted[hi];
-            const float w =
-                b.threshold > a.threshold ? (v - a.threshold) / (b.threshold - a.threshold) : 1.0f;
-            add(a, 1 - w);
-            add(b, w);
-        }
+        return;
     }
-    for (auto& [node, values] : sum) {
-        Pose& p = out[node];
-        p.position = values[0];
-        p.euler = values[1];
-        p.hasPosition = has[node][0];
-        p.hasEuler = has[node][1];
+    if (state.blend.empty()) {
+        return;
+    }
+    // 1D blend: the two children around the parameter, by distance (the lowest below it
+    // alone, or the highest above it alone, when the parameter lies outside them all).
+    const float v = GetFloat(StringToHash(state.blendParameter));
+    const BlendChild* below = nullptr; // the highest threshold under v
+    const BlendChild* above = nullptr; // the lowest threshold at or over v
+    const BlendChild* lowest = &state.blend.front();
+    const BlendChild* highest = &state.blend.front();
+    for (const BlendChild& c : state.blend) {
+        if (c.threshold < v && (!below || c.threshold > below->threshold)) {
+            below = &c;
+        }
+        if (c.threshold >= v && (!above || c.threshold < above->threshold)) {
+            above = &c;
+        }
+        lowest = c.threshold < lowest->threshold ? &c : lowest;
+        highest = c.threshold > highest->threshold ? &c : highest;
+    }
+    const AnimationClip* main = MainClip(state);
+    // Clips play in step: the same fraction of their own lengths.
+    const float phase = main && main->length > 0 ? time / main->length : 0;
+    auto add = [&](const BlendChild& c, float w) {
+        if (const AnimationClip* clip = m_Controller->FindClip(c.clip); clip && w > 0) {
+            AddClip(*clip, phase * clip->length, w);
+        }
+    };
+    if (!below) {
+        add(*lowest, 1);
+    } else if (!above) {
+        add(*highest, 1);
+    } else {
+        const float w = above->threshold > below->threshold
+                            ? (v - below->threshold) / (above->threshold - below->threshold)
+                            : 1.0f;
+        add(*below, 1 - w);
+        add(*above, w);
     }
 }
 
@@ -184,7 +206,7 @@ void Animator::Advance(float delta) {
     if (!m_Controller) {
         return;
     }
-    PoseMap pose;
+    std::fill(m_Pose.begin(), m_Pose.end(), Pose{});
     for (size_t i = 0; i < m_Layers.size() && i < m_Controller->layers.size(); ++i) {
         const AnimatorLayer& layer = m_Controller->layers[i];
         LayerRun& run = m_Layers[i];
@@ -204,22 +226,24 @@ void Animator::Advance(float delta) {
         if (run.state != stateBefore) {
             continue; // an event handler changed the layer
         }
-        PoseMap layerPose;
-        SampleState(state, run.time, layerPose);
+        SampleState(state, run.time);
+        // Sampling may have met new nodes.
+        m_Pose.resize(m_Samples.size());
         const float w = i == 0 ? 1.0f : std::clamp(layer.weight, 0.0f, 1.0f);
-        for (auto& [node, p] : layerPose) {
-            Pose& dst = pose[node];
-            if (p.hasPosition) {
-                dst.position = dst.hasPosition ? glm::mix(dst.position, p.position, w) : p.position;
+        for (size_t n = 0; n < m_Samples.size(); ++n) {
+            const Sample& p = m_Samples[n];
+            Pose& dst = m_Pose[n];
+            if (p.has[0]) {
+                dst.position = dst.hasPosition ? glm::mix(dst.position, p.values[0], w) : p.values[0];
                 dst.hasPosition = true;
             }
-            if (p.hasEuler) {
-                dst.euler = dst.hasEuler ? glm::mix(dst.euler, p.euler, w) : p.euler;
+            if (p.has[1]) {
+                dst.euler = dst.hasEuler ? glm::mix(dst.euler, p.values[1], w) : p.values[1];
                 dst.hasEuler = true;
             }
         }
     }
-    ApplyPose(pose);
+    ApplyPose();
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
@@ -282,9 +306,20 @@ Transform* Animator::FindNode(const std::string& name) {
     return found;
 }
 
-void Animator::ApplyPose(const PoseMap& pose) {
-    for (const auto& [node, p] : pose) {
-        Transform* t = FindNode(node);
+void Animator::ApplyPose() {
+    for (size_t n = 0; n < m_Slots.size(); ++n) {
+        const Pose& p = m_Pose[n];
+        if (!p.hasPosition && !p.hasEuler) {
+            continue;
+        }
+        Slot& slot = m_Slots[n];
+        Transform* t = slot.node.Get();
+        // A node that is not there is looked for again only after the hierarchy changed.
+        if (!t && slot.searched != HierarchyStamp::Get()) {
+            t = FindNode(slot.name);
+            slot.node = t;
+            slot.searched = t ? 0 : HierarchyStamp::Get();
+        }
         if (!t) {
             continue;
         }

@@ -51,23 +51,39 @@ private:
         Vector3 euler{0, 0, 0};
         bool hasPosition = false, hasEuler = false;
     };
-    using PoseMap = std::unordered_map<std::string, Pose>;
+    // What the clips give one node this frame, summed over the clips of a state.
+    struct Sample {
+        Vector3 values[2] = {{0, 0, 0}, {0, 0, 0}}; // local position, Euler angles
+        bool has[2] = {false, false};
+    };
+    // Nodes the clips move get a slot each, once; a frame then works on plain arrays.
+    struct Slot {
+        std::string name;
+        Ref<Transform> node;
+        uint64_t searched = 0; // the hierarchy stamp of the last search that found nothing
+    };
 
     void EnterState(LayerRun& run, int state);
     void CheckTransitions(const AnimatorLayer& layer, LayerRun& run);
     float StateSpeed(const AnimatorState& state) const;
     // Clip that carries events and sets the cycle length: the state's clip or heaviest blend child.
     const AnimationClip* MainClip(const AnimatorState& state) const;
-    void SampleState(const AnimatorState& state, float time, PoseMap& out) const;
+    void SampleState(const AnimatorState& state, float time);
+    void AddClip(const AnimationClip& clip, float time, float weight);
+    int SlotOf(const std::string& node);
     void FireEvents(const AnimationClip& clip, float from, float to);
     void SendEvent(const std::string& name);
-    void ApplyPose(const PoseMap& pose);
+    void ApplyPose();
     Transform* FindNode(const std::string& name);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::unordered_map<int, float> m_Floats;
     std::vector<LayerRun> m_Layers;
     std::unordered_map<std::string, Ref<Transform>> m_Nodes;
+    std::unordered_map<std::string, int> m_SlotIndex;
+    std::vector<Slot> m_Slots;
+    std::vector<Sample> m_Samples; // per slot: the layer being sampled
+    std::vector<Pose> m_Pose;      // per slot: the layers blended
     std::set<std::string> m_WarnedEvents;
 };
 

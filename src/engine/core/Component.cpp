@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 Component::Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
 
 Component::~Component() {
+    HierarchyStamp::Bump();
     // Normally the component left the frame loop through RefreshLiveState already; this covers
     // objects torn down without callbacks.
     if (m_LoopSlot >= 0) {
@@ -15,7 +17,9 @@ Component::~Component() {
     }
 }
 
-Transform* Component::GetTransform() const { return m_GameObject ? m_GameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return m_GameObject ? m_GameObject->GetTransform() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {
@@ -25,7 +29,9 @@ void Component::SetEnabled(bool enabled) {
     RefreshLiveState();
 }
 
-bool Component::IsActiveAndEnabled() const { return m_Live; }
+bool Component::IsActiveAndEnabled() const {
+    return m_Live;
+}
 
 void Component::CallAwakeOnce() {
     if (m_Awoken || m_Destroyed) {
@@ -47,10 +53,12 @@ void Component::RefreshLiveState() {
             return;
         }
         m_Live = true;
+        HierarchyStamp::Bump();
         Runtime::OnComponentLive(this);
         OnEnable();
     } else {
         m_Live = false;
+        HierarchyStamp::Bump();
         Runtime::OnComponentDead(this);
         OnDisable();
     }

@@ -23,7 +23,12 @@ struct RuntimeState {
     std::vector<Component*> live;
     bool liveHasHoles = false;
     std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> starting; // this frame's starters, the storage kept between frames
     std::vector<SystemEntry> systems;
+    // Copies of the system list for the callbacks running now (one per nesting level), kept
+    // so that a frame copies without allocating.
+    std::vector<std::vector<SystemEntry>> systemSnapshots;
+    size_t snapshotDepth = 0;
     std::vector<ObjectId> destroyQueue;
 };
 
@@ -34,11 +39,22 @@ RuntimeState& State() {
 
 template <class F> void ForEachSystem(F&& f) {
     // Copy: a system may add or remove systems from its own callback.
-    const std::vector<SystemEntry> systems = State().systems;
-    for (const SystemEntry& e : systems) {
-        const auto& now = State().systems;
-        if (std::any_of(now.begin(), now.end(), [&](const SystemEntry& x) { return x.system == e.system; })) {
-            f(*e.system);
+    RuntimeState& s = State();
+    if (s.systemSnapshots.size() <= s.snapshotDepth) {
+        s.systemSnapshots.resize(s.snapshotDepth + 1);
+    }
+    const size_t depth = s.snapshotDepth++;
+    s.systemSnapshots[depth] = s.systems;
+    struct Leave {
+        size_t& d;
+        ~Leave() { --d; }
+    } leave{s.snapshotDepth};
+    // By index: a nested call may grow the snapshot list.
+    for (size_t i = 0; i < s.systemSnapshots[depth].size(); ++i) {
+        FrameSystem* system = s.systemSnapshots[depth][i].system;
+        const auto& now = s.systems;
+        if (std::any_of(now.begin(), now.end(), [&](const SystemEntry& x) { return x.system == system; })) {
+            f(*system);
         }
     }
 }
@@ -74,7 +90,8 @@ void Runtime::Tick(float unscaledDelta) {
     Input::LatchFrame();
     ForEachSystem([](FrameSystem& sys) { sys.OnFrameBegin(); });
 
-    std::vector<Ref<Component>> starting;
+    std::vector<Ref<Component>>& starting = s.starting;
+    starting.clear();
     starting.swap(s.pendingStart);
     for (const Ref<Component>& ref : starting) {
         Component* c = ref.Get();

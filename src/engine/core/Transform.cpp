@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -28,7 +29,9 @@ Transform::~Transform() {
     }
 }
 
-std::unique_ptr<Component> Transform::Clone() const { return std::make_unique<Transform>(*this); }
+std::unique_ptr<Component> Transform::Clone() const {
+    return std::make_unique<Transform>(*this);
+}
 
 Transform* Transform::GetChild(size_t index) const {
     return index < m_Children.size() ? m_Children[index]->GetTransform() : nullptr;
@@ -67,6 +70,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    HierarchyStamp::Bump();
     GameObject* self = GetGameObject();
     if (m_Parent) {
         Transform* parent = m_Parent;
@@ -81,7 +85,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Transform* Transform::GetRoot() {
     Transform* t = this;
@@ -101,7 +107,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
-    auto it = std::find_if(m_Children.begin(), m_Children.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(m_Children.begin(), m_Children.end(), [&](const auto& c) { return c.get() == child; });
     if (it == m_Children.end()) {
         return nullptr;
     }
@@ -125,6 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) {
         return;
     }
+    HierarchyStamp::Bump();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("Can't parent '{}' under its own descendant '{}'", GetGameObject()->GetName(),
                    parent->GetGameObject()->GetName());
@@ -196,9 +204,13 @@ const Matrix4& Transform::GetLocalToWorldMatrix() const {
     return m_LocalToWorld;
 }
 
-Matrix4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+Matrix4 Transform::GetWorldToLocalMatrix() const {
+    return glm::inverse(GetLocalToWorldMatrix());
+}
 
-Vector3 Transform::GetPosition() const { return Vector3(GetLocalToWorldMatrix()[3]); }
+Vector3 Transform::GetPosition() const {
+    return Vector3(GetLocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& p) {
     if (m_Parent) {
@@ -215,7 +227,8 @@ Quaternion Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->GetRotation()) * q) : glm::normalize(q);
+    m_LocalRotation =
+        m_Parent ? glm::normalize(glm::inverse(m_Parent->GetRotation()) * q) : glm::normalize(q);
     MarkWorldDirty();
 }
 
@@ -237,7 +250,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(GetWorldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(GetRotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(GetRotation()) * d;
+}
 
 void Transform::Rotate(const Vector3& degrees, bool worldSpace) {
     const Quaternion delta = Math::EulerToQuaternion(degrees);
@@ -255,7 +270,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
     }
 }
 
-uint64_t Transform::GetChangeStamp() const { return m_Stamp; }
+uint64_t Transform::GetChangeStamp() const {
+    return m_Stamp;
+}
 
 void Transform::MarkWorldDirty() {
     // If we are dirty already, so is everything below us (reading a child cleans its parents).

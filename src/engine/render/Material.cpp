@@ -4,8 +4,22 @@
 
 namespace Engine {
 
+namespace {
+
+uint64_t NextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
+Material::Material(const Material& other)
+    : m_ShaderName(other.m_ShaderName), m_Name(other.m_Name), m_RenderQueue(other.m_RenderQueue),
+      m_Properties(other.m_Properties), m_Serial(NextSerial()), m_Defaults(other.m_Defaults),
+      m_DefaultsVersion(other.m_DefaultsVersion) {}
+
 Material::Material(std::string shaderName, std::string name)
-    : m_ShaderName(std::move(shaderName)), m_Name(std::move(name)) {
+    : m_ShaderName(std::move(shaderName)), m_Name(std::move(name)), m_Serial(NextSerial()) {
     if (m_Name.empty()) {
         m_Name = m_ShaderName;
     }

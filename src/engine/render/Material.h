@@ -30,7 +30,8 @@ inline constexpr int TRANSPARENT = 3000;
 class Material {
 public:
     explicit Material(std::string shaderName, std::string name = {});
-    Material(const Material& other) = default;
+    Material(const Material& other);
+    Material& operator=(const Material& other) = default;
 
     const std::string& GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -46,6 +47,9 @@ public:
     int GetRenderQueue() const { return m_RenderQueue; }
     void SetRenderQueue(int queue) { m_RenderQueue = queue; }
     bool IsTransparent() const { return m_RenderQueue >= 2500; }
+    // Order of creation (a copy is a new material): draws sort by it, so that the order
+    // never depends on where materials happen to sit in memory.
+    uint64_t GetSerial() const { return m_Serial; }
 
     void SetFloat(const std::string& name, float value) { m_Properties.SetFloat(name, value); }
     void SetVector(const std::string& name, const Vector4& value) { m_Properties.SetVector(name, value); }
@@ -78,6 +82,7 @@ private:
     std::string m_Name;
     int m_RenderQueue = RenderQueue::GEOMETRY;
     MaterialProperties m_Properties;
+    uint64_t m_Serial = 0;
     mutable InstanceDefaults m_Defaults;
     mutable uint64_t m_DefaultsVersion = 0;
 };

@@ -35,7 +35,12 @@ struct Bounds {
 // (or at warm-up) and again whenever the version changes.
 class Mesh {
 public:
-    explicit Mesh(std::string name = {}) : m_Name(std::move(name)) {}
+    explicit Mesh(std::string name = {}) : m_Name(std::move(name)), m_Serial(NextSerial()) {}
+    Mesh(const Mesh& other)
+        : m_Name(other.m_Name), m_Vertices(other.m_Vertices), m_Indices(other.m_Indices),
+          m_SubMeshes(other.m_SubMeshes), m_Bounds(other.m_Bounds), m_Version(other.m_Version),
+          m_Serial(NextSerial()) {}
+    Mesh& operator=(const Mesh&) = delete;
 
     const std::string& GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -51,6 +56,8 @@ public:
                  std::vector<SubMesh> subMeshes = {});
     // Bumped on every change; backends re-upload when it differs from what they hold.
     uint64_t GetVersion() const { return m_Version; }
+    // Order of creation: draws sort by it rather than by address.
+    uint64_t GetSerial() const { return m_Serial; }
 
     // Owned by the render backend that uploaded the mesh (its slot for it); 0 until uploaded.
     mutable const void* backendOwner = nullptr;
@@ -65,6 +72,12 @@ private:
     std::vector<SubMesh> m_SubMeshes;
     Bounds m_Bounds;
     uint64_t m_Version = 1;
+    uint64_t m_Serial = 0;
+
+    static uint64_t NextSerial() {
+        static uint64_t serial = 0;
+        return ++serial;
+    }
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

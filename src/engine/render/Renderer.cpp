@@ -244,8 +244,8 @@ void Renderer::BuildViewItems(const Camera& camera) {
         const Candidate& a = m_Candidates[va.candidate];
         const Candidate& b = m_Candidates[vb.candidate];
         const auto key = [](const Candidate& c) {
-            return std::make_tuple(c.material->GetRenderQueue(), c.material, c.mesh, c.subMesh, c.alone,
-                                   c.castShadows, c.receiveShadows);
+            return std::make_tuple(c.material->GetRenderQueue(), c.material->GetSerial(), c.mesh->GetSerial(),
+                                   c.subMesh, c.alone, c.castShadows, c.receiveShadows);
         };
         const auto ka = key(a);
         const auto kb = key(b);

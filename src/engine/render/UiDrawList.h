@@ -34,25 +34,31 @@ struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiDrawCommand> commands;
+    // Bumped by the builder whenever the contents change, so that a backend can keep what
+    // it uploaded while the list stays the same.
+    uint64_t version = 0;
 
     void Clear() {
         vertices.clear();
         indices.clear();
         commands.clear();
+        ++version;
     }
 };
 
 // The hand-over point between the UI layer (which registers a builder) and the render
-// backend (which asks for the list once per drawn frame). One builder at a time.
+// backend (which asks for the list once per drawn frame). One builder at a time; it may keep
+// the list's contents from the last frame when nothing changed.
 class UiOverlay {
 public:
     using Builder = std::function<void(UiDrawList&)>;
     static void SetBuilder(Builder builder) { Slot() = std::move(builder); }
-    // Fills `list` (cleared first); leaves it empty when no UI is registered.
+    // Brings `list` up to date; leaves it empty when no UI is registered.
     static void Build(UiDrawList& list) {
-        list.Clear();
         if (Slot()) {
             Slot()(list);
+        } else if (!list.commands.empty()) {
+            list.Clear();
         }
     }
 

@@ -1,11 +1,22 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/ContentHash.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(GetTransform());
+}
+
+uint64_t Graphic::GetContentHash() const {
+    ContentHash h;
+    h.Add(m_Color)
+        .Add(m_Tint)
+        .Add(GetMainTexture().get())
+        .Add(IsAlphaTexture())
+        .Add(GetMaterialForRendering().IsGray());
+    return h.Value();
 }
 
 bool Graphic::HitTest(const Vector2& localPoint) const {

@@ -37,6 +37,10 @@ public:
     // Fills `mesh` (in local rectangle space) with `color` already including alpha and tint.
     // `pixelsPerUnit` is screen pixels per local unit, for crisp text.
     virtual void PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) = 0;
+    // A hash of everything the graphic's triangles depend on besides its rectangle and its
+    // transform (colours, texture, flags; subclasses add their own). The UI pass rebuilds a
+    // graphic's triangles only when it changes.
+    virtual uint64_t GetContentHash() const;
     // True when the local point lies on the graphic (inside its rectangle by default).
     virtual bool HitTest(const Vector2& localPoint) const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/ui/ContentHash.h"
+
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -46,6 +48,13 @@ Rect Image::DrawRect() const {
         }
     }
     return r;
+}
+
+uint64_t Image::GetContentHash() const {
+    ContentHash h;
+    h.Add(Graphic::GetContentHash()).Add(m_Sprite.get()).Add(type).Add(fillMethod).Add(fillOrigin);
+    h.Add(fillClockwise).Add(preserveAspect).Add(m_FillAmount);
+    return h.Value();
 }
 
 void Image::PopulateMesh(UiMesh& mesh, const Vector4& color, float /*pixelsPerUnit*/) {

@@ -33,6 +33,7 @@ public:
 
     TexturePtr GetMainTexture() const override { return m_Sprite ? m_Sprite->texture : nullptr; }
     void PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) override;
+    uint64_t GetContentHash() const override;
 
 private:
     void AddSimple(UiMesh& mesh, const Rect& r, const glm::u8vec4& c) const;

@@ -21,6 +21,9 @@ void RectTransform::SetAnchorMax(const Vector2& v) {
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (min != m_AnchorMin || max != m_AnchorMax) {
+        ++LayoutStamp();
+    }
     SyncAnchoredFromLocal();
     m_AnchorMin = min;
     m_AnchorMax = max;
@@ -28,6 +31,9 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
+    if (v != m_Pivot) {
+        ++LayoutStamp();
+    }
     SyncAnchoredFromLocal();
     m_Pivot = v;
     ApplyLayout();
@@ -48,6 +54,9 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
+    if (v != m_SizeDelta) {
+        ++LayoutStamp();
+    }
     SyncAnchoredFromLocal();
     m_SizeDelta = v;
     ApplyLayout();
@@ -62,6 +71,7 @@ Vector2 RectTransform::GetOffsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(const Vector2& v) {
+    ++LayoutStamp();
     const Vector2 offset = v - GetOffsetMin();
     SyncAnchoredFromLocal();
     m_SizeDelta -= offset;
@@ -70,6 +80,7 @@ void RectTransform::SetOffsetMin(const Vector2& v) {
 }
 
 void RectTransform::SetOffsetMax(const Vector2& v) {
+    ++LayoutStamp();
     const Vector2 offset = v - GetOffsetMax();
     SyncAnchoredFromLocal();
     m_SizeDelta += offset;

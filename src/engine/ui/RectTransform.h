@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -15,6 +17,9 @@ namespace Engine {
 // direct writes to the local position (tweens).
 class RectTransform : public Transform {
 public:
+    // Bumped whenever a rectangle's anchors, pivot or size change anywhere, so that the UI
+    // pass knows when rectangles it measured may have moved.
+    static uint64_t GetLayoutStamp() { return LayoutStamp(); }
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     RectTransform() = default;
@@ -76,6 +81,11 @@ private:
     Vector2 m_AppliedLocal{0, 0};
     const Transform* m_AppliedParent = nullptr;
     bool m_FreshCopy = false;
+
+    static uint64_t& LayoutStamp() {
+        static uint64_t stamp = 1;
+        return stamp;
+    }
 };
 
 } // namespace Engine

@@ -1,9 +1,9 @@
 #include "engine/ui/Text.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/ContentHash.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Engine {
 
@@ -93,25 +93,38 @@ std::vector<Text::Line> Text::BreakLines(const std::u32string& text, int pixelSi
     return lines;
 }
 
-std::string Text::CacheKey(const Vector4& color, float pixelsPerUnit) const {
+Text::LayoutKey Text::MakeKey(const Vector4& color, float pixelsPerUnit) const {
     const RectTransform* rt = GetRectTransform();
-    const Rect r = rt ? rt->GetRect() : Rect{};
-    const glm::u8vec4 c = UiMesh::ToBytes(color);
-    const glm::u8vec4 sc = UiMesh::ToBytes(shadowColor);
-    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}|{}|{}", m_Text, fontSize,
-                       pixelsPerUnit, r.x, r.y, r.width, r.height, static_cast<int>(alignment),
-                       static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow), lineSpacing,
-                       (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a,
-                       font ? font->GetAtlasGeneration() : 0, static_cast<const void*>(font.get()), sc.r,
-                       sc.g, sc.b, sc.a, shadowOffset.x, shadowOffset.y);
+    LayoutKey key;
+    key.fontSize = fontSize;
+    key.pixelsPerUnit = pixelsPerUnit;
+    key.rect = rt ? rt->GetRect() : Rect{};
+    key.alignment = alignment;
+    key.horizontalOverflow = horizontalOverflow;
+    key.verticalOverflow = verticalOverflow;
+    key.lineSpacing = lineSpacing;
+    key.color = UiMesh::ToBytes(color);
+    key.shadowColor = UiMesh::ToBytes(shadowColor);
+    key.shadowOffset = shadowOffset;
+    key.font = font.get();
+    key.atlasGeneration = font ? font->GetAtlasGeneration() : 0;
+    return key;
+}
+
+uint64_t Text::GetContentHash() const {
+    ContentHash h;
+    h.Add(Graphic::GetContentHash()).AddText(m_Text).Add(fontSize).Add(alignment).Add(horizontalOverflow);
+    h.Add(verticalOverflow).Add(lineSpacing).Add(font.get()).Add(font ? font->GetAtlasGeneration() : 0);
+    h.Add(shadowColor).Add(shadowOffset);
+    return h.Value();
 }
 
 void Text::PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) {
     if (!font || m_Text.empty()) {
         return;
     }
-    const std::string key = CacheKey(color, pixelsPerUnit);
-    if (key != m_CachedKey) {
+    const LayoutKey key = MakeKey(color, pixelsPerUnit);
+    if (!m_HasCache || key != m_CachedKey || m_Text != m_CachedText) {
         m_Cached.Clear();
         const RectTransform* rt = GetRectTransform();
         const Rect r = rt ? rt->GetRect() : Rect{};
@@ -175,7 +188,10 @@ void Text::PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit)
         for (const Quad& q : quads) {
             m_Cached.AddQuad(q.min, q.max, q.uvMin, q.uvMax, c);
         }
-        m_CachedKey = CacheKey(color, pixelsPerUnit);
+        // Laying out may have grown the atlas, which moves every glyph's place in it.
+        m_CachedKey = MakeKey(color, pixelsPerUnit);
+        m_CachedText = m_Text;
+        m_HasCache = true;
     }
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), m_Cached.vertices.begin(), m_Cached.vertices.end());

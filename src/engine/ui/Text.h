@@ -53,17 +53,38 @@ public:
     TexturePtr GetMainTexture() const override { return font ? font->GetAtlas() : nullptr; }
     bool IsAlphaTexture() const override { return true; }
     void PopulateMesh(UiMesh& mesh, const Vector4& color, float pixelsPerUnit) override;
+    uint64_t GetContentHash() const override;
 
 private:
+    // Everything the laid-out glyphs depend on but the text itself.
+    struct LayoutKey {
+        int fontSize = 0;
+        float pixelsPerUnit = 0;
+        Rect rect;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        float lineSpacing = 1;
+        glm::u8vec4 color{0, 0, 0, 0};
+        glm::u8vec4 shadowColor{0, 0, 0, 0};
+        Vector2 shadowOffset{0, 0};
+        const Font* font = nullptr;
+        uint64_t atlasGeneration = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
     struct Line {
         std::u32string chars;
         float width = 0;
     };
     std::vector<Line> BreakLines(const std::u32string& text, int pixelSize, float unit, float maxWidth) const;
-    std::string CacheKey(const Vector4& color, float pixelsPerUnit) const;
+    LayoutKey MakeKey(const Vector4& color, float pixelsPerUnit) const;
 
     std::string m_Text;
-    std::string m_CachedKey;
+    // The glyphs of the last layout and what it was made from; the text is kept as a copy, so
+    // that a label set to the same words each frame is laid out once.
+    std::string m_CachedText;
+    LayoutKey m_CachedKey;
+    bool m_HasCache = false;
     UiMesh m_Cached;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/ui/UiBatcher.h"
 
+#include "engine/core/HierarchyStamp.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTraversal.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -26,61 +28,152 @@ bool SameBatch(const UiDrawCommand& c, const TexturePtr& texture, const glm::ive
     return c.texture == texture && c.clip == clip && c.grey == grey && c.alphaOnlyTexture == alpha;
 }
 
+// Versions handed to lists, unique across lists, so that a list made afresh where an old one
+// stood never passes for it.
+uint64_t NextVersion() {
+    static uint64_t version = 0;
+    return ++version;
+}
+
 } // namespace
 
-void UiBatcher::Build(UiDrawList& list) {
+bool UiBatcher::MakeTriangles(const UiVisit& v, NodeState& state) {
+    m_Scratch.Clear();
+    Graphic* g = v.graphic;
+    const RectTransform* rt = g->GetRectTransform();
+    const float alpha = v.alpha * g->GetColor().a * g->GetTint().a;
+    if (!rt || alpha <= 0) {
+        return false;
+    }
+    if (v.clipped && (v.clip.width <= 0 || v.clip.height <= 0)) {
+        return false;
+    }
+    const Matrix4& m = rt->GetLocalToWorldMatrix();
+    const float ppu = glm::length(Vector3(m[0]));
+    Vector4 color = g->GetColor() * g->GetTint();
+    color.a = alpha;
+    g->PopulateMesh(m_Scratch, color, ppu);
+    if (m_Scratch.indices.empty()) {
+        return false;
+    }
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (UiVertex& vertex : m_Scratch.vertices) {
+        vertex.position = Vector2(m * Vector4(vertex.position, 0, 1));
+        lo = glm::min(lo, vertex.position);
+        hi = glm::max(hi, vertex.position);
+    }
+    // Rows scrolled out of a mask cost nothing further.
+    if (v.clipped && (hi.x < v.clip.x || hi.y < v.clip.y || lo.x > v.clip.x + v.clip.width ||
+                      lo.y > v.clip.y + v.clip.height)) {
+        return false;
+    }
+    state.texture = g->GetMainTexture();
+    state.clipPixels = ClipToPixels(v);
+    state.grey = g->GetMaterialForRendering().IsGray();
+    state.alphaTexture = state.texture && g->IsAlphaTexture();
+    return true;
+}
+
+void UiBatcher::Append(UiDrawList& list, NodeState& state) {
+    state.firstVertex = static_cast<uint32_t>(list.vertices.size());
+    state.vertexCount = static_cast<uint32_t>(m_Scratch.vertices.size());
+    state.indexCount = static_cast<uint32_t>(m_Scratch.indices.size());
+    list.vertices.insert(list.vertices.end(), m_Scratch.vertices.begin(), m_Scratch.vertices.end());
+    if (list.commands.empty() ||
+        !SameBatch(list.commands.back(), state.texture, state.clipPixels, state.grey, state.alphaTexture)) {
+        UiDrawCommand cmd;
+        cmd.texture = state.texture;
+        cmd.firstIndex = static_cast<uint32_t>(list.indices.size());
+        cmd.clip = state.clipPixels;
+        cmd.grey = state.grey;
+        cmd.alphaOnlyTexture = state.alphaTexture;
+        list.commands.push_back(cmd);
+    }
+    for (uint32_t index : m_Scratch.indices) {
+        list.indices.push_back(state.firstVertex + index);
+    }
+    list.commands.back().indexCount += state.indexCount;
+}
+
+void UiBatcher::Rebuild(UiDrawList& list) {
     list.Clear();
-    UiTraversal::Walk([&](const UiVisit& v) {
-        Graphic* g = v.graphic;
-        const RectTransform* rt = g->GetRectTransform();
-        const float alpha = v.alpha * g->GetColor().a * g->GetTint().a;
-        if (!rt || alpha <= 0) {
-            return;
+    for (size_t i = 0; i < m_Nodes.nodes.size(); ++i) {
+        const UiVisit v = UiTraversal::Evaluate(m_Nodes, m_Nodes.nodes[i]);
+        NodeState& state = m_States[i];
+        state.content = v.graphic->GetContentHash();
+        state.alpha = v.alpha;
+        state.clipped = v.clipped;
+        state.clip = v.clip;
+        const RectTransform* rt = v.graphic->GetRectTransform();
+        state.matrix = rt ? rt->GetLocalToWorldMatrix() : Matrix4(0.0f);
+        state.drawn = MakeTriangles(v, state);
+        if (state.drawn) {
+            Append(list, state);
         }
-        if (v.clipped && (v.clip.width <= 0 || v.clip.height <= 0)) {
-            return;
+    }
+    list.version = NextVersion();
+}
+
+bool UiBatcher::Patch(UiDrawList& list) {
+    bool changed = false;
+    for (size_t i = 0; i < m_Nodes.nodes.size(); ++i) {
+        const UiNode& node = m_Nodes.nodes[i];
+        NodeState& state = m_States[i];
+        const UiVisit v = UiTraversal::Evaluate(m_Nodes, node);
+        const RectTransform* rt = node.graphic->GetRectTransform();
+        const Matrix4& matrix = rt ? rt->GetLocalToWorldMatrix() : state.matrix;
+        const uint64_t content = node.graphic->GetContentHash();
+        if (content == state.content && matrix == state.matrix && v.alpha == state.alpha &&
+            v.clipped == state.clipped && (!v.clipped || v.clip == state.clip)) {
+            continue;
         }
-        const Matrix4& m = rt->GetLocalToWorldMatrix();
-        const float ppu = glm::length(Vector3(m[0]));
-        Vector4 color = g->GetColor() * g->GetTint();
-        color.a = alpha;
-        m_Scratch.Clear();
-        g->PopulateMesh(m_Scratch, color, ppu);
-        if (m_Scratch.indices.empty()) {
-            return;
+        NodeState next = state;
+        next.content = content;
+        next.matrix = matrix;
+        next.alpha = v.alpha;
+        next.clipped = v.clipped;
+        next.clip = v.clip;
+        next.drawn = MakeTriangles(v, next);
+        const bool fits =
+            next.drawn == state.drawn &&
+            (!next.drawn || (m_Scratch.vertices.size() == state.vertexCount &&
+                             m_Scratch.indices.size() == state.indexCount && next.texture == state.texture &&
+                             next.clipPixels == state.clipPixels && next.grey == state.grey &&
+                             next.alphaTexture == state.alphaTexture));
+        if (!fits) {
+            return false;
         }
-        const auto base = static_cast<uint32_t>(list.vertices.size());
-        Vector2 lo(1e30f), hi(-1e30f);
-        for (UiVertex vertex : m_Scratch.vertices) {
-            vertex.position = Vector2(m * Vector4(vertex.position, 0, 1));
-            lo = glm::min(lo, vertex.position);
-            hi = glm::max(hi, vertex.position);
-            list.vertices.push_back(vertex);
+        // Same size and batch: only the corners move, the indices stay valid.
+        if (next.drawn) {
+            std::memcpy(list.vertices.data() + state.firstVertex, m_Scratch.vertices.data(),
+                        m_Scratch.vertices.size() * sizeof(UiVertex));
         }
-        // Rows scrolled out of a mask cost nothing further.
-        if (v.clipped && (hi.x < v.clip.x || hi.y < v.clip.y || lo.x > v.clip.x + v.clip.width ||
-                          lo.y > v.clip.y + v.clip.height)) {
-            list.vertices.resize(base);
-            return;
-        }
-        const TexturePtr texture = g->GetMainTexture();
-        const glm::ivec4 clip = ClipToPixels(v);
-        const bool grey = g->GetMaterialForRendering().IsGray();
-        const bool alphaTexture = texture && g->IsAlphaTexture();
-        if (list.commands.empty() || !SameBatch(list.commands.back(), texture, clip, grey, alphaTexture)) {
-            UiDrawCommand cmd;
-            cmd.texture = texture;
-            cmd.firstIndex = static_cast<uint32_t>(list.indices.size());
-            cmd.clip = clip;
-            cmd.grey = grey;
-            cmd.alphaOnlyTexture = alphaTexture;
-            list.commands.push_back(cmd);
-        }
-        for (uint32_t index : m_Scratch.indices) {
-            list.indices.push_back(base + index);
-        }
-        list.commands.back().indexCount += static_cast<uint32_t>(m_Scratch.indices.size());
-    });
+        state = next;
+        changed = true;
+    }
+    if (changed) {
+        list.version = NextVersion();
+    }
+    return true;
+}
+
+void UiBatcher::Build(UiDrawList& list) {
+    const bool reshaped =
+        m_HierarchyStamp != HierarchyStamp::Get() || m_ScreenStamp != Screen::GetChangeStamp() ||
+        m_LayoutStamp != RectTransform::GetLayoutStamp() || m_List != &list || m_ListVersion != list.version;
+    if (reshaped) {
+        // Gathering lays the canvases out, which may move the layout stamp itself.
+        UiTraversal::Collect(m_Nodes);
+        m_States.resize(m_Nodes.nodes.size());
+        m_HierarchyStamp = HierarchyStamp::Get();
+        m_ScreenStamp = Screen::GetChangeStamp();
+        m_LayoutStamp = RectTransform::GetLayoutStamp();
+        Rebuild(list);
+    } else if (!Patch(list)) {
+        Rebuild(list);
+    }
+    m_List = &list;
+    m_ListVersion = list.version;
 }
 
 } // namespace Engine

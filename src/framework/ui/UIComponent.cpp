@@ -238,10 +238,10 @@ void UIComponent::Update() {
     const float elapse = Engine::Time::GetDeltaTime();
     const float real = Engine::Time::GetUnscaledDeltaTime();
     for (const auto& group : m_Groups) {
-        std::vector<int> ids;
-        for (UIForm* form : group->GetAllUIForms()) {
-            ids.push_back(form->GetSerialId());
-        }
+        // Ids first: an update may close forms. The list keeps its storage between frames.
+        std::vector<int>& ids = m_UpdateIds;
+        ids.clear();
+        group->GetAllUIFormIds(ids);
         for (int id : ids) {
             if (UIForm* form = group->GetUIForm(id)) {
                 if (UIFormLogic* logic = form->GetLogic()) {

@@ -106,6 +106,7 @@ private:
     Engine::Transform* m_InstanceRoot = nullptr;
     GroupHelperFactory m_HelperFactory;
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
+    std::vector<int> m_UpdateIds;
     std::map<int, Pending> m_Loading;
     std::map<std::string, std::vector<Engine::Ref<UIFormLogic>>> m_Pools; // closed instances by asset
     int m_NextSerialId = 1;

@@ -69,6 +69,12 @@ std::vector<UIForm*> UIGroup::GetAllUIForms() const {
     return out;
 }
 
+void UIGroup::GetAllUIFormIds(std::vector<int>& out) const {
+    for (auto it = m_Forms.rbegin(); it != m_Forms.rend(); ++it) {
+        out.push_back((*it)->GetSerialId());
+    }
+}
+
 void UIGroup::Add(std::unique_ptr<UIForm> form) {
     form->m_Group = this;
     m_Forms.push_back(std::move(form));

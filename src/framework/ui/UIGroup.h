@@ -41,6 +41,8 @@ public:
     UIForm* GetUIForm(const std::string& assetName) const;
     // Forms from top to bottom.
     std::vector<UIForm*> GetAllUIForms() const;
+    // Appends the serial ids of the forms, top first (no list of its own to make).
+    void GetAllUIFormIds(std::vector<int>& out) const;
 
 private:
     friend class UIComponent;

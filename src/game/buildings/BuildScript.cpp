@@ -183,28 +183,28 @@ void BuildScript::SetShaderPercent(float value) {
         shaderColorAlpha = value < 1.0f ? 1.0f : 0.0f;
         if (value >= 1.0f) {
             UseCompleteMaterial();
-        } else if (Engine::MeshRenderer* r = buildRenderer.Get()) {
-            UseBuildingMaterial();
-            r->GetSharedMaterial()->SetFloat(ALPHA_CLAMP, shaderPercent);
+        } else if (UseBuildingMaterial()) {
+            buildRenderer->GetSharedMaterial()->SetFloat(ALPHA_CLAMP, shaderPercent);
             SetDissolveAlpha(1.0f);
         }
     }
     shaderTargetPercent = value;
 }
 
-void BuildScript::UseBuildingMaterial() {
+bool BuildScript::UseBuildingMaterial() {
     Engine::MeshRenderer* r = buildRenderer.Get();
     BuildViewDefined* view = View();
     if (!r || !view || !view->BuildingMaterial) {
-        return;
+        return false; // no effect to show: the shared materials are left alone
     }
     const Engine::MaterialPtr& current = r->GetSharedMaterial();
     if (current && current->NameStartsWith(view->BuildingMaterial->GetName())) {
-        return;
+        return true;
     }
     // Every building fades on its own: the renderer gets its own copy of the effect material.
     r->SetSharedMaterial(view->BuildingMaterial);
     r->GetMaterial();
+    return r->GetSharedMaterial() != nullptr;
 }
 
 void BuildScript::UseCompleteMaterial() {
@@ -293,8 +293,7 @@ void BuildScript::UpdateShader(float delta) {
     const bool hasEffect = r && view && view->BuildingMaterial;
     if (shaderPercent >= 0 && shaderPercent < shaderTargetPercent) {
         shaderPercent = std::min(shaderPercent + delta, shaderTargetPercent);
-        if (hasEffect) {
-            UseBuildingMaterial();
+        if (hasEffect && UseBuildingMaterial()) {
             r->GetSharedMaterial()->SetFloat(ALPHA_CLAMP, shaderPercent);
         }
     }

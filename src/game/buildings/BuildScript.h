@@ -82,7 +82,8 @@ private:
     void UpdateShader(float delta);
     void SetShaderPercent(float value);
     void PlaceLabels();
-    void UseBuildingMaterial();
+    // Puts the effect material on the finished model; false when there is none to show.
+    bool UseBuildingMaterial();
     void UseCompleteMaterial();
     void SetDissolveAlpha(float alpha);
 

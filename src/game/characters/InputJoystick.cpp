@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameServices.h"
+#include "kernel/events/Event.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "kernel/utils/UiElementExtension.h"
 
@@ -151,6 +152,12 @@ bool InputJoystick::UpdateKeys() {
     return true;
 }
 
+InputJoystick::MoveEvent::~MoveEvent() {
+    if (event) {
+        Kernel::Event::Delete(event);
+    }
+}
+
 void InputJoystick::OnInputIng(const Engine::Vector2& point) {
     const Engine::Vector3 d = Engine::Vector3(point.x, point.y, 0) - curJoystickOrigin;
     tempLength = glm::length(d);
@@ -177,7 +184,12 @@ void InputJoystick::OnInputIng(const Engine::Vector2& point) {
     if (OnJoystickMoving) {
         OnJoystickMoving({curJoystickDirection.x, curJoystickDirection.y});
     }
-    GameServices::Dispatcher().DispatchEvent(JOYSTICK_MOVE, curJoystickDirection);
+    if (!moveEvent.event) {
+        moveEvent.event = Kernel::Event::New(JOYSTICK_MOVE, curJoystickDirection);
+    } else {
+        std::any_cast<Engine::Vector3&>(moveEvent.event->Data()) = curJoystickDirection;
+    }
+    GameServices::Dispatcher().DispatchEvent(moveEvent.event);
 }
 
 void InputJoystick::SetArrow() {

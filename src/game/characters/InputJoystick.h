@@ -11,6 +11,10 @@
 #include <functional>
 #include <string_view>
 
+namespace Kernel {
+class Event;
+}
+
 namespace Quarn {
 
 // The floating on-screen stick of the start form. A finger going down anywhere on the touch
@@ -90,6 +94,17 @@ private:
     bool isReadyToTap = false;
     float startInputTime = 0;
     bool isActived = true;
+
+    // The move event, sent every frame the stick is held: kept and refilled rather than made
+    // afresh. Copies of the joystick make their own.
+    struct MoveEvent {
+        Kernel::Event* event = nullptr;
+        MoveEvent() = default;
+        MoveEvent(const MoveEvent&) {}
+        MoveEvent& operator=(const MoveEvent&) { return *this; }
+        ~MoveEvent();
+    };
+    MoveEvent moveEvent;
 };
 
 } // namespace Quarn

@@ -10,6 +10,7 @@
 #include "map/layout/BuildType.h"
 #include "map/render/QuarnMap.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,10 +131,18 @@ public:
     DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
     // Scatters `count` units of `itemId` from `dropPos` in up to ten packs, sized by
     // `packageTotalCount` (the hole's whole drop), all thrown around one random direction.
+    // `firstDropHole` tags the packs as part of that hole's first reward (0: none).
     void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                         int32_t packageTotalCount);
+                         int32_t packageTotalCount, int32_t firstDropHole = 0);
     // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
-    void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian);
+    void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
+                  int32_t firstDropHole = 0);
+    // True while packs of hole `holeUid`'s first reward are out and not all credited.
+    bool IsFirstDropPending(int32_t holeUid) const { return pendingFirstDrops.count(holeUid) != 0; }
+    // A pack of hole `holeUid`'s first reward reached a character. When the last one has, the
+    // world save records the reward as given: a reward still on the ground when the game is
+    // closed is thrown again next time instead of being lost.
+    void OnFirstDropCredited(int32_t holeUid);
     // The character a grounded drop should fly to: the player within its pickup radius, or for
     // sand the first worker within its own; null if none.
     BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;
@@ -234,8 +243,9 @@ private:
     static QuarnMap* Map();
     void Unsubscribe();
 
-    Engine::Ref<Player> player;                                       // the digger
-    std::vector<BaseCharacter*> ai;                                   // workers, in creation order
+    Engine::Ref<Player> player;                   // the digger
+    std::vector<BaseCharacter*> ai;               // workers, in creation order
+    std::map<int32_t, int32_t> pendingFirstDrops; // hole uid -> first-reward packs not credited yet
     std::vector<std::unique_ptr<PlatformScript>> platformScripts;     // layout order
     std::vector<std::unique_ptr<BuildScript>> buildScripts;           // layout order
     std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order

@@ -13,6 +13,8 @@
 #include "framework/entity/EntityComponent.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
+
+#include "engine/core/Log.h"
 #include "game/drops/DropMoney.h"
 #include "game/drops/EntityExtension.h"
 #include "kernel/utils/UID.h"
@@ -66,7 +68,7 @@ DropMoney* GameBaseController::GetNearestDropSand(const Engine::Vector3& pos, fl
 }
 
 void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                                         int32_t packageTotalCount) {
+                                         int32_t packageTotalCount, int32_t firstDropHole) {
     const float base = Engine::Random::Value();
     const int32_t a = static_cast<int32_t>(std::floor(static_cast<float>(packageTotalCount) * PACK_SHARE));
     int32_t packSize = a >= 2 ? a : 1;
@@ -87,20 +89,40 @@ void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t
     const float sector = TWO_PI / static_cast<float>(packs);
     while (count > 0) {
         const float r = Engine::Random::Range(-PACK_SPREAD, PACK_SPREAD);
-        DropItem(dropPos, itemId, std::min(packSize, count), base * TWO_PI + sector + sector * r);
+        DropItem(dropPos, itemId, std::min(packSize, count), base * TWO_PI + sector + sector * r,
+                 firstDropHole);
         count -= packSize;
     }
 }
 
-void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                                  float radian) {
+void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
+                                  int32_t firstDropHole) {
     auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
     data->ItemId = itemId;
     data->ItemCount = count;
+    data->FirstDropHole = firstDropHole;
     data->SetPosition(dropPos + Engine::Vector3(0.0f, DROP_RAISE, 0.0f));
     data->Direction = {std::cos(radian), 0.0f, std::sin(radian)};
     if (Framework::EntityComponent* entities = Framework::GameEntry::Entity) {
         EntityExtension::ShowDropMoney(*entities, std::move(data));
+        if (firstDropHole != 0) {
+            ++pendingFirstDrops[firstDropHole];
+        }
+    }
+}
+
+void GameBaseController::OnFirstDropCredited(int32_t holeUid) {
+    auto it = pendingFirstDrops.find(holeUid);
+    if (it == pendingFirstDrops.end() || --it->second > 0) {
+        return;
+    }
+    pendingFirstDrops.erase(it);
+    if (CurrentWorldData && !CurrentWorldData->GetHoleFirstDropped(holeUid)) {
+        // The reward reaches the disk before the record of it: a kill in between costs a second
+        // throw, never the reward.
+        Game::UserData::Instance().Flush();
+        CurrentWorldData->SetHoleFirstDropped(holeUid);
+        Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
 }
 

@@ -163,6 +163,8 @@ void GameBaseController::DestroyWorld() {
         Engine::GameObject::Destroy(worker->GetGameObject());
     }
     ai.clear();
+    // Packs on the ground go with the world; their rewards stay unrecorded and come again.
+    pendingFirstDrops.clear();
     platformScripts.clear();
     holeScripts.clear();
     buildScripts.clear();

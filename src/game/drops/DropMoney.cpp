@@ -106,8 +106,14 @@ void DropMoney::UpdateSuck() {
         // The instance may be shown again by what the credit sets off: keep what it carried.
         const int32_t itemId = dropData.ItemId;
         const int32_t count = dropData.ItemCount;
+        const int32_t firstDropHole = dropData.FirstDropHole;
         Hide();
         Credit(*character, itemId, count);
+        if (firstDropHole != 0) {
+            if (GameBaseController* controller = Controller()) {
+                controller->OnFirstDropCredited(firstDropHole);
+            }
+        }
         return;
     }
     t->SetPosition(pos + glm::normalize(offset) * SUCK_STEP);

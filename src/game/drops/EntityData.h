@@ -43,6 +43,7 @@ public:
     Engine::Vector3 Direction{1.0f, 0.0f, 0.0f}; // horizontal unit vector of the throw
     int32_t ItemId = 0;                          // the item carried
     int32_t ItemCount = 0;                       // how much of it
+    int32_t FirstDropHole = 0;                   // the hole whose first reward this is; 0 none
 };
 
 // A sand model flying from a sand building into the player; starts at its position.

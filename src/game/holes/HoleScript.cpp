@@ -9,6 +9,7 @@
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
@@ -167,12 +168,15 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
     }
     // Without a world save the reward could not be remembered, and would come every time.
     Game::WorldData* world = CurrentWorld();
-    if (!world || world->GetHoleFirstDropped(data->GetUid())) {
+    GameBaseController* controller = Controller();
+    const int32_t uid = data->GetUid();
+    if (!world || !controller || world->GetHoleFirstDropped(uid) || controller->IsFirstDropPending(uid)) {
         return;
     }
-    world->SetHoleFirstDropped(data->GetUid());
+    // The save records the reward once its last pack is credited (the controller does that).
+    Engine::Log::Info("Hole {0} throws its first reward", uid);
     SetTreasureLightVisible(false);
-    ThrowDrops(config.FirstDrop(), dropPos);
+    ThrowDrops(config.FirstDrop(), dropPos, uid);
 }
 
 HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& setting) {
@@ -192,17 +196,18 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
     return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value() * TWO_PI};
 }
 
-void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos) {
+void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
+                            int32_t firstDropHole) {
     for (const std::vector<int>& entry : list) {
         if (entry.size() >= 2) {
-            Throw({entry[0], entry[1], entry[1]}, dropPos);
+            Throw({entry[0], entry[1], entry[1]}, dropPos, firstDropHole);
         }
     }
 }
 
-void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos) {
+void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole) {
     if (GameBaseController* controller = Controller()) {
-        controller->DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal);
+        controller->DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal, firstDropHole);
     }
 }
 

@@ -103,8 +103,10 @@ private:
     void ShowSmoke(const Engine::Vector3& at);
     void DigOut(const Engine::Vector3& dropPos);
     void GiveFirstDrop(const Engine::Vector3& dropPos);
-    static void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos);
-    static void Throw(const Drop& drop, const Engine::Vector3& dropPos);
+    // `firstDropHole` tags the packs as that hole's first reward (0: none).
+    static void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
+                           int32_t firstDropHole = 0);
+    static void Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole = 0);
     static void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos);
     float FullHp() const;
 

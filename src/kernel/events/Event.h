@@ -44,6 +44,9 @@ public:
     const std::string& Type() const { return mType; }
     // The payload; empty for null.
     const Payload& Data() const { return mData; }
+    // The payload to change in place, for a sender that keeps one event and sends it again
+    // every frame (boxing a fresh payload each time would allocate).
+    Payload& Data() { return mData; }
     // The dispatcher (or its owner) delivering the event; valid only during the dispatch.
     IEventDispatcher* Target() const { return mTarget; }
 

@@ -1,0 +1,73 @@
+#include "ui/SaveFailureNotice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* OBJECT_NAME = "SaveFailureNotice";
+// Above the game's forms, below the boot error screen.
+constexpr int SORTING_ORDER = 900000;
+
+Engine::Ref<Engine::GameObject> s_Root;
+
+Engine::GameObject* Build() {
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>(OBJECT_NAME);
+    Engine::GameObject::DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = SORTING_ORDER;
+    canvas->overrideSorting = true;
+    auto* rootRect = static_cast<Engine::RectTransform*>(root->GetTransform());
+    rootRect->SetAnchors({0, 0}, {1, 1});
+    rootRect->SetOffsetMin({0, 0});
+    rootRect->SetOffsetMax({0, 0});
+
+    // A strip just under the top bar, clear of the counters and of the joystick.
+    Engine::GameObject* strip =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Strip", root->GetTransform());
+    auto* stripRect = static_cast<Engine::RectTransform*>(strip->GetTransform());
+    stripRect->SetAnchors({0.22f, 0.8f}, {0.78f, 0.835f});
+    stripRect->SetOffsetMin({0, 0});
+    stripRect->SetOffsetMax({0, 0});
+    auto* background = strip->AddComponent<Engine::Image>();
+    background->SetColor({0.55f, 0.12f, 0.1f, 0.85f});
+
+    Engine::GameObject* label =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Text", strip->GetTransform());
+    auto* labelRect = static_cast<Engine::RectTransform*>(label->GetTransform());
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetOffsetMin({0, 0});
+    labelRect->SetOffsetMax({0, 0});
+    auto* text = label->AddComponent<Engine::Text>();
+    text->SetText(SaveFailureNotice::TEXT);
+    text->fontSize = 36;
+    text->alignment = Engine::TextAnchor::MiddleCenter;
+    text->SetColor({1.0f, 0.95f, 0.9f, 1.0f});
+    return root;
+}
+
+} // namespace
+
+void SaveFailureNotice::Follow(bool writesFailing) {
+    Engine::GameObject* root = s_Root.Get();
+    if (writesFailing == (root && root->IsActiveSelf())) {
+        return;
+    }
+    if (!root) {
+        root = Build();
+        s_Root = root;
+    }
+    root->SetActive(writesFailing);
+}
+
+bool SaveFailureNotice::IsShown() {
+    const Engine::GameObject* root = s_Root.Get();
+    return root && root->IsActiveSelf();
+}
+
+} // namespace Game
