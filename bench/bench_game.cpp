@@ -1,10 +1,14 @@
 // One running frame of world 1: the controller's update (digger, platforms, buildings,
-// holes, chests, floor drawing) and the camera step, on the headless renderer.
+// holes, chests, floor drawing) and the camera step, on the headless renderer; and the same
+// frame with every platform and building bought and twelve workers at work.
 
 #include "app/QuarnContext.h"
+#include "data/lookups/UpgradeExtension.h"
+#include "data/lookups/UpgradeType.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
+#include "data/rows/DRUpgrade.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -55,10 +59,12 @@ struct World1 {
         LoadTable<Game::DRPlatform>(tables, "Platform");
         LoadTable<Game::DRBuild>(tables, "Build");
         LoadTable<Game::DRHole>(tables, "Hole");
+        LoadTable<Game::DRUpgrade>(tables, "Upgrade");
+        Game::UpgradeExtension::OnInit(tables);
         Quarn::WorldDataManager::Instance().OnLoadSuccess(Quarn::WorldDataManager::GetWorldAssetName(1),
                                                           ReadFile("WorldData/World1.asset"));
         for (const char* name : {"Treasure_box", "HoleSmall", "HoleBig", "HoleSmall2", "HoleBig2",
-                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage",
+                                 "AutoQuarry", "Shop", "Level_up", "Bridge", "Wharf", "Boat", "Storage", "Ai",
                                  "Tree", "Tree_02", "Tree_03", "Bush", "Bush_02", "Rock_01"}) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
@@ -78,6 +84,19 @@ struct World1 {
         Quarn::WorldDataManager::Instance().Reset();
         Game::UserData::ResetInstance();
         std::filesystem::remove_all(folder);
+    }
+    // Pays every platform and building in the save and builds the world again from it (and
+    // so every hole, tree and chest is awake and every storage employs its workers).
+    void OpenEverything() {
+        Game::WorldData* saved = controller->GetCurrentWorldData();
+        for (const auto& p : controller->GetPlatformScripts()) {
+            saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
+        }
+        for (const auto& b : controller->GetBuildScripts()) {
+            saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
+        }
+        controller->LoadWorld(1, 1);
+        Engine::Runtime::Step(1, 1.0f / 60.0f); // the workers' start step
     }
     std::string folder;
     Framework::DataTableComponent tables;
@@ -109,15 +128,7 @@ BENCHMARK(BM_RunningFrameWorld1);
 void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     World1 world;
     Quarn::GameBaseController* controller = world.controller;
-    Game::WorldData* saved = controller->GetCurrentWorldData();
-    for (const auto& p : controller->GetPlatformScripts()) {
-        saved->SetPlatformCost(p->Data()->Index, p->Data()->Config ? p->Data()->Config->ItemCount() : 0);
-    }
-    for (const auto& b : controller->GetBuildScripts()) {
-        saved->SetBuildCost(b->GetData()->Index, b->GetData()->Price());
-    }
-    controller->LoadWorld(1, 1);
-    Engine::Runtime::Step(1, 1.0f / 60.0f);
+    world.OpenEverything();
     RunFrames(state, controller);
     int open = 0;
     for (const auto& p : controller->GetPlatformScripts()) {
@@ -126,6 +137,24 @@ void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     state.counters["openPlatforms"] = open;
 }
 BENCHMARK(BM_RunningFrameWorld1AllOpen);
+
+// The same frame with the whole world bought: every building open (trade post, storages,
+// generator, shops, piers) and twelve workers searching, walking and digging.
+void BM_RunningFrameWorld1Economy(benchmark::State& state) {
+    World1 world;
+    // The worker count at its top level: six a storage, twelve for world 1's two storages.
+    Game::UserData::Instance().UpgradeLevel.Set(
+        Game::UpgradeType::NPC_COUNT, Game::UpgradeExtension::GetMaxLevel(Game::UpgradeType::NPC_COUNT));
+    world.OpenEverything();
+    Quarn::GameBaseController* controller = world.controller;
+    if (controller->GetAi().size() != 12) {
+        state.SkipWithError("expected twelve workers");
+        return;
+    }
+    RunFrames(state, controller);
+    state.counters["workers"] = static_cast<double>(controller->GetAi().size());
+}
+BENCHMARK(BM_RunningFrameWorld1Economy);
 
 // The reach test every character runs each frame it is not digging, over world 1's holes.
 void BM_CanDigHoleWorld1(benchmark::State& state) {

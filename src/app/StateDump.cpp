@@ -20,9 +20,11 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/SandAutoGeneratorScript.h"
 #include "game/buildings/SandBuildScript.h"
 #include "game/buildings/StorageScript.h"
 #include "game/buildings/TradeBuildScript.h"
@@ -79,10 +81,9 @@ Json CollectPlayer(const Quarn::Player* player) {
         return nullptr;
     }
     const Engine::Transform* t = player->CacheTransform();
-    return Json{{"pos", Vec(t->GetPosition())},
-                {"forward", Vec(t->GetForward())},
-                {"isMove", player->IsMove()},
-                {"isDigging", player->IsDigging}};
+    return Json{{"pos", Vec(t->GetPosition())}, {"forward", Vec(t->GetForward())},
+                {"isMove", player->IsMove()},   {"isDigging", player->IsDigging},
+                {"atk", player->Atk},           {"suckDistanceSqr", player->SuckDistanceSqr}};
 }
 
 Json CollectPlatforms(const Quarn::GameBaseController& controller) {
@@ -122,9 +123,16 @@ void AddEconomy(const Quarn::BuildScript& script, Json& b) {
     if (const auto* storage = dynamic_cast<const Quarn::StorageScript*>(&script)) {
         b["npcCount"] = storage->GetNpcCount();
     }
+    if (const auto* generator = dynamic_cast<const Quarn::SandAutoGeneratorScript*>(&script)) {
+        b["addSpeed"] = generator->GetAddSpeed();
+    }
     if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
         b["exchangeSpeed"] = trade->GetExchangeSpeed();
         b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+    }
+    if (const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script)) {
+        b["zone"] = Vec(interactive->GetActionZonePos());
+        b["playerInZone"] = interactive->IsPlayerInActionZone();
     }
 }
 
@@ -143,7 +151,9 @@ Json CollectWorkers(const Quarn::GameBaseController& controller) {
                            {"sandCount", worker->GetSandCount()},
                            {"FullSandCount", worker->FullSandCount},
                            {"storage", worker->StorageScript ? worker->StorageScript->GetDataIndex() : -1},
-                           {"isDigging", worker->IsDigging}});
+                           {"isDigging", worker->IsDigging},
+                           {"moveSpeed", worker->GetMoveSpeed()},
+                           {"atk", worker->Atk}});
     }
     return out;
 }

@@ -109,7 +109,10 @@ void TreasureGotForm::Update() {
 }
 
 void TreasureGotForm::OnClose(bool isShutdown, const void* userData) {
-    ReturnTreasure();
+    // At shutdown the pools may be gone already; the model goes down with the form.
+    if (!isShutdown) {
+        ReturnTreasure();
+    }
     UITreasureGotForm::OnClose(isShutdown, userData);
 }
 

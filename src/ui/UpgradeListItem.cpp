@@ -80,11 +80,8 @@ void UpgradeListItem::Awake() {
     UserData::Instance().Gold.AddListener(Kernel::Event::CHANGE, GoldListener(this));
     m_Subscribed = true;
     if (Engine::Button* button = UpgradeButton.Get()) {
+        // Each row greys only its own button: a UI material is a value of each image, not shared.
         m_ClickListener = button->onClick.AddListener([this] { UpgradeHandle(); });
-        // Every row greys its own button: the material is a value of each image already.
-        if (auto* image = button->GetComponent<CustomImage>()) {
-            image->material = Engine::UiMaterial{};
-        }
     }
 }
 

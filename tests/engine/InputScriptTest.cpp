@@ -57,6 +57,20 @@ TEST_F(InputScriptTest, StickPressesAtTheCentreDragsAFullRadiusAndLiftsAfterHold
     EXPECT_TRUE(Input::GetPointerUp());
 }
 
+TEST_F(InputScriptTest, KeysSteerForTheirHoldWithoutTouchingThePointer) {
+    InputScript script;
+    ASSERT_TRUE(script.Parse(R"([{"t": 1.0, "keys": [0, -1], "hold": 0.5}])", nullptr));
+    script.Start();
+    FrameAt(script, 1.0);
+    EXPECT_EQ(Input::GetKeyAxis(), Vector2(0, -1));
+    EXPECT_FALSE(Input::GetPointerHeld());
+    FrameAt(script, 1.4);
+    EXPECT_EQ(Input::GetKeyAxis(), Vector2(0, -1));
+    FrameAt(script, 1.5);
+    EXPECT_EQ(Input::GetKeyAxis(), Vector2(0, 0));
+    EXPECT_TRUE(script.IsFinished());
+}
+
 TEST_F(InputScriptTest, MalformedEntriesAreReportedWithTheirIndex) {
     struct Case {
         const char* json;
@@ -71,6 +85,8 @@ TEST_F(InputScriptTest, MalformedEntriesAreReportedWithTheirIndex) {
          "entry 1: \"stick\" must be"},
         {R"([{"t": 0, "stick": [0, 1]}])", "needs a non-negative number \"hold\""},
         {R"([{"t": -1, "pointer": "up", "x": 1, "y": 2}])", "can't be negative"},
+        {R"([{"t": 0, "keys": [0]}])", "\"keys\" must be [x, y]"},
+        {R"([{"t": 0, "keys": [0, 1]}])", "a keys entry needs"},
         {R"([{"t": 1e999, "pointer": "up", "x": 1, "y": 2}])", "not valid JSON"},
     };
     for (const Case& c : cases) {

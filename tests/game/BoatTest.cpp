@@ -121,14 +121,19 @@ TEST_F(BoatTest, TheRideJumpsDrivesTwoSecondsAndLandsAtTheOtherPiersBornPoint) {
     // Landed on the seat (the jump's height is not clamped at its end, so only across).
     EXPECT_NEAR(seated.x, pier->Seat->GetPosition().x, 1e-3f);
     EXPECT_NEAR(seated.z, pier->Seat->GetPosition().z, 1e-3f);
-    Play(10, DT);
+    // In single precision 0.1 s steps take the ride below 1 s left (the mask comes in) in the
+    // tenth step and below 0 (the next world loads) in the twentieth.
+    Play(9, DT);
+    EXPECT_GT(controller->GetDriveTime(), 1.0f);
+    Play(1, DT);
+    EXPECT_LE(controller->GetDriveTime(), 1.0f);
     EXPECT_NEAR(glm::distance(pier->Boat->GetPosition(), quay + Vector3(-3, 0, 0)), 0.0f, 1e-3f);
     EXPECT_NEAR(player->GetTransform()->GetPosition().x, seated.x - 3.0f, 1e-3f)
         << "the passenger rides along";
     EXPECT_EQ(Game::UserData::Instance().World.Value(), 1);
-    // In single precision the tenth 0.1 s step leaves the ride just above zero; the next loads.
     Play(9, DT);
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::BOAT_RUN);
+    EXPECT_GT(controller->GetDriveTime(), 0.0f);
     Play(1, DT);
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::START);
     EXPECT_EQ(Game::UserData::Instance().World.Value(), 2);

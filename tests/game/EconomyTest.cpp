@@ -91,7 +91,7 @@ TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandAFrameAndSearchesAgain) {
     Ai* worker = Worker();
     ASSERT_NE(worker, nullptr);
     const int bag = worker->FullSandCount;
-    ASSERT_EQ(bag, 5);        // the shipped bag at level 1
+    ASSERT_EQ(bag, 10);       // the shipped bag at level 1
     worker->AddSand(bag + 2); // a drop may overfill the bag; everything is unloaded
     Play(1);
     ASSERT_EQ(worker->GetState(), AiState::RETURN_HOME);

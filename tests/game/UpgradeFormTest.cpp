@@ -3,6 +3,7 @@
 #include "data/lookups/UpgradeExtension.h"
 #include "data/rows/DRUpgrade.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -239,6 +240,18 @@ TEST_F(UpgradeFormTest, TheCloseButtonFadesTheFormOut) {
     UpgradeForm* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(Row(again, 1), nullptr);
+}
+
+TEST_F(UpgradeFormTest, AnOpenFormAtRestAddsNoAllocationsToAFrame) {
+    Step();
+    const uint64_t before = Engine::AllocationCounter::GetLastFrame();
+    UpgradeForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Step(40); // the fade-in and the rows' one deferred refresh
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        EXPECT_EQ(Engine::AllocationCounter::GetLastFrame(), before) << "frame " << i;
+    }
 }
 
 TEST_F(UpgradeFormTest, OnlyTheLatestIconRequestIsShown) {

@@ -372,17 +372,19 @@ def sand_building(name, build_type, model_name, base_size, zone, stage_size, sta
 
 
 def trade_sign():
-    """The rate on both faces of a board over the post: sand given, an arrow, gold received."""
-    def face(name, suffix, rot):
-        return obj(name, rot=rot, children=[
+    """The rate, sand given for gold received: on a board over the roof, read from afar, and on
+    a card at the counter, read by the digger standing in the zone."""
+    def face(name, suffix, **kw):
+        return obj(name, children=[
             upright_quad("Back", MAT + "LabelBack.mat", [3.4, 0.9], pos=[0, 0, 0.03]),
             text("SandText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[-1.05, 0, -0.04]),
             sand_icon("SandIcon", [-0.45, -0.2, -0.05], 1.3),
             text("Arrow", ">", 0.5, [1, 0.82, 0.25, 1], pos=[0.05, 0, -0.04]),
             text("GoldText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[0.6, 0, -0.04]),
-            gold_icon("GoldIcon", [1.2, 0, -0.02], 0.5)])
-    return obj("TradeSign", active=False, pos=[0, 3.2, 0], children=[
-        face("Front", "1", [45, 0, 0]), face("Back", "2", [45, 180, 0])])
+            gold_icon("GoldIcon", [1.2, 0, -0.02], 0.5)], **kw)
+    return obj("TradeSign", active=False, children=[
+        face("Board", "1", pos=[0, 3.6, 0], rot=[45, 0, 0]),
+        face("Card", "2", pos=[0, 1.25, -1.45], rot=[30, 0, 0], scale=0.45)])
 
 
 def buildings():
@@ -390,8 +392,8 @@ def buildings():
     building("Shop", 0, model("Final", "Shop", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.6, 2.2), stage_height=2.0, complete=[trade_sign()],
              components=[{"type": "TradeDefined", "fields": {
-                 "SandText1": "TradeSign/Front/SandText1", "SandText2": "TradeSign/Back/SandText2",
-                 "GoldText1": "TradeSign/Front/GoldText1", "GoldText2": "TradeSign/Back/GoldText2"}}])
+                 "SandText1": "TradeSign/Board/SandText1", "SandText2": "TradeSign/Card/SandText2",
+                 "GoldText1": "TradeSign/Board/GoldText1", "GoldText2": "TradeSign/Card/GoldText2"}}])
     building("Level_up", 6, model("Final", "Level_up", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.4, 2.2), stage_height=2.4)
     sand_building("Storage", 5, "Storage", (3.0, 3.0), [0, 0, -1.9], (2.8, 2.6), 2.2)

@@ -70,11 +70,12 @@ def text(value, size, colour, align=MIDDLE_CENTER, shadow=False):
 
 
 def top_group():
-    return node("GoTopGroup", rect([0, 1], [1, 1], [0.5, 1], [0, -12], [0, 200]), children=[
-        node("GoldPill", at([0.5, 1], [0.5, 0.5], [20, -100], [420, 110]),
-             [image("ExpBarFrame.png", [0.13, 0.16, 0.3, 0.85], sliced=True)]),
-        node("GoldIcon", at([0.5, 1], [0.5, 0.5], [-170, -100], [140, 140]), [image("Gold.png", aspect=True)]),
-        node("GoldLabel", at([0.5, 1], [0.5, 0.5], [50, -102], [300, 100]), [text("0", 66, WHITE, shadow=True)]),
+    # Exactly over the start form's gold counter, so the counter seems to light up above the mask.
+    return node("GoTopGroup", rect([0, 1], [1, 1], [0.5, 1], [0, -12], [0, 330]), children=[
+        node("GoldPill", at([0, 1], [0, 0.5], [70, -88], [330, 96]),
+             [image("ExpBarFrame.png", [0.13, 0.16, 0.3, 0.95], sliced=True)]),
+        node("GoldIcon", at([0, 1], [0.5, 0.5], [84, -88], [120, 120]), [image("Gold.png", aspect=True)]),
+        node("GoldLabel", at([0, 1], [0.5, 0.5], [265, -90], [240, 90]), [text("0", 58, WHITE)]),
     ])
 
 

@@ -64,6 +64,18 @@ bool InputScript::Parse(const std::string& jsonText, std::string* error) {
             ev.stick = true;
             ev.stickDirection = {s[0].get<float>(), s[1].get<float>()};
             ev.hold = e["hold"].get<double>();
+        } else if (e.contains("keys")) {
+            const auto& k = e["keys"];
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) {
+                return Fail(error, i, "\"keys\" must be [x, y]");
+            }
+            if (!e.contains("hold") || !e["hold"].is_number() || e["hold"].get<double>() < 0) {
+                return Fail(error, i, "a keys entry needs a non-negative number \"hold\"");
+            }
+            ev.kind = Kind::Keys;
+            ev.keyAxis = {std::clamp(k[0].get<float>(), -1.0f, 1.0f),
+                          std::clamp(k[1].get<float>(), -1.0f, 1.0f)};
+            ev.hold = e["hold"].get<double>();
         } else if (e.contains("pointer")) {
             const std::string kind = e["pointer"].is_string() ? e["pointer"].get<std::string>() : "";
             if (kind == "down") {
@@ -80,7 +92,7 @@ bool InputScript::Parse(const std::string& jsonText, std::string* error) {
             }
             ev.position = {e["x"].get<float>(), e["y"].get<float>()};
         } else {
-            return Fail(error, i, "needs \"pointer\" or \"stick\"");
+            return Fail(error, i, "needs \"pointer\", \"stick\" or \"keys\"");
         }
         m_Events.push_back(ev);
     }
@@ -105,6 +117,12 @@ void InputScript::Expand() {
     const float height = static_cast<float>(Screen::GetHeight());
     for (size_t i = 0; i < m_Events.size(); ++i) {
         const Event& e = m_Events[i];
+        if (e.kind == Kind::Keys) {
+            // Keys pressed, then released after the hold.
+            m_Expanded.push_back({e.time, Kind::Keys, e.keyAxis, -1});
+            m_Expanded.push_back({e.time + e.hold, Kind::Keys, {0, 0}, -1});
+            continue;
+        }
         // A stick stays one entry until it is due: where the stick is gets asked then.
         m_Expanded.push_back({e.time,
                               e.stick ? Kind::Down : e.kind,
@@ -167,6 +185,9 @@ void InputScript::Feed(double elapsed) {
         case Kind::Up:
             Input::FeedPointerUp(p.screenPosition);
             return;
+        case Kind::Keys:
+            Input::FeedKeyAxis(p.screenPosition);
+            break;
         }
     }
 }

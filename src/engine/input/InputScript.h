@@ -12,11 +12,12 @@ namespace Engine {
 //   [{"t": 1.5, "pointer": "down", "x": 270, "y": 900},   screen pixels, origin top-left
 //    {"t": 1.6, "pointer": "move", "x": 270, "y": 700},
 //    {"t": 2.0, "pointer": "up",   "x": 270, "y": 700},
-//    {"t": 3.0, "stick": [0, 1], "hold": 2.0}]            finger on the stick, a full radius that way
+//    {"t": 3.0, "stick": [0, 1], "hold": 2.0},            finger on the stick, a full radius that way
+//    {"t": 6.0, "keys": [-1, 0], "hold": 1.0}]            arrow keys held (x right, y up)
 // `t` is in seconds from the moment the script is started.
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Keys };
 
     // One pointer event; positions in screen pixels with origin top-left (as written in the file).
     struct Event {
@@ -27,6 +28,8 @@ public:
         bool stick = false;
         Vector2 stickDirection{0, 0};
         double hold = 0;
+        // Keyboard steering (Kind::Keys): the arrow-key axis (x right, y up) for `hold` seconds.
+        Vector2 keyAxis{0, 0};
     };
 
     // Where the on-screen stick is: its centre and radius in screen pixels (origin bottom-left).
@@ -58,7 +61,7 @@ private:
     struct Pending {
         double time;
         Kind kind;
-        Vector2 screenPosition; // origin bottom-left
+        Vector2 screenPosition; // origin bottom-left; the key axis for Kind::Keys
         int stickEvent;         // index of a stick entry not yet expanded, else -1
     };
     void Expand();

@@ -119,19 +119,34 @@ void SandBuildScript::UpdateLogic(float delta) {
     }
 }
 
+Engine::Vector3 SandBuildScript::GetDropPos() const {
+    const SandBuildDefined* defined = sandBuildDefined.Get();
+    if (const Engine::GameObject* from = defined ? defined->DropPos.Get() : nullptr) {
+        return from->GetTransform()->GetPosition();
+    }
+    const Engine::GameObject* obj = go.Get();
+    return obj ? obj->GetTransform()->GetPosition() : Engine::Vector3(0.0f);
+}
+
 void SandBuildScript::ShowFlyingSand() {
+    ShowSandPiece(GetDropPos(), nullptr);
+}
+
+void SandBuildScript::ShowIncomingSand(const Engine::Vector3& from) {
+    const Engine::Vector3 to = GetDropPos();
+    ShowSandPiece(from, &to);
+}
+
+void SandBuildScript::ShowSandPiece(const Engine::Vector3& from, const Engine::Vector3* to) {
     Framework::EntityComponent* entities = Framework::GameEntry::Entity;
     if (!entities) {
         return;
     }
-    const SandBuildDefined* defined = sandBuildDefined.Get();
-    const Engine::GameObject* from = defined ? defined->DropPos.Get() : nullptr;
-    const Engine::GameObject* obj = go.Get();
     auto piece = std::make_shared<FollowItemData>(Kernel::UID::Get(), Game::ItemId::SAND);
-    if (from) {
-        piece->SetPosition(from->GetTransform()->GetPosition());
-    } else if (obj) {
-        piece->SetPosition(obj->GetTransform()->GetPosition());
+    piece->SetPosition(from);
+    if (to) {
+        piece->HasTarget = true;
+        piece->Target = *to;
     }
     EntityExtension::ShowFollowItem(*entities, std::move(piece));
 }

@@ -41,6 +41,10 @@ public:
     void AddSand(float value);
     // Shows "held/capacity" on the label.
     void RefreshSandView();
+    // A piece of sand flying from `from` (a worker unloading) in at the door.
+    void ShowIncomingSand(const Engine::Vector3& from);
+    // Where flying sand leaves and enters: DropPos, else the building's position.
+    Engine::Vector3 GetDropPos() const;
     // Stops listening and destroys the scene object.
     void Destroy() override;
 
@@ -64,6 +68,7 @@ protected:
 private:
     void SaveSand();
     void ShowFlyingSand();
+    void ShowSandPiece(const Engine::Vector3& from, const Engine::Vector3* to);
     void StopListening();
 
     int32_t savedSand = -1; // the amount last saved, so unchanged amounts are not written again

@@ -187,6 +187,11 @@ void Ai::UpdateHome() {
         --sandCount;
         StorageScript->AddSand(1);
         OnSandChange();
+        // A piece for every few sand is enough to read as a stream into the door.
+        if (sandCount % UNLOAD_PIECE_EVERY == 0) {
+            StorageScript->ShowIncomingSand(CacheTransform()->GetPosition() +
+                                            Engine::Vector3(0.0f, 1.0f, 0.0f));
+        }
     }
     if (sandCount <= 0) {
         state = AiState::SEARCH;

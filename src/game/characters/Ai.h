@@ -30,6 +30,8 @@ public:
     static constexpr float WAYPOINT_REACHED_SQR = 0.1f;
     // Squared search radius for loose sand.
     static constexpr float SAND_SEARCH_SQR = 10.0f;
+    // While unloading, one flying piece is shown for this many sand.
+    static constexpr int32_t UNLOAD_PIECE_EVERY = 4;
     // Squared search radius for holes.
     static constexpr float HOLE_SEARCH_SQR = 100.0f;
 

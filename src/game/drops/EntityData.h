@@ -46,10 +46,14 @@ public:
     int32_t FirstDropHole = 0;                   // the hole whose first reward this is; 0 none
 };
 
-// A sand model flying from a sand building into the player; starts at its position.
+// A sand model flying from a sand building into the player; starts at its position. A worker
+// unloading at its storage sends one to a fixed point instead.
 class FollowItemData : public EntityData {
 public:
     using EntityData::EntityData;
+
+    bool HasTarget = false;       // fly to Target rather than to the player
+    Engine::Vector3 Target{0.0f}; // where the flight ends when HasTarget
 };
 
 // A gold model falling onto the player at a trade post; starts above its position.

@@ -15,6 +15,9 @@ void FollowItem::OnShow(const void* userData) {
     Entity::OnShow(userData);
     GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
     percent = 0;
+    const auto* data = dynamic_cast<const FollowItemData*>(ReadData(userData));
+    hasTarget = data && data->HasTarget;
+    target = data ? data->Target : Engine::Vector3(0.0f);
 }
 
 void FollowItem::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
@@ -22,11 +25,12 @@ void FollowItem::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     GameBaseController* controller =
         Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
     Player* player = controller ? controller->GetPlayer() : nullptr;
-    if (player) {
+    if (hasTarget || player) {
         const Engine::Vector3 start = m_EntityData.Position();
-        const Engine::Vector3 target =
-            player->GetTransform()->GetPosition() + Engine::Vector3(0.0f, TARGET_HEIGHT, 0.0f);
-        GetTransform()->SetLocalPosition(start + (target - start) * percent);
+        const Engine::Vector3 end =
+            hasTarget ? target
+                      : player->GetTransform()->GetPosition() + Engine::Vector3(0.0f, TARGET_HEIGHT, 0.0f);
+        GetTransform()->SetLocalPosition(start + (end - start) * percent);
     }
     if (percent >= 1.0f && IsAvailable() && Framework::GameEntry::Entity) {
         Framework::GameEntry::Entity->HideEntity(GetId());

@@ -20,7 +20,9 @@ public:
     float GetPercent() const { return percent; }
 
 private:
-    float percent = 0; // share of the flight done
+    float percent = 0;            // share of the flight done
+    bool hasTarget = false;       // flies to target, not to the player
+    Engine::Vector3 target{0.0f}; // the fixed end of the flight
 };
 
 } // namespace Quarn
