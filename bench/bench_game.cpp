@@ -1,6 +1,8 @@
-// One running frame of world 1: the controller's update (digger, platforms, buildings,
-// holes, chests, floor drawing) and the camera step, on the headless renderer; and the same
-// frame with every platform and building bought and twelve workers at work.
+// One running frame of world 1: the controller's update alone (digger, platforms, buildings,
+// holes, chests, floor drawing) and the camera step, on the headless renderer; the same frame
+// with every platform and building bought and twelve workers at work; and beside them the
+// whole frame the game pays (controller, animator, tweens, UI and render submission into the
+// recording backend) on the real program booted headless.
 
 #include "app/QuarnContext.h"
 #include "data/lookups/UpgradeExtension.h"
@@ -29,6 +31,7 @@
 #include "map/records/PlatformData.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +140,44 @@ void BM_RunningFrameWorld1AllOpen(benchmark::State& state) {
     state.counters["openPlatforms"] = open;
 }
 BENCHMARK(BM_RunningFrameWorld1AllOpen);
+
+// Runs the real program (build/quarn beside this benchmark's folder) headless on world 1, the
+// digger walking from the first frame on, for `seconds` of game time; returns the wall time.
+// A process of its own each time: the program sets up the engine's singletons once a run.
+double RunProgram(const std::string& folder, double seconds) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "quarn";
+    const std::string data = folder + "/data";
+    std::filesystem::remove_all(data);
+    std::ostringstream command;
+    command << '"' << program.string() << "\" --headless --data-dir \"" << data << "\" --seconds " << seconds
+            << " --script \"" << folder << "/walk.json\" >/dev/null 2>&1";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.str().c_str());
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status == 0 ? took : -1.0;
+}
+
+// The whole frame: two runs that differ by 1,200 frames of walking, and the difference per frame
+// (boot and the first second cost the same in both and drop out).
+void BM_WholeFrameWorld1(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    std::ofstream(folder + "/walk.json") << R"([{"t": 0.0, "stick": [0, 1], "hold": 60}])";
+    constexpr double SHORT = 2.0, LONG = 22.0, FRAMES = (LONG - SHORT) * 60.0;
+    for (auto _ : state) {
+        const double shortRun = RunProgram(folder, SHORT);
+        const double longRun = RunProgram(folder, LONG);
+        if (shortRun < 0 || longRun < 0) {
+            state.SkipWithError("the program did not run");
+            break;
+        }
+        state.SetIterationTime(std::max(0.0, longRun - shortRun) / FRAMES);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WholeFrameWorld1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 // The same frame with the whole world bought: every building open (trade post, storages,
 // generator, shops, piers) and twelve workers searching, walking and digging.

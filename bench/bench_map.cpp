@@ -1,13 +1,15 @@
 // Path search on the map's walk grid: our A* (precomputed links, version stamps, squared
 // distance heuristic, array heap) beside a textbook A* (std::priority_queue, closed set,
 // octile heuristic, same costs and no corner cutting), on a 400 x 400 grid with obstacles
-// and on the standard benchmark maps in /work/shared/bench-maps.
+// and on the standard benchmark maps in ../shared/bench-maps beside the repository (or the
+// folder named by QUARN_BENCH_MAPS).
 #include "map/astar/AStar.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <queue>
 #include <random>
@@ -59,9 +61,18 @@ struct BenchMap {
     bool Blocked(int x, int y) const { return blocked[static_cast<std::size_t>(x) * height + y] != 0; }
 };
 
+// Where the benchmark maps are: QUARN_BENCH_MAPS, else ../shared/bench-maps from the
+// repository's root.
+std::string BenchMapFolder() {
+    if (const char* folder = std::getenv("QUARN_BENCH_MAPS"); folder && *folder) {
+        return std::string(folder) + "/";
+    }
+    return std::string(QUARN_SOURCE_DIR) + "/../shared/bench-maps/";
+}
+
 BenchMap LoadBenchMap(const std::string& name) {
     BenchMap m;
-    const std::string dir = "/work/shared/bench-maps/";
+    const std::string dir = BenchMapFolder();
     std::ifstream in(dir + name);
     std::string word;
     std::vector<std::string> rows;
@@ -272,15 +283,6 @@ void RunBenchMap(benchmark::State& state, const std::string& name, bool textbook
                 if (search.FindPath(false)) {
                     length = PathLength(search.GetPath());
                 }
-                state.PauseTiming();
-                std::size_t n = 0; // nodes this search touched
-                for (int x = 0; x < m.width; ++x) {
-                    for (int y = 0; y < m.height; ++y) {
-                        n += map.GetNode(x, y)->Version == search.nowVersion;
-                    }
-                }
-                expanded += static_cast<double>(n);
-                state.ResumeTiming();
             }
             if (length > 0) {
                 ratio += length / p.optimal;
@@ -288,7 +290,33 @@ void RunBenchMap(benchmark::State& state, const std::string& name, bool textbook
             }
         }
     }
+    if (!textbook) {
+        // Nodes each search touched, counted after the timed runs: a scan of the whole grid
+        // per problem would swamp the searches themselves. The paths found are hashed too, so
+        // that a change to the search can show it finds the very same routes.
+        expanded = 0;
+        uint32_t pathHash = 2166136261u;
+        for (const Problem& p : m.problems) {
+            if (p.optimal <= 0) {
+                continue;
+            }
+            map.SetStartNode(p.sx, p.sy);
+            map.SetEndNode(p.ex, p.ey);
+            if (search.FindPath(false)) {
+                for (const Kernel::AStarNode* node : search.GetPath()) {
+                    pathHash = (pathHash ^ static_cast<uint32_t>(node->X * 65536 + node->Y)) * 16777619u;
+                }
+            }
+            for (int x = 0; x < m.width; ++x) {
+                for (int y = 0; y < m.height; ++y) {
+                    expanded += map.GetNode(x, y)->Version == search.nowVersion ? 1.0 : 0.0;
+                }
+            }
+        }
+        state.counters["pathHash"] = static_cast<double>(pathHash);
+    }
     state.counters["problems"] = static_cast<double>(m.problems.size());
+    state.counters["nodeBytes"] = sizeof(Kernel::AStarNode);
     state.counters["found/optimal"] = solved ? ratio / static_cast<double>(solved) : 0;
     state.counters["nodes/problem"] = expanded / static_cast<double>(m.problems.size());
 }

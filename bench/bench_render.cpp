@@ -13,7 +13,9 @@
 #include "engine/render/Shaders.h"
 #include "engine/render/gl/GlBackend.h"
 
+#include "TileField.h"
 #include <SDL.h>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -48,15 +50,7 @@ struct GlWorld {
         }
         Screen::SetResolution(270, 570, false);
         renderer = std::make_unique<Renderer>(std::make_unique<GlBackend>());
-        GameObject* cam = GameObject::Create("Camera");
-        cam->GetTransform()->SetPosition({0, 60, -50});
-        cam->GetTransform()->SetEulerAngles({50, 0, 0});
-        cam->AddComponent<Camera>();
-        GameObject::Create("Sun")->AddComponent<DirectionalLight>()->GetTransform()->SetEulerAngles(
-            {50, -30, 0});
-        for (int i = 0; i < TILES; ++i) {
-            tiles.push_back(Math::TRS({i % 100 - 50.0f, 0, i / 100 - 50.0f}, Math::Identity(), {1, 1, 1}));
-        }
+        tiles = QuarnBench::MakeTileField(TILES);
         Graphics::Prepare(mesh);
         Graphics::Prepare(material);
     }

@@ -38,7 +38,7 @@ struct Grid {
     }
     std::vector<std::pair<int, int>> Links(int x, int y) {
         std::vector<std::pair<int, int>> out;
-        for (const Link& l : map.GetNode(x, y)->Links) {
+        for (const Link& l : map.GetLinks(x, y)) {
             out.emplace_back(l.Node->X, l.Node->Y);
         }
         return out;
@@ -54,7 +54,7 @@ using Cells = std::vector<std::pair<int, int>>;
 TEST(AStarMapTest, LinksInteriorNodeColumnByColumnWithCosts) {
     Grid g({"...", "...", "..."});
     EXPECT_EQ(g.Links(1, 1), (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
-    for (const Link& l : g.map.GetNode(1, 1)->Links) {
+    for (const Link& l : g.map.GetLinks(1, 1)) {
         const bool diagonal = l.Node->X != 1 && l.Node->Y != 1;
         EXPECT_FLOAT_EQ(l.Cost, diagonal ? 1.414f : 1.0f);
     }
@@ -76,7 +76,7 @@ TEST(AStarMapTest, FourAndSixNeighbourLinkTypes) {
     g.map.CalculateLinks(AStarMap::LINK_HEX);
     // Skips the two diagonals where (X - x) * (Y - y) == 1; the other two cost straight.
     EXPECT_EQ(g.Links(1, 1), (Cells{{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}));
-    EXPECT_FLOAT_EQ(g.map.GetNode(1, 1)->Links[1].Cost, 1.0f);
+    EXPECT_FLOAT_EQ(g.map.GetLinks(1, 1)[1].Cost, 1.0f);
 }
 
 TEST(AStarTest, StartEqualsEndGivesOneNode) {

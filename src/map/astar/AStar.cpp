@@ -29,13 +29,18 @@ bool AStar::FindPath(bool optimization) {
     AStarNode* current = startNode;
     current->Version = nowVersion;
     while (current != endNode) {
-        for (const Link& link : current->Links) {
-            AStarNode* n = link.Node;
-            const float g = current->G + link.Cost;
+        const int32_t slot = map->SlotOf(*current);
+        const uint8_t links = current->Links;
+        for (int k = 0; k < 8; ++k) {
+            if (!(links & (1u << k))) {
+                continue;
+            }
+            AStarNode* n = map->NodeAt(slot + map->NeighbourOffset(k));
+            const float g = current->G + map->LinkCost(k);
             const float h = Heuristic(*n);
             const float f = g + h;
             if (n->Version != nowVersion) {
-                n->Parent = current;
+                n->Parent = slot;
                 n->F = f;
                 n->G = g;
                 n->H = h;
@@ -43,7 +48,7 @@ bool AStar::FindPath(bool optimization) {
                 n->Version = nowVersion;
             } else if (f < n->F) {
                 // The node keeps its heap place; a node already popped is not reopened.
-                n->Parent = current;
+                n->Parent = slot;
                 n->F = f;
                 n->G = g;
                 n->H = h;
@@ -66,7 +71,7 @@ void AStar::BuildPath() {
     AStarNode* node = endNode;
     path.push_back(node);
     while (node != startNode) {
-        node = node->Parent;
+        node = map->NodeAt(node->Parent);
         path.push_back(node);
     }
     std::reverse(path.begin(), path.end());
