@@ -132,6 +132,8 @@ void QuarnApp::StartFramework() {
     settings.packagePath = m_Options.packageFile;
     settings.packageMode = !m_Options.packageFile.empty();
     settings.dataFolder = m_Options.dataDir;
+    // Headless runs and screenshots open no sound device: nobody hears the clips.
+    settings.decodeSounds = !m_Options.headless && m_Options.screenshotFile.empty();
     Framework::GameEntry::Create<GameEntry>(settings);
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     procedures->AddProcedure<ProcedureLaunch>("ProcedureLaunch");
