@@ -9,8 +9,12 @@ jobs=${FUZZ_JOBS:-0}
 root=$PWD
 out=$root/build-fuzz/runs
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j4 >/dev/null
+mkdir -p build-fuzz
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j4; } >build-fuzz/build.log 2>&1; then
+    tail -30 build-fuzz/build.log >&2
+    echo "fuzz: the harnesses did not build" >&2
+    exit 1
+fi
 
 assets=$root/assets/Game
 # Row types in the order the harnesses number them (the first byte of an input).
@@ -80,7 +84,10 @@ run_one() {
     local dir=$out/$name
     rm -rf "$dir/findings"
     mkdir -p "$dir/corpus" "$dir/findings"
-    local max_len=65536
+    # Whole layouts, trees, saves and images need room; the line-based readers find more, faster,
+    # in small inputs.
+    local max_len=8192
+    case $name in layout | object_tree | save | png) max_len=65536 ;; esac
     "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
         "$dir/corpus" "$out/seeds/$name" >"$dir/log" 2>&1 || true

@@ -1,8 +1,7 @@
 // Text tables converted to binary; whatever converts must decode again as the same row type.
-#include "FuzzSupport.h"
 #include "FuzzTargets.h"
+#include "TableSupport.h"
 
-#include "data/tables/DataRowTypes.h"
 #include "data/tables/DataTableConverter.h"
 
 #include <cstdlib>
@@ -10,8 +9,7 @@
 int QuarnFuzz::FuzzDataTableConverter(const uint8_t* data, size_t size) {
     QuarnFuzz::Quiet();
     const QuarnFuzz::Input in = QuarnFuzz::Split(data, size);
-    const auto types = Game::DataRowTypes::All();
-    const Game::DataRowTypeInfo& type = types[in.selector % types.size()];
+    const Game::DataRowTypeInfo& type = QuarnFuzz::RowType(in.selector);
     std::vector<uint8_t> binary;
     std::string error;
     if (!Game::DataTableConverter::TextToBinary(in.text, type.columns, &binary, &error)) {

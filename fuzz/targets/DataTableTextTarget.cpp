@@ -1,15 +1,12 @@
 // A text data table decoded as one of the game's row types (the first byte picks which).
-#include "FuzzSupport.h"
 #include "FuzzTargets.h"
-
-#include "data/tables/DataRowTypes.h"
+#include "TableSupport.h"
 
 int QuarnFuzz::FuzzDataTableText(const uint8_t* data, size_t size) {
-    QuarnFuzz::Quiet();
-    const QuarnFuzz::Input in = QuarnFuzz::Split(data, size);
-    const auto types = Game::DataRowTypes::All();
+    Quiet();
+    const Input in = Split(data, size);
     Framework::DataTableComponent tables;
-    Framework::DataTableBase* table = types[in.selector % types.size()].createTable(tables, "");
+    Framework::DataTableBase* table = RowType(in.selector).createTable(tables, "");
     std::string error;
     table->ParseText(in.text, nullptr, &error);
     return 0;

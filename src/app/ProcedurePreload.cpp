@@ -105,7 +105,8 @@ void ProcedurePreload::LoadSoundsWhenTablesArrived() {
     }
     if (const auto* sounds = tables.GetDataTable<DRSound>()) {
         for (const DRSound* row : sounds->GetAllDataRows()) {
-            LoadSound("Sound", row->Id(), AssetUtility::GetSoundAsset(row->AssetName()), false);
+            // Loops (the boat's water) are long: decoded while they play, not all at boot.
+            LoadSound("Sound", row->Id(), AssetUtility::GetSoundAsset(row->AssetName()), row->Loop());
         }
     }
     if (const auto* uiSounds = tables.GetDataTable<DRUISound>()) {

@@ -256,7 +256,8 @@ Json CollectAudio() {
     for (const Framework::PlayedSound& p : sound->GetPlayedSounds()) {
         played.push_back(Json{{"id", p.tag},
                               {"clip", p.assetName ? *p.assetName : std::string()},
-                              {"group", p.group ? *p.group : std::string()}});
+                              {"group", p.group ? *p.group : std::string()},
+                              {"t", p.time}});
     }
     const std::string& music = sound->GetMusicAssetName();
     Json groups = Json::object();

@@ -37,6 +37,7 @@ Engine::GameObject* GameEntry::CreateFrameworkObject(const GameEntrySettings& se
     for (const char* group : {"Music", "Sound", "UISound"}) {
         sound->AddSoundGroup(group);
     }
+    sound->SetDecodeSounds(settings.decodeSounds);
     sound->SetAssetLoader([resource](const std::string& name, int priority, LoadAssetCallbacks callbacks,
                                      const void* userData) {
         resource->LoadAsset(name, priority, std::move(callbacks), userData);

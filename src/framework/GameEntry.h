@@ -25,6 +25,7 @@ struct GameEntrySettings {
     std::filesystem::path packagePath; // the pack file, for package resource mode
     std::filesystem::path dataFolder;  // where settings are saved
     bool packageMode = false;          // read the pack instead of loose files
+    bool decodeSounds = true;          // false for runs nobody hears (see SoundComponent)
 };
 
 // The entry to the framework: static references to its managers, filled when the entry

@@ -36,6 +36,7 @@ Engine::GameObject* Build() {
     stripRect->SetOffsetMax({0, 0});
     auto* background = strip->AddComponent<Engine::Image>();
     background->SetColor({0.55f, 0.12f, 0.1f, 0.85f});
+    background->raycastTarget = false; // a notice, not a button: taps go through to the game
 
     Engine::GameObject* label =
         Engine::GameObject::CreateWith<Engine::RectTransform>("Text", strip->GetTransform());
@@ -48,6 +49,7 @@ Engine::GameObject* Build() {
     text->fontSize = 36;
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->SetColor({1.0f, 0.95f, 0.9f, 1.0f});
+    text->raycastTarget = false;
     return root;
 }
 

@@ -41,7 +41,7 @@ protected:
         std::string error;
         for (const Game::DRSound* row : tables.GetDataTable<Game::DRSound>()->GetAllDataRows()) {
             const std::string name = Game::AssetUtility::GetSoundAsset(row->AssetName());
-            ASSERT_TRUE(sound.AddSound(name, ShippedBytes(name), false, &error)) << error;
+            ASSERT_TRUE(sound.AddSound(name, ShippedBytes(name), row->Loop(), &error)) << error;
         }
         for (const Game::DRMusic* row : tables.GetDataTable<Game::DRMusic>()->GetAllDataRows()) {
             const std::string name = Game::AssetUtility::GetMusicAsset(row->AssetName());

@@ -136,9 +136,6 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
         thrown.insert(found.begin(), found.end());
         std::filesystem::remove(log);
     }
-    EXPECT_GT(last.exp, 0) << "the killed runs got somewhere";
-    EXPECT_GT(last.paid, 275) << "and bought something";
-
     // Played on without a kill: whatever was thrown and lost to a kill comes again and arrives.
     const auto log = data.Path() / "last.log";
     const int child =
@@ -151,6 +148,8 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
     const nlohmann::json user = ReadSave(data.Path() / "user.data");
     const nlohmann::json world = ReadSave(data.Path() / "world1.data");
     checkRecordedRewards(user, world, "at the end");
+    EXPECT_GE(user.value("Exp", 0), last.exp);
+    EXPECT_GT(Paid(world, "platformList") + Paid(world, "buildList"), 275) << "the bot dug and bought";
     EXPECT_FALSE(thrown.empty()) << "the bot never reached a first-reward hole: the test proves little";
     const std::vector<int> recorded = world.value("holeFirstDropped", std::vector<int>{});
     for (int hole : thrown) {

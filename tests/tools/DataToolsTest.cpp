@@ -101,3 +101,13 @@ TEST_F(DataToolsTest, TableToolMakesBinaryTablesTheGameReads) {
                 testing::HasSubstr("no row type Game.DRNope"));
     EXPECT_EQ(code, 1);
 }
+
+// A platform far beyond what the grid can index is refused by the checker, record named.
+TEST_F(DataToolsTest, LayoutCheckRefusesCoordinatesBeyondTheWorld) {
+    folder.Write("World1.asset", R"({"PlayerPos": [0,0,0], "Platforms": [{"Pos": [0,0,0], "ConfigId": 1, "RoadType": 1},
+        {"Pos": [1e9,0,0], "ConfigId": 1, "RoadType": 1}], "BoundMin": [0,0,0], "BoundMax": [1,0,1]})");
+    int code = 0;
+    const std::string out = Tool("quarn-layout check " + folder.File("World1.asset"), &code);
+    EXPECT_NE(code, 0);
+    EXPECT_THAT(out, testing::HasSubstr("Platforms[1].Pos: 1000000000 is outside the world's -500 ... 500"));
+}

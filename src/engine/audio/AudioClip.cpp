@@ -6,6 +6,7 @@
 #include <stb_vorbis.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
@@ -102,6 +103,29 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& name, const u
         return fail(fmt::format("can't convert it: {}", why));
     }
     return std::make_shared<AudioClip>(name, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::ProbeOgg(const std::string& name, const uint8_t* data, size_t size,
+                                               std::string* error) {
+    if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        if (error) {
+            *error = size == 0 ? "the file is empty" : "the file is too large";
+        }
+        return nullptr;
+    }
+    int code = 0;
+    stb_vorbis* decoder = stb_vorbis_open_memory(data, static_cast<int>(size), &code, nullptr);
+    if (!decoder) {
+        if (error) {
+            *error = fmt::format("not an Ogg Vorbis file (decoder error {})", code);
+        }
+        return nullptr;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
+    const double seconds =
+        static_cast<double>(stb_vorbis_stream_length_in_samples(decoder)) / std::max(1u, info.sample_rate);
+    stb_vorbis_close(decoder);
+    return std::make_shared<AudioClip>(name, static_cast<size_t>(seconds * SAMPLE_RATE));
 }
 
 } // namespace Engine

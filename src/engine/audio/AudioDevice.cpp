@@ -9,8 +9,14 @@
 namespace Engine {
 
 namespace {
-// How far ahead of the speaker the queue is kept filled: enough for a slow frame.
+// How far ahead of the speaker the queue is kept filled: at least this, and enough for the
+// frames actually coming, so a slow device does not run dry between two frames (a dry queue
+// is a gap, and a gap clicks). Never more than the longest lag a tap may have before its sound.
 constexpr float QUEUE_AHEAD_SECONDS = 0.08f;
+constexpr float MAX_QUEUE_AHEAD_SECONDS = 0.25f;
+constexpr float FRAMES_AHEAD = 2.5f;
+// How quickly the lead shrinks back once frames come quicker again (per frame).
+constexpr float AHEAD_EASE = 0.98f;
 } // namespace
 
 size_t SilentAudioDevice::FramesWanted(float unscaledDelta) {
@@ -37,9 +43,12 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_CloseAudioDevice(m_Device);
 }
 
-size_t SdlAudioDevice::FramesWanted(float /*unscaledDelta*/) {
+size_t SdlAudioDevice::FramesWanted(float unscaledDelta) {
+    const float wanted =
+        std::clamp(unscaledDelta * FRAMES_AHEAD, QUEUE_AHEAD_SECONDS, MAX_QUEUE_AHEAD_SECONDS);
+    m_AheadSeconds = std::max(wanted, std::max(QUEUE_AHEAD_SECONDS, m_AheadSeconds * AHEAD_EASE));
     const size_t queued = SDL_GetQueuedAudioSize(m_Device) / (sizeof(float) * AudioClip::CHANNELS);
-    const size_t target = static_cast<size_t>(QUEUE_AHEAD_SECONDS * AudioClip::SAMPLE_RATE);
+    const size_t target = static_cast<size_t>(m_AheadSeconds * AudioClip::SAMPLE_RATE);
     return queued >= target ? 0 : target - queued;
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     explicit SdlAudioDevice(unsigned device) : m_Device(device) {}
     unsigned m_Device;
+    float m_AheadSeconds = 0; // how much sound is kept queued now
 };
 
 } // namespace Engine

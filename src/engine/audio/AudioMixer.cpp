@@ -180,6 +180,18 @@ void AudioMixer::MixClip(Voice& v, float* out, size_t frames) {
         v.done = true;
         return;
     }
+    if (!v.clip->HasSamples()) {
+        // A stand-in: nothing to hear, only its time passes.
+        v.position += static_cast<double>(v.pitch) * static_cast<double>(frames);
+        if (v.position >= static_cast<double>(clipFrames)) {
+            if (v.loop) {
+                v.position = std::fmod(v.position, static_cast<double>(clipFrames));
+            } else {
+                v.done = true;
+            }
+        }
+        return;
+    }
     for (size_t i = 0; i < frames && !v.done; ++i) {
         if (v.position >= static_cast<double>(clipFrames)) {
             if (!v.loop) {

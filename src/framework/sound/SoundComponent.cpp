@@ -26,6 +26,7 @@ std::unique_ptr<Engine::Component> SoundComponent::Clone() const {
         copy->m_Groups.push_back(std::make_unique<SoundGroup>(*group));
     }
     copy->m_Loader = m_Loader;
+    copy->m_DecodeSounds = m_DecodeSounds;
     return copy;
 }
 
@@ -62,7 +63,9 @@ bool SoundComponent::AddSound(const std::string& assetName, AssetBytes bytes, bo
             }
             return false;
         }
-        sound.clip = Engine::AudioClip::DecodeOgg(assetName, bytes->data(), bytes->size(), error);
+        sound.clip = m_DecodeSounds
+                         ? Engine::AudioClip::DecodeOgg(assetName, bytes->data(), bytes->size(), error)
+                         : Engine::AudioClip::ProbeOgg(assetName, bytes->data(), bytes->size(), error);
         if (!sound.clip) {
             return false;
         }
@@ -109,7 +112,7 @@ void SoundComponent::LoadSound(const std::string& assetName, bool streamed, int 
 }
 
 void SoundComponent::Remember(int tag, const std::string* assetName, const std::string* group, float pitch) {
-    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group, pitch};
+    m_History[m_HistoryNext] = PlayedSound{tag, assetName, group, pitch, Engine::Time::GetUnscaledTime()};
     m_HistoryNext = (m_HistoryNext + 1) % HISTORY_SIZE;
     m_HistoryCount = std::min(m_HistoryCount + 1, HISTORY_SIZE);
 }

@@ -29,6 +29,7 @@ struct PlayedSound {
     const std::string* assetName = nullptr;
     const std::string* group = nullptr;
     float pitch = 1;
+    float time = 0; // unscaled seconds since start when it was asked for
 };
 
 // The sound manager: sound groups with their mutes and volumes, the clips loaded through the
@@ -75,6 +76,10 @@ public:
     size_t GetSoundGroupCount() const { return m_Groups.size(); }
 
     void SetAssetLoader(AssetLoader loader) { m_Loader = std::move(loader); }
+    // Whether loaded clips are decoded (the default). A run that nobody hears (headless,
+    // screenshots) only checks their headers and keeps silent stand-ins of the same length:
+    // the boot stays short and every sound still starts, ends and is listed as it would be.
+    void SetDecodeSounds(bool decode) { m_DecodeSounds = decode; }
     // Loads a sound asset in a later frame and keeps it for PlaySound; `streamed` ones are
     // only checked now and decoded while they play. Exactly one callback runs. A name loaded
     // before succeeds at once.
@@ -133,6 +138,7 @@ private:
     };
     std::vector<Started> m_Voices; // the sounds started here
     AssetLoader m_Loader;
+    bool m_DecodeSounds = true;
     std::array<PlayedSound, HISTORY_SIZE> m_History{};
     size_t m_HistoryNext = 0;
     size_t m_HistoryCount = 0;

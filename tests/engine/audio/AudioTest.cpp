@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -170,6 +171,28 @@ TEST(AudioClipTest, OggClipsDecodeToStereoAtTheMixerRateAndBadBytesSayWhy) {
     EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
     EXPECT_EQ(AudioClip::DecodeOgg("empty", nullptr, 0, &error), nullptr);
     EXPECT_NE(error.find("empty"), std::string::npos);
+}
+
+TEST(AudioClipTest, AProbedClipLastsAsLongAsTheDecodedOneAndIsSilent) {
+    const auto bytes = ShippedBytes("Sounds/Sound_Dig.ogg");
+    std::string error;
+    const AudioClipPtr decoded = AudioClip::DecodeOgg("dig", bytes->data(), bytes->size(), &error);
+    const AudioClipPtr probed = AudioClip::ProbeOgg("dig", bytes->data(), bytes->size(), &error);
+    ASSERT_TRUE(decoded && probed) << error;
+    EXPECT_FALSE(probed->HasSamples());
+    EXPECT_NEAR(static_cast<double>(probed->GetFrameCount()), static_cast<double>(decoded->GetFrameCount()),
+                2.0);
+    AudioMixer mixer;
+    const auto id = mixer.Play(probed, "Sound");
+    std::vector<float> out(1000 * 2, 1.0f);
+    mixer.Mix(out.data(), 1000);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    std::vector<float> rest(probed->GetFrameCount() * 2);
+    mixer.Mix(rest.data(), probed->GetFrameCount() - 1000);
+    EXPECT_FALSE(mixer.IsPlaying(id)) << "it ends when the real one would";
+    const std::vector<uint8_t> garbage(64, 1);
+    EXPECT_EQ(AudioClip::ProbeOgg("bad", garbage.data(), garbage.size(), &error), nullptr);
 }
 
 TEST(AudioClipTest, MusicStreamsOpenChecksTheFileAndReadsItAPieceAtATime) {
