@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs every Debian package listed in scripts/packages.txt that is not installed yet.
+# Usage: scripts/install-deps.sh [web] ("web" adds the lines marked "web:", for the browser build).
 # Runs unattended; needs root (or sudo) only when something is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+if [ "${1:-}" = web ]; then
+    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt" | sed 's/^web://')
+else
+    mapfile -t wanted < <(grep -v -E '^\s*(#|$|web:)' "$here/packages.txt")
+fi
+# QUARN_EXTRA_PACKAGES: more packages for this call only (scripts/web.sh adds node and npm
+# where the machine has no npm of its own).
+read -r -a extra <<<"${QUARN_EXTRA_PACKAGES:-}"
+wanted+=("${extra[@]}")
 missing=()
 for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

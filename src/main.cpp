@@ -3,6 +3,7 @@
 #include "app/QuarnApp.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::cout << Game::GameOptions::Usage();
         return 0;
     }
-    Game::QuarnApp app(*options);
-    return app.Run();
+    // On the heap: in the browser the game's frames run after main's stack has been unwound.
+    auto app = std::make_unique<Game::QuarnApp>(*options);
+    return app->Run();
 }

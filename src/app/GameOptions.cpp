@@ -6,7 +6,7 @@
 namespace Game {
 
 const char* GameOptions::Usage() {
-    return "usage: quarn [--assets DIR] [--data-dir DIR] [--size WxH] [--seed N]\n"
+    return "usage: quarn [--assets DIR | --package FILE] [--data-dir DIR] [--size WxH] [--seed N]\n"
            "             [--headless] [--dt SECONDS] [--frames N | --seconds S]\n"
            "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n"
            "             [--autoplay] [--economy FILE.csv]\n";
@@ -69,7 +69,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--dump-state" ||
-                   arg == "--screenshot" || arg == "--log" || arg == "--economy") {
+                   arg == "--screenshot" || arg == "--log" || arg == "--economy" || arg == "--package") {
             if (!value(v) || v.empty()) {
                 return fail(arg + " needs a path");
             }
@@ -79,6 +79,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                                 : arg == "--dump-state" ? o.dumpStateFile
                                 : arg == "--screenshot" ? o.screenshotFile
                                 : arg == "--economy"    ? o.economyFile
+                                : arg == "--package"    ? o.packageFile
                                                         : o.logFile;
             slot = v;
         } else if (arg == "--size") {
@@ -112,6 +113,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         } else {
             return fail("unknown argument '" + arg + "'");
         }
+    }
+    if (!o.assetsDir.empty() && !o.packageFile.empty()) {
+        return fail("--assets and --package can't be used together");
     }
     if (!o.economyFile.empty() && !o.autoplay) {
         return fail("--economy needs --autoplay: the economy log is written by the bot");

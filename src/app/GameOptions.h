@@ -9,8 +9,9 @@ namespace Game {
 
 // What the quarn command line asked for.
 struct GameOptions {
-    std::string assetsDir; // folder holding Game/; empty: the repository's assets/
-    std::string dataDir;   // saves and settings; empty: the per-user folder
+    std::string assetsDir;   // folder holding Game/; empty: the repository's assets/
+    std::string dataDir;     // saves and settings; empty: the per-user folder
+    std::string packageFile; // the asset pack (Game.pack); set: package mode instead of loose files
     int width = 540;
     int height = 1140;
     bool sizeGiven = false;

@@ -1,5 +1,6 @@
 #include "app/QuarnApp.h"
 
+#include "app/BrowserHooks.h"
 #include "app/GameEntry.h"
 #include "app/ProcedureBoot.h"
 #include "app/ProcedureChangeScene.h"
@@ -62,10 +63,16 @@ bool QuarnApp::SetUp() {
     if (m_Options.seed) {
         Engine::Random::InitState(*m_Options.seed);
     }
-    if (m_Options.assetsDir.empty()) {
+    if (!m_Options.packageFile.empty()) {
+        if (!std::filesystem::is_regular_file(m_Options.packageFile)) {
+            std::cerr << "quarn: the asset pack '" << m_Options.packageFile << "' does not exist\n";
+            return false;
+        }
+    } else if (m_Options.assetsDir.empty()) {
         m_Options.assetsDir = DefaultAssetsDir();
     }
-    if (!std::filesystem::is_directory(std::filesystem::path(m_Options.assetsDir) / "Game")) {
+    if (m_Options.packageFile.empty() &&
+        !std::filesystem::is_directory(std::filesystem::path(m_Options.assetsDir) / "Game")) {
         std::cerr << "quarn: '" << m_Options.assetsDir << "' holds no Game/ folder of assets\n";
         return false;
     }
@@ -122,6 +129,8 @@ nlohmann::ordered_json QuarnApp::BotSummary() const {
 void QuarnApp::StartFramework() {
     Framework::GameEntrySettings settings;
     settings.assetRoot = m_Options.assetsDir;
+    settings.packagePath = m_Options.packageFile;
+    settings.packageMode = !m_Options.packageFile.empty();
     settings.dataFolder = m_Options.dataDir;
     // Headless runs and screenshots open no sound device: nobody hears the clips.
     settings.decodeSounds = !m_Options.headless && m_Options.screenshotFile.empty();
@@ -183,6 +192,7 @@ bool QuarnApp::OnFrame(float delta) {
     if (m_BootError.empty()) {
         if (auto error = FindBootError()) {
             m_BootError = *error;
+            BrowserHooks::SetBootError(m_BootError);
             BootErrorScreen::Show(m_BootError);
             if (m_Options.headless) {
                 return false;
@@ -241,16 +251,22 @@ int QuarnApp::Run() {
     app.fixedStep = static_cast<float>(m_Options.dt);
     int code = 1;
     {
-        Engine::Application application(app);
-        if (!application.Start()) {
+        // On the heap: in the browser Run hands the frames to the page and main's stack is gone
+        // while they run.
+        auto application = std::make_unique<Engine::Application>(app);
+        if (!application->Start()) {
             std::cerr << "quarn: can't open the game's window or its off-screen stand-in\n";
             return 1;
         }
+#ifndef __EMSCRIPTEN__
+        // In the browser the page sizes the canvas (full screen, at the device's pixel ratio)
+        // and the screen follows it.
         Engine::Screen::SetResolution(m_Options.width, m_Options.height, false);
+#endif
         Engine::Graphics::PrepareBuiltInShaders();
         StartFramework();
-        application.SetFrameHook([this](float delta) { return OnFrame(delta); });
-        code = application.Run();
+        application->SetFrameHook([this](float delta) { return OnFrame(delta); });
+        code = application->Run();
         if (!m_Options.dumpStateFile.empty() &&
             !StateDump::Write(m_Options.dumpStateFile, m_BootError, BotSummary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";

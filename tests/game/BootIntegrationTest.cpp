@@ -41,6 +41,23 @@ TEST(BootIntegrationTest, BootChainReachesTheMainProcedureWithTheStartFormOpen) 
     EXPECT_GT(run.FindLine("World 1 is running", scene), scene);
 }
 
+TEST(BootIntegrationTest, ThePackBootsThroughPackageModeToTheRunningWorld) {
+    TempFolder data;
+    const GameRun run = RunGame(data, {"--package", std::string(QUARN_BINARY_DIR) + "/Game.pack"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const int mode = run.FindLine("Package resource mode detected.");
+    ASSERT_GE(mode, 0) << run.log;
+    const int init = run.FindLine("Init resources complete.", mode);
+    EXPECT_GT(init, mode) << run.log;
+    EXPECT_GT(run.FindLine("World 1 is running", init), init) << run.log;
+    EXPECT_EQ(run.FindLine("Editor resource mode detected."), -1);
+    EXPECT_EQ(run.state["status"], "START");
+
+    const GameRun missing = RunGame(data, {"--package", (data.Path() / "none.pack").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.errors.find("none.pack' does not exist"), std::string::npos) << missing.errors;
+}
+
 TEST(BootIntegrationTest, AStickHeldUpWalksTheDiggerNorthAtItsSpeed) {
     TempFolder data;
     const GameRun still = RunGame(data, {"--seconds", "1"});

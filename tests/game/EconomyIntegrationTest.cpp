@@ -61,10 +61,11 @@ TEST(EconomyIntegrationTest, TheTradePostTurnsSandIntoGoldAtTheWorldsRateFasterA
     const GameRun run = RunGame(data, {"--script", (data.Path() / "trade.json").string(), "--seconds", "16"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto& trade = Build(run, TRADE);
-    ASSERT_EQ(trade["tradeValue"], nlohmann::json::array({4, 1})) << trade.dump();
+    ASSERT_EQ(trade["tradeValue"], nlohmann::json::array({5, 2})) << trade.dump();
     const int gold = run.state["user"]["Gold"].get<int>();
     const int sold = 100000 - run.state["user"]["Sand"].get<int>();
-    EXPECT_EQ(sold, gold * 4) << "four sand for each gold, whole units only";
+    EXPECT_EQ(sold % 5, 0) << "whole units of five sand only";
+    EXPECT_EQ(gold, sold / 5 * 2) << "two gold for every five sand";
     // About 14 s in the zone: at speed 1 that is 46 steps of one unit; the speed grows 2 % a
     // step and the steps come closer.
     EXPECT_GT(trade["exchangeSpeed"].get<double>(), 2.0);

@@ -56,6 +56,7 @@ TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
         {{"--dt", "0.5"}, "from 0.0001 to 0.25"},
         {{"--seed", "x"}, "--seed needs"},
         {{"--assets"}, "--assets needs a path"},
+        {{"--package", "Game.pack", "--assets", "a"}, "can't be used together"},
         {{"--script", "--headless"}, "--script needs a path"},
     };
     for (const auto& [args, expected] : cases) {

@@ -159,6 +159,18 @@ TEST_F(InputJoystickTest, DirectionGrowsToTheRadiusThenStaysAtOne) {
     }
 }
 
+TEST_F(InputJoystickTest, APressAndADragInOneFrameSteerFromWhereTheFingerWentDown) {
+    // A slow frame on a phone: the finger went down and moved on before the frame began.
+    Engine::Input::FeedPointerDown({270, 200});
+    Engine::Input::FeedPointerMove({270 + 60, 200 + 80});
+    Step();
+    EXPECT_EQ(BasePos(), Vector2(0, 200)) << "the base sits where the finger went down";
+    ASSERT_FALSE(events.moves.empty());
+    const Vector3 direction = events.moves.back();
+    EXPECT_NEAR(direction.y / direction.x, 0.8f / 0.6f, 1e-4f);
+    EXPECT_NEAR(glm::length(direction), 0.5f, 1e-4f);
+}
+
 TEST_F(InputJoystickTest, TouchOutsideTheAreaNeverDrags) {
     Down({270, 900});
     Move({270, 300});

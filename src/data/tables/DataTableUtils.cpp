@@ -1,5 +1,7 @@
 #include "data/tables/DataTableUtils.h"
 
+#include "engine/core/NumberText.h"
+
 #include <charconv>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -81,9 +83,7 @@ float DataTableUtils::ParseFloat(std::string_view value) {
         digits.remove_prefix(1);
     }
     float result = 0;
-    const auto [end, ec] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), result, std::chars_format::general);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    if (digits.empty() || !Engine::NumberText::ParseFloat(digits, result)) {
         throw std::invalid_argument(fmt::format("'{}' is not a number", value));
     }
     return result;

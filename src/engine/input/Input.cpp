@@ -6,9 +6,12 @@ void Input::FeedPointerDown(const Vector2& position) {
     s.rawHeld = true;
     s.wentDown = true;
     s.rawPosition = position;
+    s.rawPressPosition = position;
 }
 
-void Input::FeedPointerMove(const Vector2& position) { s.rawPosition = position; }
+void Input::FeedPointerMove(const Vector2& position) {
+    s.rawPosition = position;
+}
 
 void Input::FeedPointerUp(const Vector2& position) {
     s.rawHeld = false;
@@ -23,6 +26,7 @@ void Input::LatchFrame() {
     s.deferredUp = s.wentDown && s.wentUp && !s.rawHeld;
     s.held = s.rawHeld || s.deferredUp;
     s.position = s.rawPosition;
+    s.pressPosition = s.wentDown ? s.rawPressPosition : s.rawPosition;
     s.keyAxis = s.pendingKeyAxis;
     s.wentDown = false;
     s.wentUp = false;

@@ -10,6 +10,7 @@ struct InputState {
     bool down = false;
     bool up = false;
     Vector2 position{0, 0};
+    Vector2 pressPosition{0, 0};
     Vector2 keyAxis{0, 0};
     // raw, since the last latch
     bool rawHeld = false;
@@ -17,6 +18,7 @@ struct InputState {
     bool wentUp = false;
     bool deferredUp = false;
     Vector2 rawPosition{0, 0};
+    Vector2 rawPressPosition{0, 0};
     Vector2 pendingKeyAxis{0, 0};
 };
 
@@ -33,6 +35,9 @@ public:
     // True only in the frame the pointer came up.
     static bool GetPointerUp() { return s.up; }
     static Vector2 GetPointerPosition() { return s.position; }
+    // Where the pointer went down, in the frame it went down (the position otherwise). A slow
+    // frame can bring a press and a drag at once; the press keeps its own place.
+    static Vector2 GetPointerPressPosition() { return s.pressPosition; }
     // Keyboard steering on desktop: x right, y up, each in [-1, 1].
     static Vector2 GetKeyAxis() { return s.keyAxis; }
 

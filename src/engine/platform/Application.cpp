@@ -13,6 +13,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <charconv>
 
 namespace Engine {
@@ -96,7 +99,11 @@ bool Application::Start() {
     settings.width = m_Options.width;
     settings.height = m_Options.height;
     settings.hidden = IsOffscreen();
+#ifdef __EMSCRIPTEN__
+    settings.vsync = false; // the animation frame paces the browser's loop already
+#else
     settings.vsync = !IsOffscreen();
+#endif
     m_Window = Window::Open(settings);
     if (!m_Window) {
         return false;
@@ -119,6 +126,15 @@ void Application::SyncScreenSize() {
     const glm::ivec2 win = m_Window->GetWindowSize();
     const glm::ivec2 px = m_Window->GetDrawableSize();
     m_Pump->SetSizes(win.x, win.y, px.x, px.y);
+#ifdef __EMSCRIPTEN__
+    if (m_PageInsetsChanged || px.x != m_LastWidth || px.y != m_LastHeight) {
+        m_PageInsetsChanged = false;
+        const float sx = win.x > 0 ? static_cast<float>(px.x) / static_cast<float>(win.x) : 1.0f;
+        const float sy = win.y > 0 ? static_cast<float>(px.y) / static_cast<float>(win.y) : 1.0f;
+        Screen::SetSimulatedInsets(m_PageInsets[0] * sx, m_PageInsets[1] * sx, m_PageInsets[2] * sy,
+                                   m_PageInsets[3] * sy);
+    }
+#endif
     if (px.x != m_LastWidth || px.y != m_LastHeight) {
         // The window changed (or was just opened): the screen follows it.
         m_LastWidth = px.x;
@@ -155,43 +171,45 @@ bool Application::WriteScreenshot() {
     return true;
 }
 
-int Application::Run() {
-    const bool fixedStep = !UsesWindow() || IsOffscreen();
-    int limit = m_Options.frames;
-    if (limit < 0 && fixedStep && !m_FrameHook) {
-        limit = IsOffscreen() ? 1 : 60;
+bool Application::RunFrame() {
+    if (m_QuitRequested || (m_FrameLimit >= 0 && m_Frame >= m_FrameLimit)) {
+        return false;
     }
-    Uint64 last = UsesWindow() ? SDL_GetPerformanceCounter() : 0;
-    for (int frame = 0; !m_QuitRequested && (limit < 0 || frame < limit); ++frame) {
-        if (m_Pump) {
-            if (!m_Pump->Poll()) {
-                break;
-            }
-            if (m_Paused) {
-                // In the background: no frames, no drawing; wake up for events only.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                --frame;
-                continue;
-            }
-            SyncScreenSize();
+    if (m_Pump) {
+        if (!m_Pump->Poll()) {
+            return false;
         }
-        float delta = m_Options.fixedStep;
-        if (!fixedStep) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            delta = static_cast<float>(static_cast<double>(now - last) /
-                                       static_cast<double>(SDL_GetPerformanceFrequency()));
-            delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
-            last = now;
+        if (m_Paused) {
+#ifndef __EMSCRIPTEN__
+            // In the background: no frames, no drawing; wake up for events only. (The browser
+            // stops animation frames of a hidden page on its own.)
+            SDL_WaitEventTimeout(nullptr, 100);
+#endif
+            m_LastCounter = SDL_GetPerformanceCounter();
+            return true;
         }
-        if (m_FrameHook && !m_FrameHook(delta)) {
-            break;
-        }
-        Runtime::Tick(delta);
-        if (m_Window && !IsOffscreen()) {
-            m_Window->Present();
-        }
+        SyncScreenSize();
     }
+    float delta = m_Options.fixedStep;
+    if (!UsesFixedStep()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = static_cast<float>(static_cast<double>(now - m_LastCounter) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency()));
+        delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
+        m_LastCounter = now;
+    }
+    if (m_FrameHook && !m_FrameHook(delta)) {
+        return false;
+    }
+    Runtime::Tick(delta);
+    if (m_Window && !IsOffscreen()) {
+        m_Window->Present();
+    }
+    ++m_Frame;
+    return true;
+}
+
+int Application::Finish() {
     int code = 0;
     if (IsOffscreen() && !WriteScreenshot()) {
         code = 1;
@@ -200,4 +218,70 @@ int Application::Run() {
     return code;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// The application whose frames the page runs; the page's calls reach it through this.
+Application* s_BrowserApplication = nullptr;
+} // namespace
+
+void Application::OnPageHidden() {
+    // The game saves what is dirty now: the page may never get another frame.
+    if (m_Pump) {
+        m_Pump->SetPaused(true);
+    }
+}
+
+void Application::SetPageSafeArea(float left, float right, float top, float bottom) {
+    m_PageInsets[0] = std::max(0.0f, left);
+    m_PageInsets[1] = std::max(0.0f, right);
+    m_PageInsets[2] = std::max(0.0f, top);
+    m_PageInsets[3] = std::max(0.0f, bottom);
+    m_PageInsetsChanged = true;
+}
+
+void Application::BrowserFrame(void* app) {
+    auto* self = static_cast<Application*>(app);
+    if (!self->RunFrame()) {
+        emscripten_cancel_main_loop();
+        self->Finish();
+    }
+}
+#endif
+
+int Application::Run() {
+    m_Frame = 0;
+    m_FrameLimit = m_Options.frames;
+    if (m_FrameLimit < 0 && UsesFixedStep() && !m_FrameHook) {
+        m_FrameLimit = IsOffscreen() ? 1 : 60;
+    }
+    m_LastCounter = UsesWindow() ? SDL_GetPerformanceCounter() : 0;
+#ifdef __EMSCRIPTEN__
+    if (!UsesFixedStep()) {
+        // The browser owns the loop: one frame per animation frame. This never returns; the
+        // application and everything above it on the stack stay alive for the page's life.
+        s_BrowserApplication = this;
+        emscripten_set_main_loop_arg(&Application::BrowserFrame, this, 0, true);
+    }
+#endif
+    while (RunFrame()) {
+    }
+    return Finish();
+}
+
 } // namespace Engine
+
+#ifdef __EMSCRIPTEN__
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void quarn_page_hidden() {
+    if (Engine::s_BrowserApplication) {
+        Engine::s_BrowserApplication->OnPageHidden();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void quarn_set_safe_area(float left, float right, float top, float bottom) {
+    if (Engine::s_BrowserApplication) {
+        Engine::s_BrowserApplication->SetPageSafeArea(left, right, top, bottom);
+    }
+}
+}
+#endif

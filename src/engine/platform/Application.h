@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-
 #include <memory>
 #include <string>
 
@@ -38,7 +38,8 @@ public:
 
     // Opens the window (or off-screen context) and makes the renderer; false when it can't.
     bool Start();
-    // Runs frames until quit or the frame limit; returns the exit code.
+    // Runs frames until quit or the frame limit; returns the exit code. In the browser the
+    // frames run on the page's animation frame instead and Run returns at once, for good.
     int Run();
     void RequestQuit() { m_QuitRequested = true; }
     // Called before every frame with the frame's delta; returning false ends the run. With a
@@ -55,6 +56,24 @@ private:
     void SyncScreenSize();
     void OnPause(bool paused);
     bool WriteScreenshot();
+    // One turn of the frame loop; false when the run is over.
+    bool RunFrame();
+    // Ends the run: the screenshot, the quit message; returns the exit code.
+    int Finish();
+    bool UsesFixedStep() const { return !UsesWindow() || IsOffscreen(); }
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* app);
+
+public:
+    // The page's calls (web build): the page was hidden; the safe area's insets in CSS pixels.
+    void OnPageHidden();
+    void SetPageSafeArea(float left, float right, float top, float bottom);
+
+private:
+    // The insets in CSS pixels, turned into drawable pixels whenever the canvas changes size.
+    float m_PageInsets[4] = {0, 0, 0, 0};
+    bool m_PageInsetsChanged = false;
+#endif
 
     AppOptions m_Options;
     bool m_SdlStarted = false;
@@ -66,6 +85,9 @@ private:
     bool m_QuitRequested = false;
     bool m_Paused = false;
     int m_LastWidth = 0, m_LastHeight = 0;
+    int m_Frame = 0;
+    int m_FrameLimit = -1;
+    uint64_t m_LastCounter = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void SdlEventPump::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {

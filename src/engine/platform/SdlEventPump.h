@@ -25,9 +25,11 @@ public:
     // Window units (origin top-left) to screen pixels (origin bottom-left).
     Vector2 ToScreen(float x, float y) const;
     bool IsPaused() const { return m_Paused; }
+    // Goes to or comes back from the background (calls `onPause` on a change). The browser's
+    // page calls it directly when it is hidden, before SDL's own event arrives.
+    void SetPaused(bool paused);
 
 private:
-    void SetPaused(bool paused);
     void OnKey(SDL_Keycode key, bool down);
 
     int m_WindowWidth = 1, m_WindowHeight = 1;

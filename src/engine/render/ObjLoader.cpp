@@ -1,6 +1,7 @@
 #include "engine/render/ObjLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 #include <charconv>
 #include <fstream>
@@ -37,8 +38,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 
 float ParseFloat(std::string_view word) {
     float value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) {
+    if (!NumberText::ParseFloat(word, value)) {
         throw ParseError{"bad number '" + std::string(word) + "'"};
     }
     return value;

@@ -6,7 +6,11 @@
 namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    if (!m_RectKnown && GetTransform()) {
+        m_Rect = dynamic_cast<RectTransform*>(GetTransform());
+        m_RectKnown = true;
+    }
+    return m_Rect;
 }
 
 uint64_t Graphic::GetContentHash() const {

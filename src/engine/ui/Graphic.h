@@ -16,6 +16,11 @@ class RectTransform;
 // and its alpha (own colour times the canvas groups above) is above zero.
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    // A copy draws alike but finds its own rectangle.
+    Graphic(const Graphic& other)
+        : Component(other), raycastTarget(other.raycastTarget), material(other.material),
+          m_Color(other.m_Color), m_Tint(other.m_Tint) {}
     bool WantsFrameCalls() const override { return false; }
 
     const Vector4& GetColor() const { return m_Color; }
@@ -44,9 +49,13 @@ public:
     // True when the local point lies on the graphic (inside its rectangle by default).
     virtual bool HitTest(const Vector2& localPoint) const;
 
+    // The object's rectangle; null when it has a plain transform. Looked up once: an object
+    // keeps the transform it was made with.
     RectTransform* GetRectTransform() const;
 
 private:
+    mutable RectTransform* m_Rect = nullptr;
+    mutable bool m_RectKnown = false;
     Vector4 m_Color{1, 1, 1, 1};
     Vector4 m_Tint{1, 1, 1, 1};
 };

@@ -39,7 +39,9 @@ void UiSystem::OnFrameBegin() {
 
 void UiSystem::OnDown() {
     m_Data = PointerEventData{};
-    m_Data.position = m_Data.pressPosition = m_LastPosition = Input::GetPointerPosition();
+    // The press happens where the finger went down, even when it has moved on by this frame:
+    // the move then arrives as a drag in the same frame.
+    m_Data.position = m_Data.pressPosition = m_LastPosition = Input::GetPointerPressPosition();
     Graphic* hit = UiRaycaster::Raycast(m_Data.position);
     m_PressTarget = m_ClickTarget = m_DragTarget = nullptr;
     m_Pressed = hit != nullptr;

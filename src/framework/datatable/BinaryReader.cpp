@@ -1,6 +1,5 @@
 #include "framework/datatable/BinaryReader.h"
 
-#include <bit>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -47,7 +46,10 @@ int64_t BinaryReader::ReadInt64() {
 }
 
 float BinaryReader::ReadSingle() {
-    return std::bit_cast<float>(ReadInt32());
+    const int32_t bits = ReadInt32();
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value); // std::bit_cast, which the browser's library lacks
+    return value;
 }
 
 int32_t BinaryReader::Read7BitEncodedInt32() {

@@ -1,6 +1,6 @@
 #include "framework/datatable/BinaryWriter.h"
 
-#include <bit>
+#include <cstring>
 
 namespace Framework {
 
@@ -19,7 +19,9 @@ void BinaryWriter::WriteInt64(int64_t value) {
 }
 
 void BinaryWriter::WriteSingle(float value) {
-    WriteInt32(std::bit_cast<int32_t>(value));
+    int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits); // std::bit_cast, which the browser's library lacks
+    WriteInt32(bits);
 }
 
 void BinaryWriter::Write7BitEncodedInt32(int32_t value) {

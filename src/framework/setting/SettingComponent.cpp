@@ -1,6 +1,7 @@
 #include "framework/setting/SettingComponent.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 
 #include <cstdio>
 #include <fstream>
@@ -63,6 +64,7 @@ bool SettingComponent::Save() {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    Engine::PersistentStorage::Flush();
     return true;
 }
 

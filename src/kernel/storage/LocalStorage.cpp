@@ -1,6 +1,7 @@
 #include "kernel/storage/LocalStorage.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 #include "kernel/storage/EncryptionUtils.h"
 #include "kernel/storage/StorageSettings.h"
 
@@ -267,6 +268,7 @@ bool LocalStorage::WriteFile(const std::string& text, std::string* error) const 
         ::fsync(dir);
         ::close(dir);
     }
+    Engine::PersistentStorage::Flush();
     return true;
 }
 

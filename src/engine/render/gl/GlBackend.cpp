@@ -4,8 +4,12 @@
 #include "engine/render/Shaders.h"
 #include "engine/render/gl/GlShaderSources.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>

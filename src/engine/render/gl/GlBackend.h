@@ -19,8 +19,14 @@ namespace Engine {
 // from one shadow map. The view encoder decides which calls a frame needs; this class makes them.
 class GlBackend : public RenderBackend, private DrawDevice {
 public:
+    // The shaders' first line where the game runs: desktop GL 3.3, or WebGL 2 (GLES 3) in the browser.
+#ifdef __EMSCRIPTEN__
+    static constexpr const char* PLATFORM_VERSION_LINE = "#version 300 es";
+#else
+    static constexpr const char* PLATFORM_VERSION_LINE = "#version 330 core";
+#endif
     // `versionLine` starts every shader ("#version 330 core" or "#version 300 es").
-    explicit GlBackend(std::string versionLine = "#version 330 core");
+    explicit GlBackend(std::string versionLine = PLATFORM_VERSION_LINE);
     ~GlBackend() override;
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Game {
+
+// What the web page may ask the game (web build only): the state as JSON, the same fields as
+// `--dump-state` writes. The page's script calls `quarn_state` through the module.
+class BrowserHooks {
+public:
+    // The reason the game could not start, reported with the state; empty while it is fine.
+    static void SetBootError(const std::string& error);
+    // The state as compact JSON text, valid until the next call.
+    static const char* StateJson();
+};
+
+} // namespace Game
