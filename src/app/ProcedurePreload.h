@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/procedure/ProcedureBase.h"
+#include "map/layout/LayoutTables.h"
 
 #include <array>
 #include <map>
@@ -28,32 +29,8 @@ public:
         "Crown",    "Prize_cup", "CostItem",        "Effect_DigDust",
         "DropSand", "HudText",   "EffectHoleSmoke", "Holetreasure_light"};
     // Scene-object templates, in load order; each becomes the scene pool of its object's name.
-    // World 2's props (the blossom trees, bushes and the slate rock) come last.
-    static constexpr std::array<const char*, 25> SceneTemplateNames = {"Treasure_box",
-                                                                       "HoleSmall",
-                                                                       "HoleBig",
-                                                                       "HoleSmall2",
-                                                                       "HoleBig2",
-                                                                       "Level_up",
-                                                                       "AutoQuarry",
-                                                                       "Shop",
-                                                                       "Bridge",
-                                                                       "Wharf",
-                                                                       "Boat",
-                                                                       "Storage",
-                                                                       "Tree",
-                                                                       "Tree_02",
-                                                                       "Tree_03",
-                                                                       "Bush",
-                                                                       "Bush_02",
-                                                                       "Rock_01",
-                                                                       "Ai",
-                                                                       "Tree_Blossom",
-                                                                       "Tree_Blossom_02",
-                                                                       "Tree_Blossom_03",
-                                                                       "Bush_Blossom",
-                                                                       "Bush_Blossom_02",
-                                                                       "Rock_Slate"};
+    // The list is the map layer's, so layouts can only name what the game preloads.
+    static constexpr const auto& SceneTemplateNames = Quarn::SCENE_TEMPLATE_NAMES;
 
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

@@ -26,7 +26,14 @@ constexpr float COLLECT_RANGE = 7.0f;
 // Nothing bought for this long (seconds) is a stall worth telling.
 constexpr double STALL_TIME = 300.0;
 // Building types the bot looks for.
-constexpr int32_t TRADE = 0, BOAT_EXIT = 3, BOAT_ENTER = 4, UPGRADE = 6;
+constexpr int32_t TRADE = 0, BOAT_EXIT = 3, BOAT_ENTER = 4, STORAGE = 5, UPGRADE = 6, GENERATOR = 7;
+// While saving for a building, only what costs under a tenth of what it still needs is bought.
+constexpr int32_t SAVING_SHARE = 10;
+
+// Buildings that pay back: the bot saves for them before platforms.
+bool IsEarner(int32_t type) {
+    return type == TRADE || type == STORAGE || type == UPGRADE || type == GENERATOR;
+}
 // A storage or generator is worth a walk from this much sand.
 constexpr int32_t EMPTY_AT_LEAST = 20;
 // Sand worth carrying to the trade post.
@@ -440,14 +447,19 @@ const BotView::Offer* AutoPlayer::Target() const {
             ? static_cast<float>(world->TradeValue()[0]) / static_cast<float>(world->TradeValue()[1])
             : 10.0f;
     const BotView::Offer* best = nullptr;
+    const BotView::Offer* priority = nullptr;
     float bestWorth = 0;
     for (const BotView::Offer& offer : m_View.offers) {
         if (offer.locked || Blocked(Goal::Pay, offer.index, m_LastDecision)) {
             continue;
         }
-        // The way to the next world comes first while that world still has things to buy.
+        // The way to the next world comes first while that world still has things to buy; then
+        // what earns: trade post, upgrade shop, storage and generator, in the order they are found.
         if (offer.building && offer.type == BOAT_EXIT && m_View.world == 1 && !m_Completed.count(2)) {
             return &offer;
+        }
+        if (offer.building && IsEarner(offer.type) && (!priority || !IsEarner(priority->type))) {
+            priority = &offer;
         }
         const float worth = static_cast<float>(offer.Left()) * (offer.priceItem == 1 ? rate : 1.0f);
         if (!best || worth < bestWorth) {
@@ -455,7 +467,7 @@ const BotView::Offer* AutoPlayer::Target() const {
             bestWorth = worth;
         }
     }
-    return best;
+    return priority ? priority : best;
 }
 
 int32_t AutoPlayer::GoldWanted() const {
@@ -492,7 +504,8 @@ bool AutoPlayer::ChoosePay(double time) {
         const BotView::Offer* target = Saving() ? Target() : nullptr;
         for (const BotView::Offer& offer : m_View.offers) {
             if (offer.locked || Have(offer.priceItem) < offer.Left() ||
-                Blocked(Goal::Pay, offer.index, time) || (target && &offer != target)) {
+                Blocked(Goal::Pay, offer.index, time) ||
+                (target && &offer != target && offer.Left() * SAVING_SHARE > target->Left())) {
                 continue;
             }
             if (!best || offer.Left() < best->Left()) {
@@ -597,7 +610,7 @@ bool AutoPlayer::KeepZone(double time) {
 
 bool AutoPlayer::Saving() const {
     const BotView::Offer* target = Target();
-    return target && target->building && target->type == BOAT_EXIT;
+    return target && target->building && (target->type == BOAT_EXIT || IsEarner(target->type));
 }
 
 bool AutoPlayer::SandOfferAffordable() const {

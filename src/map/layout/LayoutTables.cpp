@@ -116,31 +116,7 @@ bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& erro
 }
 
 const std::set<std::string>& SceneTemplates() {
-    static const std::set<std::string> names = {"Treasure_box",
-                                                "HoleSmall",
-                                                "HoleBig",
-                                                "HoleSmall2",
-                                                "HoleBig2",
-                                                "Level_up",
-                                                "AutoQuarry",
-                                                "Shop",
-                                                "Bridge",
-                                                "Wharf",
-                                                "Boat",
-                                                "Storage",
-                                                "Tree",
-                                                "Tree_02",
-                                                "Tree_03",
-                                                "Bush",
-                                                "Bush_02",
-                                                "Rock_01",
-                                                "Ai",
-                                                "Tree_Blossom",
-                                                "Tree_Blossom_02",
-                                                "Tree_Blossom_03",
-                                                "Bush_Blossom",
-                                                "Bush_Blossom_02",
-                                                "Rock_Slate"};
+    static const std::set<std::string> names(SCENE_TEMPLATE_NAMES.begin(), SCENE_TEMPLATE_NAMES.end());
     return names;
 }
 

@@ -2,7 +2,9 @@
 
 #include "map/layout/LayoutCheck.h"
 
+#include <array>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Quarn {
@@ -18,7 +20,35 @@ struct LayoutTables {
 // returns false with `error` naming the file and line.
 bool LoadLayoutTables(const std::string& dir, LayoutTables& tables, std::string& error);
 
-// The scene templates the game preloads as pools; layouts may only name these.
+// The scene templates the game preloads as pools, in load order; world 2's props (the blossom
+// trees, bushes and the slate rock) come last.
+inline constexpr std::array<const char*, 25> SCENE_TEMPLATE_NAMES = {"Treasure_box",
+                                                                     "HoleSmall",
+                                                                     "HoleBig",
+                                                                     "HoleSmall2",
+                                                                     "HoleBig2",
+                                                                     "Level_up",
+                                                                     "AutoQuarry",
+                                                                     "Shop",
+                                                                     "Bridge",
+                                                                     "Wharf",
+                                                                     "Boat",
+                                                                     "Storage",
+                                                                     "Tree",
+                                                                     "Tree_02",
+                                                                     "Tree_03",
+                                                                     "Bush",
+                                                                     "Bush_02",
+                                                                     "Rock_01",
+                                                                     "Ai",
+                                                                     "Tree_Blossom",
+                                                                     "Tree_Blossom_02",
+                                                                     "Tree_Blossom_03",
+                                                                     "Bush_Blossom",
+                                                                     "Bush_Blossom_02",
+                                                                     "Rock_Slate"};
+
+// The same names as a set; layouts may only name these.
 const std::set<std::string>& SceneTemplates();
 
 } // namespace Quarn
