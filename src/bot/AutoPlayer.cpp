@@ -21,8 +21,11 @@ namespace {
 
 // The bot rethinks its plan this often (seconds of game time), as a person glances around.
 constexpr double DECISION_INTERVAL = 0.25;
-// Drops farther than this (units) are left for later.
+// Drops farther than this (units) are left for later ...
 constexpr float COLLECT_RANGE = 7.0f;
+// ... but treasures and power-ups are fetched from this far.
+constexpr float ITEM_RANGE = 25.0f;
+constexpr int32_t ITEM_FIRST_TREASURE = 10;
 // Nothing bought for this long (seconds) is a stall worth telling.
 constexpr double STALL_TIME = 300.0;
 // Building types the bot looks for.
@@ -373,7 +376,7 @@ void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
 void AutoPlayer::Decide(double time) {
     m_LastDecision = time;
     // A dig under way is finished before anything else but a purchase.
-    if (ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
+    if (ChooseItem(time) || ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
         return;
     }
     if (m_Plan.goal == Goal::Dig && m_Plan.arrived && m_View.digging) {
@@ -622,15 +625,28 @@ bool AutoPlayer::SandOfferAffordable() const {
     return false;
 }
 
+// A treasure or power-up on the ground comes before anything else: it vanishes if left.
+bool AutoPlayer::ChooseItem(double time) {
+    for (const BotView::Drop& drop : m_View.drops) {
+        if (drop.onGround && !drop.flying && drop.itemId >= ITEM_FIRST_TREASURE &&
+            GroundDistanceSqr(drop.pos, m_View.playerPos) < ITEM_RANGE * ITEM_RANGE) {
+            return ChooseCollect(time);
+        }
+    }
+    return false;
+}
+
 bool AutoPlayer::ChooseCollect(double time) {
     const BotView::Drop* best = nullptr;
-    float bestDistance = COLLECT_RANGE * COLLECT_RANGE;
+    float bestDistance = 0;
     for (const BotView::Drop& drop : m_View.drops) {
         if (!drop.onGround || drop.flying) {
             continue;
         }
+        // Treasures and power-ups are worth a longer walk than a few grains, and they don't wait.
+        const float range = drop.itemId >= ITEM_FIRST_TREASURE ? ITEM_RANGE : COLLECT_RANGE;
         const float d = GroundDistanceSqr(drop.pos, m_View.playerPos);
-        if (d < bestDistance) {
+        if (d < range * range && (!best || d < bestDistance)) {
             bestDistance = d;
             best = &drop;
         }

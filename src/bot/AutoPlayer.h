@@ -66,6 +66,7 @@ private:
     bool WantsToSail(double time) const;
     bool ChoosePay(double time);
     bool ChooseZone(double time);
+    bool ChooseItem(double time);
     bool ChooseCollect(double time);
     bool ChooseDig(double time);
     void ActDig(double time);

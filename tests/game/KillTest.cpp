@@ -68,13 +68,20 @@ long Paid(const nlohmann::json& world, const char* list) {
 }
 
 // Hole ids named by "Hole <id> throws its first reward" in a log file.
-std::set<int> ThrownRewards(const std::filesystem::path& log) {
+// The first-reward holes a run's log says were thrown; with `before`, only those thrown before
+// that much game time (read from the bot's decision lines), so a throw in the very last moments of
+// a run, which can't arrive before it ends, isn't counted.
+std::set<int> ThrownRewards(const std::filesystem::path& log, double before = 1e30) {
     std::ifstream in(log);
     std::set<int> out;
     static const std::regex line("Hole (-?[0-9]+) throws its first reward");
+    static const std::regex decision("Bot ([0-9]+\\.[0-9]+):");
+    double time = 0;
     for (std::string text; std::getline(in, text);) {
         std::smatch m;
-        if (std::regex_search(text, m, line)) {
+        if (std::regex_search(text, m, decision)) {
+            time = std::stod(m[1]);
+        } else if (std::regex_search(text, m, line) && time < before) {
             out.insert(std::stoi(m[1]));
         }
     }
@@ -136,10 +143,13 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
         thrown.insert(found.begin(), found.end());
         std::filesystem::remove(log);
     }
-    // Played on without a kill: whatever was thrown and lost to a kill comes again and arrives.
+    // Played on without a kill: every reward a killed run threw comes again and arrives. Rewards
+    // first thrown in this last run may still lie where they fell when it ends; they are not lost,
+    // since a reward is recorded only once it is credited (checked after every kill above).
+    const std::set<int> thrownInKills = thrown;
     const auto log = data.Path() / "last.log";
-    const int child =
-        QuarnTest::StartGame(data, {"--autoplay", "--seed", "99", "--seconds", "600", "--log", log.string()});
+    const int child = QuarnTest::StartGame(
+        data, {"--autoplay", "--seed", "99", "--dt", "0.05", "--seconds", "4000", "--log", log.string()});
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -152,9 +162,9 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
     EXPECT_GT(Paid(world, "platformList") + Paid(world, "buildList"), 275) << "the bot dug and bought";
     EXPECT_FALSE(thrown.empty()) << "the bot never reached a first-reward hole: the test proves little";
     const std::vector<int> recorded = world.value("holeFirstDropped", std::vector<int>{});
-    for (int hole : thrown) {
+    for (int hole : thrownInKills) {
         EXPECT_NE(std::find(recorded.begin(), recorded.end(), hole), recorded.end())
-            << "hole " << hole << " threw its first reward and it never arrived";
+            << "hole " << hole << " threw its first reward in a killed run and it never arrived";
     }
 }
 
