@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/layout/LayoutTables.h"
+
 #include "data/DataTableTestSupport.h"
 #include "kernel/SaveTestSupport.h"
 #include "support/TestWorld.h"
@@ -42,31 +44,8 @@ protected:
             const std::string name = Quarn::WorldDataManager::GetWorldAssetName(id);
             Quarn::WorldDataManager::Instance().OnLoadSuccess(name, ReadWorld(id));
         }
-        for (const char* name : {"Treasure_box",
-                                 "HoleSmall",
-                                 "HoleBig",
-                                 "HoleSmall2",
-                                 "HoleBig2",
-                                 "AutoQuarry",
-                                 "Shop",
-                                 "Level_up",
-                                 "Bridge",
-                                 "Wharf",
-                                 "Boat",
-                                 "Storage",
-                                 "Ai",
-                                 "Tree",
-                                 "Tree_02",
-                                 "Tree_03",
-                                 "Bush",
-                                 "Bush_02",
-                                 "Rock_01",
-                                 "Tree_Blossom",
-                                 "Tree_Blossom_02",
-                                 "Tree_Blossom_03",
-                                 "Bush_Blossom",
-                                 "Bush_Blossom_02",
-                                 "Rock_Slate"}) {
+        // A stand-in prototype for every template the game preloads.
+        for (const char* name : Quarn::SCENE_TEMPLATE_NAMES) {
             Engine::GameObject* prototype = Engine::GameObject::Create(name);
             prototype->SetActive(false);
             Kernel::ScenePoolManager::Instance()->Register(name, prototype);
