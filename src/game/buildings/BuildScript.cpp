@@ -236,7 +236,7 @@ bool BuildScript::InTrigger(const Engine::Vector3& p) const {
 
 int32_t BuildScript::StepAmount(float delta) const {
     // Rounded down: a short frame pays nothing until the speed has grown.
-    return static_cast<int32_t>(std::floor(costSpeed * delta));
+    return static_cast<int32_t>(std::floor(pace.costSpeed * delta));
 }
 
 void BuildScript::UpdateLogic(float delta) {
@@ -253,16 +253,12 @@ void BuildScript::UpdatePayment(float delta) {
         return;
     }
     if (!InTrigger(player->CacheTransform()->GetPosition())) {
-        costSpeed = COST_SPEED; // leaving starts the next visit slow again; the timer runs on
+        pace.Leave();
         return;
     }
-    timer -= delta;
-    if (timer > 0) {
+    if (!pace.Step(delta)) {
         return;
     }
-    const float old = costSpeed;
-    costSpeed = old * COST_GROWTH;
-    timer = std::max(1.0f / old, MIN_STEP);
     Game::UserData& user = Game::UserData::Instance();
     const int32_t item = data->Config ? data->Config->ItemID() : 0;
     int32_t amount = StepAmount(delta);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/buildings/PaymentPace.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/buildings/MapObjectScript.h"
@@ -23,12 +25,6 @@ class BuildScript : public MapObjectScript {
 public:
     // Extra margin around the foundation's first box where the player pays.
     static constexpr float TRIGGER_MARGIN = 0.5f;
-    // Payment speed at rest, units per second.
-    static constexpr float COST_SPEED = 30.0f;
-    // Each payment step is this much faster than the one before.
-    static constexpr float COST_GROWTH = 1.05f;
-    // Payment steps never come closer than this, seconds.
-    static constexpr float MIN_STEP = 0.04f;
     // Seconds the labels take to shrink away and grow back at an unlock.
     static constexpr float LABEL_TWEEN_TIME = 0.3f;
 
@@ -89,8 +85,7 @@ private:
 
 protected:
     std::shared_ptr<BuildData> data;  // shared with the grid model
-    float costSpeed = COST_SPEED;     // payment speed
-    float timer = 0;                  // time to the next payment step
+    PaymentPace pace;                 // how fast standing here pays
     Engine::Vector3 triggerMin{0.0f}; // payment area
     Engine::Vector3 triggerMax{0.0f}; // payment area
 

@@ -54,7 +54,7 @@ void PlatformScript::OnInit() {
 
 int32_t PlatformScript::StepAmount(float delta) const {
     // Rounded to nearest: the very first step at 60 frames a second already pays one.
-    return Engine::Math::RoundToInt(costSpeed * delta);
+    return Engine::Math::RoundToInt(pace.costSpeed * delta);
 }
 
 void PlatformScript::UpdateLogic(float delta) {
@@ -70,7 +70,7 @@ void PlatformScript::UpdateLogic(float delta) {
     const Engine::Vector3 d = p - data->Pos;
     if (glm::dot(d, d) >= distanceSqr) {
         HideLabel();
-        costSpeed = COST_SPEED;
+        pace.Leave();
         return;
     }
     ShowLabel();
@@ -91,13 +91,9 @@ void PlatformScript::UpdateLogic(float delta) {
 }
 
 void PlatformScript::Pay(float delta) {
-    timer -= delta;
-    if (timer > 0) {
+    if (!pace.Step(delta)) {
         return;
     }
-    const float old = costSpeed;
-    costSpeed = old * COST_GROWTH;
-    timer = std::max(1.0f / old, MIN_STEP);
     Game::UserData& user = Game::UserData::Instance();
     const int32_t item = data->Config->ItemID();
     int32_t amount = StepAmount(delta);

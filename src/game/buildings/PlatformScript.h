@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/buildings/PaymentPace.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "map/render/MapUtils.h"
@@ -26,12 +28,6 @@ public:
     static constexpr float LABEL_DISTANCE_SQR = 25.0f;
     // Half the side of the inner square where the player pays.
     static constexpr float PAY_HALF_SIZE = 2.05f;
-    // Payment speed at rest, units per second.
-    static constexpr float COST_SPEED = 30.0f;
-    // Each payment step is this much faster than the one before.
-    static constexpr float COST_GROWTH = 1.05f;
-    // Payment steps never come closer than this, seconds.
-    static constexpr float MIN_STEP = 0.04f;
     // Seconds of the label's and the tile's scale tweens.
     static constexpr float TWEEN_TIME = 0.3f;
     // The price label's pool.
@@ -77,8 +73,7 @@ private:
     std::shared_ptr<PlatformData> data;                              // shared with the grid model
     MapUtils::FloorData go;                                          // floor renderer, turn and x scale
     float distanceSqr = LABEL_DISTANCE_SQR;                          // label radius, squared
-    float costSpeed = COST_SPEED;                                    // payment speed
-    float timer = 0;                                                 // time to the next payment step
+    PaymentPace pace;                                                // how fast standing here pays
     int32_t renderIndex = -1;                                        // item in floors[go.Index]
     Engine::Vector3 tweenScale{0.0f};                                // tile scale while it springs up
     Engine::Ref<Engine::GameObject> costItem;                        // the pooled price label
