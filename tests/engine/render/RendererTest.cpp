@@ -221,10 +221,11 @@ TEST_F(RendererTest, RenderersThatDrawAlikeShareOneInstancedDraw) {
             EXPECT_EQ(r.firstUvOffset, Vector4(0, 0, 0, 0));
         }
     }
-    // Eight objects in four draws, each drawn in the shadow pass too but the shadowless one.
+    // Eight objects in four draws, each drawn in the shadow pass too but the shadowless one:
+    // there all seven cubes are one draw, as that pass writes depth only, whatever the material.
     const RenderStats& stats = renderer->GetStats();
     EXPECT_EQ(stats.instances, 8 + 7);
-    EXPECT_EQ(stats.drawCalls, 4 + 3);
+    EXPECT_EQ(stats.drawCalls, 4 + 1);
     EXPECT_EQ(stats.triangles, 12 * stats.instances);
 }
 

@@ -18,7 +18,7 @@ void RecordingBackend::EndFrame() {
 
 void RecordingBackend::Prepare(const Mesh& mesh) {
     ++m_Prepared;
-    BindMesh(mesh);
+    BindMesh(mesh, false);
 }
 
 void RecordingBackend::Prepare(const Material& material) {
@@ -95,7 +95,7 @@ int RecordingBackend::UseProgram(const std::string& shaderName, int& program) {
     return 1;
 }
 
-int RecordingBackend::BindMesh(const Mesh& mesh) {
+int RecordingBackend::BindMesh(const Mesh& mesh, bool /*shadowPass*/) {
     // Slots as the GL backend hands them out, so that the encoder tells meshes apart the same way.
     if (mesh.backendOwner != this || mesh.backendHandle == 0) {
         mesh.backendOwner = this;
