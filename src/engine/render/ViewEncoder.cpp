@@ -188,6 +188,9 @@ void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& i
     const std::string* shader = nullptr;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        if (item.shadowOnly) {
+            continue; // out of sight: its shadow was drawn, nothing else is
+        }
         if (!shader || item.material->GetShaderName() != *shader) {
             shader = &item.material->GetShaderName();
             int program = -1;

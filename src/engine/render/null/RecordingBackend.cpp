@@ -62,7 +62,9 @@ void RecordingBackend::DrawView(const ViewSetup& view, const std::vector<DrawIte
     const int viewIndex = static_cast<int>(m_Views.size());
     m_Views.push_back(view);
     for (const DrawItem& item : items) {
-        Record(item, viewIndex, view.target);
+        if (!item.shadowOnly) {
+            Record(item, viewIndex, view.target);
+        }
     }
     m_Encoder.DrawView(view, items, m_Stats);
 }
