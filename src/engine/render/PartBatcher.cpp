@@ -28,7 +28,21 @@ bool PartBatcher::Alike(const DrawItem& a, const DrawItem& b, bool forShadows) {
            a.receiveShadows == b.receiveShadows && a.shadowOnly == b.shadowOnly;
 }
 
-const Mesh* PartBatcher::Join(const DrawItem* items, size_t count) {
+DrawItem PartBatcher::Join(const DrawItem* items, size_t count) {
+    DrawItem joined = items[0];
+    if (count < 2) {
+        return joined;
+    }
+    joined.subMesh = 0;
+    joined.instanceCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        joined.instanceCount += items[i].instanceCount;
+    }
+    joined.mesh = JoinedMesh(items, count);
+    return joined;
+}
+
+const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     m_Key.clear();
     for (size_t i = 0; i < count; ++i) {
         m_Key.insert(m_Key.end(), static_cast<size_t>(items[i].instanceCount),

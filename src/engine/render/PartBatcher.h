@@ -26,12 +26,13 @@ public:
     static bool CanJoin(const DrawItem& item, bool forShadows);
     // True when `b` may join `a`'s draw.
     static bool Alike(const DrawItem& a, const DrawItem& b, bool forShadows);
-    // Runs of items `first` to `end` that may join, one after another: each a half-open range
-    // of indices, where a run of one is an item left as it is.
+    // Calls `run(first, last)` for the runs of items, from 0 to `end`, that may join, one after
+    // another: half-open ranges of indices; a run of one is an item to leave as it is.
     template <class F> static void ForEachRun(const DrawItem* items, size_t end, bool forShadows, F&& run);
 
-    // The mesh joining the items' meshes: one part per instance, in order.
-    const Mesh* Join(const DrawItem* items, size_t count);
+    // The first item drawing all `count` items (their instances one after another) through the
+    // mesh joining their meshes: one part per instance, in order. A single item comes back as is.
+    DrawItem Join(const DrawItem* items, size_t count);
     // Forgets the combined meshes nobody drew for a while.
     void EndFrame();
 
@@ -48,6 +49,7 @@ private:
         int64_t lastFrame = 0;
     };
 
+    const Mesh* JoinedMesh(const DrawItem* items, size_t count);
     static MeshPtr Build(const DrawItem* items, size_t count);
 
     std::vector<Entry> m_Entries;

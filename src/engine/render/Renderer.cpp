@@ -224,17 +224,9 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
 
 void Renderer::JoinParts(size_t end) {
     size_t kept = 0; // items move down over the ones joined into others
+    // A run's instances lie one after another already, one per part.
     PartBatcher::ForEachRun(m_ViewItems.data(), end, false, [&](size_t first, size_t last) {
-        DrawItem item = m_ViewItems[first];
-        if (last - first > 1) {
-            // The run's instances lie one after another already, one per part.
-            item.mesh = m_Parts.Join(&m_ViewItems[first], last - first);
-            item.subMesh = 0;
-            item.instanceCount = 0;
-            for (size_t k = first; k < last; ++k) {
-                item.instanceCount += m_ViewItems[k].instanceCount;
-            }
-        }
+        const DrawItem item = m_Parts.Join(&m_ViewItems[first], last - first);
         m_ViewOffsets[kept] = m_ViewOffsets[first];
         m_ViewItems[kept++] = item;
     });

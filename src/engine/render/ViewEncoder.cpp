@@ -126,15 +126,7 @@ void ViewEncoder::JoinShadowCasters() {
     size_t kept = m_FirstShadow;
     DrawItem* casters = m_Upload.data() + m_FirstShadow;
     PartBatcher::ForEachRun(casters, m_Upload.size() - m_FirstShadow, true, [&](size_t first, size_t last) {
-        DrawItem item = casters[first];
-        if (last - first > 1) {
-            item.mesh = m_ShadowParts.Join(casters + first, last - first);
-            item.subMesh = 0;
-            item.instanceCount = 0;
-            for (size_t k = first; k < last; ++k) {
-                item.instanceCount += casters[k].instanceCount;
-            }
-        }
+        const DrawItem item = m_ShadowParts.Join(casters + first, last - first);
         m_Upload[kept++] = item;
     });
     m_Upload.resize(kept);
