@@ -274,14 +274,11 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         const int w = texture->GetWidth();
         const int h = texture->GetHeight();
         std::vector<uint8_t>& flipped = m_Flipped;
-        flipped.resize(texture->Pixels().size());
-        const size_t row = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(flipped.data() + static_cast<size_t>(y) * row,
-                        texture->Pixels().data() + static_cast<size_t>(h - 1 - y) * row, row);
-        }
+        texture->CopyRowsBottomUp(flipped);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        // The GPU has them now; a texture that can decode them again need not keep a copy.
+        texture->ReleasePixels();
         const bool bilinear = texture->filter == TextureFilter::Bilinear;
         const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
         GLint min = mag;
