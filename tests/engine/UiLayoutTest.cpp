@@ -202,6 +202,28 @@ TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
     EXPECT_EQ(image->GetTint(), button->disabledColor);
 }
 
+TEST_F(UiTest, AButtonFollowsItsGroupsAsTheyChange) {
+    RectTransform* panel = Make("Panel", root);
+    RectTransform* inner = Make("Inner", panel);
+    auto* button = inner->GetGameObject()->AddComponent<Button>();
+    EXPECT_TRUE(button->IsInteractable());
+    auto* outer = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    outer->interactable = false;
+    EXPECT_FALSE(button->IsInteractable()) << "a group added above locks it";
+    auto* own = inner->GetGameObject()->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_TRUE(button->IsInteractable()) << "its own group shields it from the ones above";
+    own->ignoreParentGroups = false;
+    EXPECT_FALSE(button->IsInteractable());
+    GameObject* copy = GameObject::Instantiate(inner->GetGameObject(), root);
+    EXPECT_TRUE(copy->GetComponent<Button>()->IsInteractable()) << "the copy sits outside the locked panel";
+    outer->SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable());
+    outer->SetEnabled(true);
+    inner->SetParent(root);
+    EXPECT_TRUE(button->IsInteractable()) << "moved out of the panel";
+}
+
 TEST_F(UiTest, EventTriggerGetsDownOnChildHitAndLetsOtherEventsBubble) {
     RectTransform* area = Make("Area", root);
     area->SetSizeDelta({500, 500});

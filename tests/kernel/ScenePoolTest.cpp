@@ -55,6 +55,19 @@ TEST_F(ScenePoolTest, AllocClonesAndActivatesDeallocDeactivatesAndIsReused) {
     EXPECT_NE(pool.Alloc(), c);
 }
 
+TEST_F(ScenePoolTest, AFreeObjectOutlivesWhatItWasAttachedTo) {
+    // Dig dust follows a worker while it plays; the worker is destroyed at a world change.
+    ScenePool pool(prototype);
+    GameObject* worker = GameObject::Create("Worker");
+    GameObject* dust = pool.Alloc();
+    dust->GetTransform()->SetParent(worker->GetTransform(), false);
+    pool.Dealloc(dust);
+    GameObject::Destroy(worker);
+    Step();
+    EXPECT_EQ(pool.Alloc(), dust);
+    EXPECT_FALSE(log.Contains("Found destroyed object in pool"));
+}
+
 TEST_F(ScenePoolTest, AbsentObjectsAreSkippedOrIgnored) {
     ScenePool pool(prototype);
     GameObject* a = pool.Alloc();

@@ -14,6 +14,8 @@ public:
     virtual size_t FramesWanted(float unscaledDelta) = 0;
     // Takes `frames` mixed stereo frames.
     virtual void Submit(const float* samples, size_t frames) = 0;
+    // False when what is submitted reaches no speaker: the sounds then only keep time.
+    virtual bool IsAudible() const { return true; }
 };
 
 // Plays nothing; asks for as much sound as real time passed, so sounds still end on time.
@@ -21,6 +23,7 @@ class SilentAudioDevice : public AudioDevice {
 public:
     size_t FramesWanted(float unscaledDelta) override;
     void Submit(const float*, size_t) override {}
+    bool IsAudible() const override { return false; }
 };
 
 // SDL's audio output, fed through its queue.

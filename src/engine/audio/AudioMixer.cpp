@@ -172,6 +172,30 @@ float AudioMixer::NextGain(Voice& v) {
     return v.fade;
 }
 
+void AudioMixer::AdvanceFade(Voice& v, size_t frames) {
+    if (v.fadeStep == 0) {
+        return;
+    }
+    v.fade += v.fadeStep * static_cast<float>(frames);
+    if ((v.fadeStep > 0 && v.fade >= v.fadeTarget) || (v.fadeStep < 0 && v.fade <= v.fadeTarget)) {
+        v.fade = v.fadeTarget;
+        v.fadeStep = 0;
+        v.done = v.done || v.stopAtFadeEnd;
+    }
+}
+
+void AudioMixer::AdvancePosition(Voice& v, size_t frames, size_t length) {
+    v.position += static_cast<double>(v.pitch) * static_cast<double>(frames);
+    if (v.position < static_cast<double>(length)) {
+        return;
+    }
+    if (v.loop && length > 0) {
+        v.position = std::fmod(v.position, static_cast<double>(length));
+    } else {
+        v.done = true;
+    }
+}
+
 void AudioMixer::MixClip(Voice& v, float* out, size_t frames) {
     const float gain = v.group->muted ? 0.0f : v.group->volume * v.volume;
     const std::vector<float>& samples = v.clip->GetSamples();
@@ -182,14 +206,8 @@ void AudioMixer::MixClip(Voice& v, float* out, size_t frames) {
     }
     if (!v.clip->HasSamples()) {
         // A stand-in: nothing to hear, only its time passes.
-        v.position += static_cast<double>(v.pitch) * static_cast<double>(frames);
-        if (v.position >= static_cast<double>(clipFrames)) {
-            if (v.loop) {
-                v.position = std::fmod(v.position, static_cast<double>(clipFrames));
-            } else {
-                v.done = true;
-            }
-        }
+        AdvanceFade(v, frames);
+        AdvancePosition(v, frames, clipFrames);
         return;
     }
     for (size_t i = 0; i < frames && !v.done; ++i) {
@@ -216,6 +234,10 @@ void AudioMixer::MixClip(Voice& v, float* out, size_t frames) {
 
 void AudioMixer::MixStream(Voice& v, float* out, size_t frames) {
     const float gain = v.group->muted ? 0.0f : v.group->volume * v.volume;
+    if (v.streamMoved) {
+        v.stream->Seek(static_cast<size_t>(v.position));
+        v.streamMoved = false;
+    }
     size_t written = 0;
     bool rewound = false;
     while (written < frames && !v.done) {
@@ -227,6 +249,7 @@ void AudioMixer::MixStream(Voice& v, float* out, size_t frames) {
             out[(written + i) * 2 + 1] += m_StreamBuffer[i * 2 + 1] * g;
         }
         written += got;
+        v.position += static_cast<double>(got);
         if (got < want) {
             // The end: once round again for a loop (twice in a row means the stream is empty).
             if (!v.loop || rewound) {
@@ -234,6 +257,7 @@ void AudioMixer::MixStream(Voice& v, float* out, size_t frames) {
                 break;
             }
             v.stream->Rewind();
+            v.position = 0;
             rewound = true;
         } else {
             rewound = false;
@@ -253,6 +277,23 @@ void AudioMixer::Mix(float* out, size_t frames) {
     for (size_t i = 0; i < frames * AudioClip::CHANNELS; ++i) {
         out[i] = SoftLimit(out[i]);
     }
+    DropDone();
+}
+
+void AudioMixer::Advance(size_t frames) {
+    for (Voice& v : m_Voices) {
+        AdvanceFade(v, frames);
+        if (v.stream) {
+            AdvancePosition(v, frames, v.stream->GetFrameCount());
+            v.streamMoved = true;
+        } else {
+            AdvancePosition(v, frames, v.clip->GetFrameCount());
+        }
+    }
+    DropDone();
+}
+
+void AudioMixer::DropDone() {
     m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return v.done; }),
                    m_Voices.end());
 }

@@ -60,6 +60,9 @@ public:
 
     // Writes `frames` stereo frames into `out` (2 floats each) and moves every sound on.
     void Mix(float* out, size_t frames);
+    // Moves every sound on by `frames` without producing any of them, for output nobody hears:
+    // sounds end, loop and fade when they would have, and nothing is decoded or added up.
+    void Advance(size_t frames);
 
 private:
     struct Voice {
@@ -70,12 +73,13 @@ private:
         float volume;
         float pitch;
         bool loop;
-        double position = 0; // frames into the clip, fractional when the pitch is not 1
+        double position = 0; // frames into the clip or stream, fractional when the pitch is not 1
         float fade = 1;
         float fadeTarget = 1;
         float fadeStep = 0; // per frame
         bool stopAtFadeEnd = false;
         bool done = false;
+        bool streamMoved = false; // Advance moved `position` on without reading the stream
     };
 
     AudioGroup& Group(const std::string& name);
@@ -86,6 +90,11 @@ private:
     void MixStream(Voice& v, float* out, size_t frames);
     // The voice's gain for the next frame, fades moved on by one frame.
     float NextGain(Voice& v);
+    // Moves the voice's fade and its place on by `frames` at once.
+    void AdvanceFade(Voice& v, size_t frames);
+    void AdvancePosition(Voice& v, size_t frames, size_t length);
+    // Removes the voices that ended.
+    void DropDone();
 
     std::map<std::string, AudioGroup> m_Groups; // nodes stay put: voices point at them
     std::vector<Voice> m_Voices;

@@ -11,6 +11,18 @@
 
 namespace Engine {
 
+void AudioStream::Seek(size_t frame) {
+    Rewind();
+    float scratch[512 * AudioClip::CHANNELS];
+    while (frame > 0) {
+        const size_t got = Read(scratch, std::min<size_t>(frame, 512));
+        if (got == 0) {
+            return;
+        }
+        frame -= got;
+    }
+}
+
 std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes bytes, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) {
@@ -42,7 +54,8 @@ std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes byt
 }
 
 OggAudioStream::OggAudioStream(std::string name, Bytes bytes, stb_vorbis* decoder, int channels)
-    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Decoder(decoder), m_Channels(channels) {}
+    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Decoder(decoder), m_Channels(channels),
+      m_FrameCount(stb_vorbis_stream_length_in_samples(decoder)) {}
 
 OggAudioStream::~OggAudioStream() {
     stb_vorbis_close(m_Decoder);
@@ -72,6 +85,12 @@ size_t OggAudioStream::Read(float* out, size_t frames) {
 
 void OggAudioStream::Rewind() {
     stb_vorbis_seek_start(m_Decoder);
+}
+
+void OggAudioStream::Seek(size_t frame) {
+    if (frame >= m_FrameCount || !stb_vorbis_seek(m_Decoder, static_cast<unsigned>(frame))) {
+        Rewind();
+    }
 }
 
 float OggAudioStream::GetLength() const {

@@ -19,6 +19,11 @@ public:
     virtual size_t Read(float* out, size_t frames) = 0;
     // Back to the first frame.
     virtual void Rewind() = 0;
+    // Moves to `frame`, counted from the first and below GetFrameCount(). This one reads its
+    // way there; streams that can jump do so instead.
+    virtual void Seek(size_t frame);
+    // Stereo frames from the first to the end.
+    virtual size_t GetFrameCount() const = 0;
     virtual const std::string& GetName() const = 0;
 };
 
@@ -38,6 +43,8 @@ public:
 
     size_t Read(float* out, size_t frames) override;
     void Rewind() override;
+    void Seek(size_t frame) override;
+    size_t GetFrameCount() const override { return m_FrameCount; }
     const std::string& GetName() const override { return m_Name; }
     // The length in seconds.
     float GetLength() const;
@@ -49,6 +56,7 @@ private:
     Bytes m_Bytes; // the decoder reads straight from these
     stb_vorbis* m_Decoder;
     int m_Channels;
+    size_t m_FrameCount; // read from the file once: finding it walks the file's pages
 };
 
 } // namespace Engine

@@ -39,6 +39,11 @@ void AudioSystem::OnFrameEnd() {
     if (frames == 0) {
         return;
     }
+    if (!m_Device->IsAudible()) {
+        // Decoding music and adding up voices nobody hears would cost more than the rest of the frame.
+        m_Mixer.Advance(frames);
+        return;
+    }
     m_Buffer.resize(frames * AudioClip::CHANNELS);
     m_Mixer.Mix(m_Buffer.data(), frames);
     m_Device->Submit(m_Buffer.data(), frames);

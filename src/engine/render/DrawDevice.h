@@ -33,7 +33,9 @@ public:
     // A texture on a unit (unit 1: the shadow map, `texture` ignored); null: plain white.
     virtual int BindTexture(int unit, const Texture* texture) = 0;
     // The mesh's vertex array bound (uploaded first when new or changed); sets mesh.backendHandle.
-    virtual int BindMesh(const Mesh& mesh) = 0;
+    // The shadow pass has a vertex array of its own per mesh, so that where each pass reads its
+    // instances from stays put frame after frame.
+    virtual int BindMesh(const Mesh& mesh, bool shadowPass) = 0;
     // The bound mesh reads its instances from `firstInstance` on.
     virtual int PointInstances(size_t firstInstance) = 0;
     virtual int DrawInstanced(const SubMesh& subMesh, int instances) = 0;

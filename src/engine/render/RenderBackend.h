@@ -25,6 +25,8 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     int layer = 0;
+    // Out of the camera's sight: only its shadow, which may fall into sight, is drawn.
+    bool shadowOnly = false;
 };
 
 // The sun of a view, ready for the shaders.

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -201,6 +202,7 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
         item.castShadows = first.castShadows;
         item.receiveShadows = first.receiveShadows;
         item.layer = first.layer;
+        item.shadowOnly = visible[i].shadowOnly;
         // Where this draw's instances start, made a pointer once the view's list is whole.
         m_ViewOffsets.push_back(m_ViewInstances.size());
         int count = 0;
@@ -211,7 +213,8 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
             m_ViewInstances.insert(m_ViewInstances.end(), from, from + c.count);
             count += c.count;
             ++j;
-        } while (j < visible.size() && CanShare(first, m_Candidates[visible[j].candidate]) &&
+        } while (j < visible.size() && visible[j].shadowOnly == item.shadowOnly &&
+                 CanShare(first, m_Candidates[visible[j].candidate]) &&
                  count + m_Candidates[visible[j].candidate].count <= Graphics::MAX_INSTANCES);
         item.instanceCount = count;
         m_ViewItems.push_back(item);
@@ -219,23 +222,32 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
     }
 }
 
-void Renderer::BuildViewItems(const Camera& camera) {
+bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
+    // Graphics draws of many instances are few and usually spread over the view: kept whole.
+    return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
+}
+
+void Renderer::BuildViewItems(const Camera& camera, bool castsShadows) {
     m_ViewItems.clear();
     m_ViewOffsets.clear();
     m_ViewInstances.clear();
     m_Opaque.clear();
     m_Transparent.clear();
     const Vector3 eye = camera.GetTransform()->GetPosition();
+    const Frustum frustum(camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
         if (!LayerMask::Contains(camera.cullingMask, c.layer)) {
             continue;
         }
+        const bool seen = MaySee(frustum, c);
         if (c.material->IsTransparent()) {
-            m_Transparent.push_back(
-                Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
-        } else {
-            m_Opaque.push_back(Visible{static_cast<uint32_t>(i), 0});
+            if (seen) {
+                m_Transparent.push_back(
+                    Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
+            }
+        } else if (seen || (c.castShadows && castsShadows)) {
+            m_Opaque.push_back(Visible{static_cast<uint32_t>(i), 0, !seen});
         }
     }
     // Opaque: grouped by render queue, then material, mesh and settings, so that what can
@@ -243,12 +255,13 @@ void Renderer::BuildViewItems(const Camera& camera) {
     std::sort(m_Opaque.begin(), m_Opaque.end(), [this](const Visible& va, const Visible& vb) {
         const Candidate& a = m_Candidates[va.candidate];
         const Candidate& b = m_Candidates[vb.candidate];
-        const auto key = [](const Candidate& c) {
-            return std::make_tuple(c.material->GetRenderQueue(), c.material->GetSerial(), c.mesh->GetSerial(),
-                                   c.subMesh, c.alone, c.castShadows, c.receiveShadows);
+        // What is out of sight goes last, so the order of what is drawn stays as it would be.
+        const auto key = [](const Candidate& c, bool shadowOnly) {
+            return std::make_tuple(shadowOnly, c.material->GetRenderQueue(), c.material->GetSerial(),
+                                   c.mesh->GetSerial(), c.subMesh, c.alone, c.castShadows, c.receiveShadows);
         };
-        const auto ka = key(a);
-        const auto kb = key(b);
+        const auto ka = key(a, va.shadowOnly);
+        const auto kb = key(b, vb.shadowOnly);
         return ka != kb ? ka < kb : Before(va.candidate, vb.candidate);
     });
     // Transparent: back to front within a queue; only neighbours in that order share a draw.
@@ -286,7 +299,7 @@ void Renderer::Render() {
             view.width = camera->GetPixelWidth();
             view.height = camera->GetPixelHeight();
             view.light = MakeLight(*camera);
-            BuildViewItems(*camera);
+            BuildViewItems(*camera, view.light.enabled && view.light.shadows);
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);

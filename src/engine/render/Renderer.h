@@ -13,6 +13,8 @@ namespace Engine {
 // camera in depth order (mesh renderers and this frame's Graphics draws whose layer the
 // camera sees), then the UI list over the screen. While it lives it receives Graphics'
 // draws. One renderer at a time.
+class Frustum;
+
 class Renderer : public FrameSystem {
 public:
     // Takes the backend; registers with the frame loop.
@@ -65,14 +67,18 @@ private:
     struct Visible {
         uint32_t candidate = 0;
         float distance = 0;
+        bool shadowOnly = false; // out of sight, cast shadows
     };
 
     void CollectCameras();
     void CollectSceneRenderers();
     LightSetup MakeLight(const Camera& camera) const;
-    void BuildViewItems(const Camera& camera);
+    // The camera's draws; with `castsShadows` those out of its sight that cast shadows too.
+    void BuildViewItems(const Camera& camera, bool castsShadows);
     // Appends the visible candidates as draws, merging neighbours that can share one.
     void EmitDraws(const std::vector<Visible>& visible);
+    // True unless a single instance lies wholly outside the frustum.
+    bool MaySee(const Frustum& frustum, const Candidate& c) const;
     bool CanShare(const Candidate& a, const Candidate& b) const;
     // Draw order of two candidates that sort alike.
     bool Before(uint32_t a, uint32_t b) const;

@@ -1,5 +1,9 @@
 #include "engine/render/ViewEncoder.h"
 
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -46,31 +50,77 @@ void ViewEncoder::CountDraw(const DrawItem& item, RenderStats& stats) {
     stats.glCalls += m_Device.DrawInstanced(sub, item.instanceCount);
 }
 
-void ViewEncoder::BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, RenderStats& stats) {
-    if (m_BoundMesh != &mesh) {
-        stats.glCalls += m_Device.BindMesh(mesh);
+void ViewEncoder::BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, bool shadowPass,
+                                       RenderStats& stats) {
+    if (m_BoundMesh != &mesh || m_BoundForShadows != shadowPass) {
+        stats.glCalls += m_Device.BindMesh(mesh, shadowPass);
         m_BoundMesh = &mesh;
+        m_BoundForShadows = shadowPass;
     }
     const size_t slot = mesh.backendHandle;
     if (slot >= m_MeshInstancePointers.size()) {
-        m_MeshInstancePointers.resize(slot + 1, -1);
+        m_MeshInstancePointers.resize(slot + 1, {-1, -1});
     }
     // A vertex array keeps where its instance attributes point, frame after frame.
-    if (m_MeshInstancePointers[slot] != static_cast<long long>(firstInstance)) {
+    long long& pointer = m_MeshInstancePointers[slot][shadowPass ? 1 : 0];
+    if (pointer != static_cast<long long>(firstInstance)) {
         stats.glCalls += m_Device.PointInstances(firstInstance);
-        m_MeshInstancePointers[slot] = static_cast<long long>(firstInstance);
+        pointer = static_cast<long long>(firstInstance);
     }
 }
 
-void ViewEncoder::DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items,
-                                 RenderStats& stats) {
-    stats.glCalls += m_Device.BeginShadowPass(view);
+void ViewEncoder::GatherShadowCasters(const std::vector<DrawItem>& items) {
+    m_Upload.assign(items.begin(), items.end());
+    m_FirstShadow = m_Upload.size();
+    m_ShadowDrawOf.assign(items.size(), -1);
+    // First which draw each caster joins and how big the draws get, then the instances laid
+    // out draw by draw.
+    size_t total = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.castShadows || item.material->IsTransparent()) {
             continue;
         }
-        BindMeshAndInstances(*item.mesh, m_FirstInstance[i], stats);
+        size_t s = m_FirstShadow;
+        while (s < m_Upload.size() &&
+               (m_Upload[s].mesh != item.mesh || m_Upload[s].subMesh != item.subMesh ||
+                m_Upload[s].instanceCount + item.instanceCount > Graphics::MAX_INSTANCES)) {
+            ++s;
+        }
+        if (s == m_Upload.size()) {
+            DrawItem& d = m_Upload.emplace_back(item);
+            d.block = nullptr;
+            d.instanceCount = 0;
+        }
+        m_Upload[s].instanceCount += item.instanceCount;
+        m_ShadowDrawOf[i] = static_cast<int>(s);
+        total += static_cast<size_t>(item.instanceCount);
+    }
+    m_ShadowInstances.resize(total);
+    std::vector<size_t>& filled = m_FirstInstance; // reused: rebuilt for the upload afterwards
+    filled.assign(m_Upload.size(), 0);
+    size_t next = 0;
+    for (size_t s = m_FirstShadow; s < m_Upload.size(); ++s) {
+        m_Upload[s].instances = m_ShadowInstances.data() + next;
+        filled[s] = next;
+        next += static_cast<size_t>(m_Upload[s].instanceCount);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (m_ShadowDrawOf[i] < 0) {
+            continue;
+        }
+        size_t& at = filled[static_cast<size_t>(m_ShadowDrawOf[i])];
+        std::copy(items[i].instances, items[i].instances + items[i].instanceCount,
+                  m_ShadowInstances.begin() + static_cast<std::ptrdiff_t>(at));
+        at += static_cast<size_t>(items[i].instanceCount);
+    }
+}
+
+void ViewEncoder::DrawShadowPass(const ViewSetup& view, RenderStats& stats) {
+    stats.glCalls += m_Device.BeginShadowPass(view);
+    for (size_t i = m_FirstShadow; i < m_Upload.size(); ++i) {
+        const DrawItem& item = m_Upload[i];
+        BindMeshAndInstances(*item.mesh, m_FirstInstance[i], true, stats);
         CountDraw(item, stats);
     }
     stats.glCalls += m_Device.EndShadowPass();
@@ -103,24 +153,30 @@ void ViewEncoder::DrawItemNow(const DrawItem& item, size_t firstInstance, Render
         m_MainTexture = texture;
         m_MainTextureKnown = true;
     }
-    BindMeshAndInstances(*item.mesh, firstInstance, stats);
+    BindMeshAndInstances(*item.mesh, firstInstance, false, stats);
     CountDraw(item, stats);
 }
 
 void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats) {
     ++m_ViewSerial;
+    const bool shadows = view.light.enabled && view.light.shadows;
+    if (shadows) {
+        GatherShadowCasters(items);
+    } else {
+        m_Upload.assign(items.begin(), items.end());
+        m_FirstShadow = m_Upload.size();
+    }
     m_FirstInstance.clear();
     size_t next = 0;
-    for (const DrawItem& item : items) {
+    for (const DrawItem& item : m_Upload) {
         m_FirstInstance.push_back(next);
         next += static_cast<size_t>(item.instanceCount);
     }
-    stats.glCalls += m_Device.UploadInstances(items);
+    stats.glCalls += m_Device.UploadInstances(m_Upload);
     m_BoundMesh = nullptr;
     m_Program = -1;
-    const bool shadows = view.light.enabled && view.light.shadows;
     if (shadows) {
-        DrawShadowPass(view, items, stats);
+        DrawShadowPass(view, stats);
     }
     stats.glCalls += m_Device.BeginView(view);
     // Textures may have been bound by uploads since the last view.
@@ -132,6 +188,9 @@ void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& i
     const std::string* shader = nullptr;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        if (item.shadowOnly) {
+            continue; // out of sight: its shadow was drawn, nothing else is
+        }
         if (!shader || item.material->GetShaderName() != *shader) {
             shader = &item.material->GetShaderName();
             int program = -1;

@@ -27,20 +27,29 @@ private:
         uint64_t view = 0;  // the view its camera and light were set for
     };
 
-    void DrawShadowPass(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats);
+    // The shadow casters among the items, one draw per mesh whatever their materials (the pass
+    // writes depth only), appended after the items' own instances in m_Upload.
+    void GatherShadowCasters(const std::vector<DrawItem>& items);
+    void DrawShadowPass(const ViewSetup& view, RenderStats& stats);
     void DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats);
     void Set(SceneUniform which, const Vector4& value, RenderStats& stats);
-    void BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, RenderStats& stats);
+    void BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, bool shadowPass, RenderStats& stats);
     void CountDraw(const DrawItem& item, RenderStats& stats);
 
     DrawDevice& m_Device;
-    std::vector<size_t> m_FirstInstance; // per item of the view
+    std::vector<size_t> m_FirstInstance; // per item of the view, then per shadow draw
+    std::vector<DrawItem> m_Upload;      // the view's items, then its shadow draws
+    size_t m_FirstShadow = 0;            // in m_Upload
+    std::vector<int> m_ShadowDrawOf;     // per item of the view, its shadow draw (-1: none)
+    std::vector<InstanceData> m_ShadowInstances;
     std::vector<ProgramState> m_Programs;
-    // Per mesh slot (mesh.backendHandle): where its instance attributes point, -1 unknown.
-    std::vector<long long> m_MeshInstancePointers;
+    // Per mesh slot (mesh.backendHandle) and pass (main, shadow): where its instance attributes
+    // point, -1 unknown.
+    std::vector<std::array<long long, 2>> m_MeshInstancePointers;
     uint64_t m_ViewSerial = 0;
     int m_Program = -1;
     const Mesh* m_BoundMesh = nullptr;
+    bool m_BoundForShadows = false;
     const Texture* m_MainTexture = nullptr;
     bool m_MainTextureKnown = false;
 };

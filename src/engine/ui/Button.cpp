@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -23,7 +22,7 @@ void Button::OnDisable() {
 }
 
 bool Button::IsInteractable() const {
-    return interactable && CanvasGroup::IsInteractable(GetGameObject());
+    return interactable && m_Groups.IsInteractable(GetGameObject());
 }
 
 bool Button::HandlesPointerEvent(PointerEventType type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
 
@@ -37,6 +38,7 @@ public:
 private:
     void ApplyTint();
     bool m_Pressed = false;
+    mutable CanvasGroupChain m_Groups; // asked every frame by the tint
 };
 
 } // namespace Engine

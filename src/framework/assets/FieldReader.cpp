@@ -111,6 +111,13 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
     // sees the whole name and picks the part.
     const std::string file = name.substr(0, name.find('#'));
     ctx.AddDependency(file);
+    const bool shared = ctx.GetRegistry().IsSharedAssetType(type);
+    if (shared) {
+        if (auto made = ctx.GetResource()->FindMadeAsset(type, name)) {
+            ctx.KeepAsset(type, name, made);
+            return made;
+        }
+    }
     std::string error;
     AssetBytes bytes = ctx.GetResource()->ReadAssetBytes(file, &error);
     if (!bytes) {
@@ -121,6 +128,9 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
         ctx.Fail("asset '" + name + "' could not be decoded");
     }
     ctx.KeepAsset(type, name, asset);
+    if (shared) {
+        ctx.GetResource()->KeepMadeAsset(type, name, asset);
+    }
     return asset;
 }
 

@@ -87,7 +87,9 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
         return nullptr;
     }
     if (auto it = m_Cache.find(relative); it != m_Cache.end()) {
-        return it->second;
+        if (AssetBytes alive = it->second.lock()) {
+            return alive;
+        }
     }
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     if (m_Mode == ResourceMode::Package) {
@@ -127,6 +129,25 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
     AssetBytes shared = std::move(bytes);
     m_Cache[relative] = shared;
     return shared;
+}
+
+namespace {
+
+std::string MadeAssetKey(std::type_index type, const std::string& variant, const std::string& assetName) {
+    return std::string(type.name()) + '|' + variant + '|' + assetName;
+}
+
+} // namespace
+
+std::shared_ptr<void> ResourceComponent::FindMadeAsset(std::type_index type,
+                                                       const std::string& assetName) const {
+    auto it = m_MadeAssets.find(MadeAssetKey(type, m_Variant, assetName));
+    return it == m_MadeAssets.end() ? nullptr : it->second.lock();
+}
+
+void ResourceComponent::KeepMadeAsset(std::type_index type, const std::string& assetName,
+                                      const std::shared_ptr<void>& asset) {
+    m_MadeAssets[MadeAssetKey(type, m_Variant, assetName)] = asset;
 }
 
 void ResourceComponent::LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,

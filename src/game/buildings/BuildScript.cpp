@@ -284,6 +284,11 @@ void BuildScript::UpdatePayment(float delta) {
 }
 
 void BuildScript::UpdateShader(float delta) {
+    const bool growing = shaderPercent >= 0 && shaderPercent < shaderTargetPercent;
+    const bool glowing = shaderPercent >= 1.0f && shaderColorAlpha > 0;
+    if (!growing && !glowing) {
+        return; // most buildings most of the time: nothing to look up
+    }
     Engine::MeshRenderer* r = buildRenderer.Get();
     BuildViewDefined* view = View();
     const bool hasEffect = r && view && view->BuildingMaterial;

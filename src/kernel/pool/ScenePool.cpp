@@ -1,6 +1,7 @@
 #include "kernel/pool/ScenePool.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 #include <stdexcept>
 
@@ -33,8 +34,13 @@ Engine::GameObject* ScenePool::Alloc() {
 }
 
 void ScenePool::Dealloc(const ObjectRef& obj) {
-    if (Engine::GameObject* object = obj.Get(); object && OnDelloc) {
-        OnDelloc(object);
+    if (Engine::GameObject* object = obj.Get()) {
+        if (OnDelloc) {
+            OnDelloc(object);
+        }
+        // A free object waits at the scene root: left under what it was attached to (a
+        // worker's dig dust under the worker), it would die with that at the next world change.
+        object->GetTransform()->SetParent(nullptr, false);
     }
     ScenePoolBase::Dealloc(obj);
 }

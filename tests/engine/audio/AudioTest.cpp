@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 using namespace Engine;
 
@@ -137,6 +138,7 @@ class RampStream : public AudioStream {
 public:
     explicit RampStream(size_t frames) : m_Frames(frames) {}
     size_t Read(float* out, size_t frames) override {
+        ++reads;
         size_t n = 0;
         for (; n < frames && m_At < m_Frames; ++n, ++m_At) {
             out[n * 2] = out[n * 2 + 1] = static_cast<float>(m_At + 1) / 10000.0f;
@@ -144,7 +146,9 @@ public:
         return n;
     }
     void Rewind() override { m_At = 0; }
+    size_t GetFrameCount() const override { return m_Frames; }
     const std::string& GetName() const override { return m_Name; }
+    int reads = 0;
 
 private:
     size_t m_Frames;
@@ -257,6 +261,82 @@ TEST(AudioMixerTest, StreamsLoopWithoutAGapAndOneShotStreamsEnd) {
     EXPECT_FLOAT_EQ(out[9 * 2], 0.001f);
     EXPECT_FLOAT_EQ(out[10 * 2], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(once));
+}
+
+TEST(AudioMixerTest, AdvanceKeepsTimeLikeMixWithoutReadingAnything) {
+    // Each case runs twice, mixed and advanced, and must end (or not) after the same frames.
+    struct Case {
+        const char* what;
+        std::function<AudioMixer::VoiceId(AudioMixer&)> start;
+        size_t stillPlayingAt;
+        size_t endedAt;
+    };
+    const Case cases[] = {
+        {"one-shot clip", [](AudioMixer& m) { return m.Play(Constant(0.5f, 1000), "Sound"); }, 999, 1001},
+        {"double-speed clip",
+         [](AudioMixer& m) { return m.Play(Constant(0.5f, 1000), "Sound", 1, false, 2); }, 499, 501},
+        {"looped clip fading out to stop",
+         [](AudioMixer& m) {
+             const auto id = m.Play(Constant(0.5f, 100), "Sound", 1, true);
+             m.FadeTo(id, 0, 800.0f / AudioClip::SAMPLE_RATE, true);
+             return id;
+         },
+         790, 810},
+        {"one-shot stream",
+         [](AudioMixer& m) { return m.PlayStream(std::make_shared<RampStream>(700), "Music", 1, false); },
+         699, 701},
+    };
+    for (const Case& c : cases) {
+        for (const bool mixed : {true, false}) {
+            AudioMixer mixer;
+            const auto id = c.start(mixer);
+            std::vector<float> out(c.endedAt * 2);
+            const auto run = [&](size_t frames) {
+                mixed ? mixer.Mix(out.data(), frames) : mixer.Advance(frames);
+            };
+            run(c.stillPlayingAt);
+            EXPECT_TRUE(mixer.IsPlaying(id)) << c.what << (mixed ? " mixed" : " advanced");
+            run(c.endedAt - c.stillPlayingAt);
+            EXPECT_FALSE(mixer.IsPlaying(id)) << c.what << (mixed ? " mixed" : " advanced");
+        }
+    }
+
+    // A looped stream moved on in silence plays on from where it would be, and was never read.
+    AudioMixer mixer;
+    auto ramp = std::make_shared<RampStream>(3000);
+    mixer.PlayStream(ramp, "Music");
+    mixer.Advance(3500);
+    EXPECT_EQ(ramp->reads, 0);
+    std::vector<float> out(10 * 2);
+    mixer.Mix(out.data(), 10);
+    EXPECT_FLOAT_EQ(out[0], 0.0501f);
+}
+
+TEST(AudioClipTest, MusicSeeksToAFrame) {
+    std::string error;
+    auto music = OggAudioStream::Open("world1", ShippedBytes("Music/Music_World1.ogg"), &error);
+    ASSERT_TRUE(music) << error;
+    EXPECT_NEAR(static_cast<float>(music->GetFrameCount()) / AudioClip::SAMPLE_RATE, music->GetLength(),
+                1e-3f);
+    std::vector<float> straight(6000 * 2);
+    music->Read(straight.data(), 6000);
+    music->Seek(5000);
+    std::vector<float> sought(1000 * 2);
+    music->Read(sought.data(), 1000);
+    for (size_t i = 0; i < sought.size(); i += 97) {
+        EXPECT_NEAR(sought[i], straight[5000 * 2 + i], 1e-4f) << i;
+    }
+}
+
+TEST_F(AudioSourceTest, ASilentSystemKeepsMusicTimeWithoutDecodingIt) {
+    AudioSystem audio(std::make_unique<SilentAudioDevice>());
+    auto ramp = std::make_shared<RampStream>(AudioClip::SAMPLE_RATE);
+    const auto id = audio.GetMixer().PlayStream(ramp, "Music", 1, false);
+    Step(40, 0.02f);
+    EXPECT_TRUE(audio.GetMixer().IsPlaying(id));
+    Step(20, 0.02f);
+    EXPECT_FALSE(audio.GetMixer().IsPlaying(id)) << "a second of music ends after a second";
+    EXPECT_EQ(ramp->reads, 0);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(RendererTest, InstancedDrawsLastOneFrameAndKeepTheirSettings) {
     MaterialPropertyBlock block;
     block.SetVector("_UvOffset", {0.25f, 0.5f, 0, 0});
     Matrix4 m(1.0f);
-    m[3] = Vector4(7, 0, 3, 1);
+    m[3] = Vector4(1, 0, 7, 1);
     Graphics::DrawMeshInstanced(cube, 0, lit, &m, 1, &block, false, true, 0);
     block.Clear(); // the draw took a copy
     Step();
@@ -76,7 +76,7 @@ TEST_F(RendererTest, InstancedDrawsLastOneFrameAndKeepTheirSettings) {
     EXPECT_FALSE(r.castShadows);
     EXPECT_TRUE(r.receiveShadows);
     EXPECT_EQ(r.block.GetVector("_UvOffset"), Vector4(0.25f, 0.5f, 0, 0));
-    EXPECT_EQ(r.firstPosition, Vector3(7, 0, 3));
+    EXPECT_EQ(r.firstPosition, Vector3(1, 0, 7));
     Step();
     EXPECT_TRUE(Recorded().GetDraws().empty());
 }
@@ -221,11 +221,43 @@ TEST_F(RendererTest, RenderersThatDrawAlikeShareOneInstancedDraw) {
             EXPECT_EQ(r.firstUvOffset, Vector4(0, 0, 0, 0));
         }
     }
-    // Eight objects in four draws, each drawn in the shadow pass too but the shadowless one.
+    // Eight objects in four draws, each drawn in the shadow pass too but the shadowless one:
+    // there all seven cubes are one draw, as that pass writes depth only, whatever the material.
     const RenderStats& stats = renderer->GetStats();
     EXPECT_EQ(stats.instances, 8 + 7);
-    EXPECT_EQ(stats.drawCalls, 4 + 3);
+    EXPECT_EQ(stats.drawCalls, 4 + 1);
     EXPECT_EQ(stats.triangles, 12 * stats.instances);
+}
+
+TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadow) {
+    MakeCamera({0, 0, 0});
+    DirectionalLight* sun = GameObject::Create("Sun")->AddComponent<DirectionalLight>();
+    auto glass = std::make_shared<Material>(Shaders::UNLIT_TRANSPARENT, "Glass");
+    MakeCube("seen", 0, lit)->GetTransform()->SetPosition({0, 0, 10});
+    MakeCube("aside", 0, lit)->GetTransform()->SetPosition({40, 0, 10});
+    MakeCube("behind", 0, lit)->GetTransform()->SetPosition({0, 0, -10});
+    GameObject* shadowless = MakeCube("shadowless", 0, lit);
+    shadowless->GetTransform()->SetPosition({0, 40, 10});
+    shadowless->GetComponent<MeshRenderer>()->castShadows = false;
+    MakeCube("glass aside", 0, glass)->GetTransform()->SetPosition({-40, 0, 10});
+    // Its corner pokes into the view although its centre lies outside.
+    MakeCube("edge", 0, glass)->GetTransform()->SetPosition({2.0f, 0, 5});
+    Step();
+
+    std::vector<std::pair<std::string, Vector3>> drawn;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        drawn.emplace_back(r.materialName, r.firstPosition);
+    }
+    const std::vector<std::pair<std::string, Vector3>> expected = {{"Red", {0, 0, 10}},
+                                                                   {"Glass", {2.0f, 0, 5}}};
+    EXPECT_EQ(drawn, expected);
+    // The seen cube's draw, the glass, and one shadow draw for the three cubes that cast one.
+    EXPECT_EQ(renderer->GetStats().drawCalls, 3);
+    EXPECT_EQ(renderer->GetStats().instances, 1 + 1 + 3);
+
+    sun->shadows = false;
+    Step();
+    EXPECT_EQ(renderer->GetStats().drawCalls, 2) << "without shadows what is out of sight costs nothing";
 }
 
 TEST_F(RendererTest, AFrameLikeTheLastAsksForNoStateAgain) {

@@ -116,6 +116,7 @@ GlBackend::GlBackend(std::string versionLine) : m_VersionLine(std::move(versionL
 GlBackend::~GlBackend() {
     for (const MeshSlot& m : m_Meshes) {
         glDeleteVertexArrays(1, &m.vao);
+        glDeleteVertexArrays(1, &m.shadowVao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
@@ -192,29 +193,35 @@ int GlBackend::ProgramFor(const std::string& shaderName) {
     return m_Programs[static_cast<size_t>(it->second)].id ? it->second : -1;
 }
 
+uint32_t GlBackend::MakeVertexArray(const MeshSlot& slot) {
+    uint32_t vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    for (int i = INSTANCE_ATTRIBUTE; i <= UV_OFFSET_ATTRIBUTE; ++i) {
+        glEnableVertexAttribArray(static_cast<GLuint>(i));
+        glVertexAttribDivisor(static_cast<GLuint>(i), 1);
+    }
+    glBindVertexArray(0);
+    return vao;
+}
+
 GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
     if (mesh.backendOwner != this || mesh.backendHandle == 0 || mesh.backendHandle >= m_Meshes.size()) {
         MeshSlot slot;
-        glGenVertexArrays(1, &slot.vao);
         glGenBuffers(1, &slot.vbo);
         glGenBuffers(1, &slot.ibo);
-        glBindVertexArray(slot.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.ibo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        for (int i = INSTANCE_ATTRIBUTE; i <= UV_OFFSET_ATTRIBUTE; ++i) {
-            glEnableVertexAttribArray(static_cast<GLuint>(i));
-            glVertexAttribDivisor(static_cast<GLuint>(i), 1);
-        }
-        glBindVertexArray(0);
+        slot.vao = MakeVertexArray(slot);
         mesh.backendOwner = this;
         mesh.backendHandle = static_cast<uint32_t>(m_Meshes.size());
         m_Meshes.push_back(slot);
@@ -251,14 +258,11 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         const int w = texture->GetWidth();
         const int h = texture->GetHeight();
         std::vector<uint8_t>& flipped = m_Flipped;
-        flipped.resize(texture->Pixels().size());
-        const size_t row = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(flipped.data() + static_cast<size_t>(y) * row,
-                        texture->Pixels().data() + static_cast<size_t>(h - 1 - y) * row, row);
-        }
+        texture->CopyRowsBottomUp(flipped);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        // The GPU has them now; a texture that can decode them again need not keep a copy.
+        texture->ReleasePixels();
         const bool bilinear = texture->filter == TextureFilter::Bilinear;
         const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
         GLint min = mag;
@@ -489,9 +493,12 @@ int GlBackend::BindTexture(int unit, const Texture* texture) {
     return 2;
 }
 
-int GlBackend::BindMesh(const Mesh& mesh) {
-    const MeshSlot& slot = UploadMesh(mesh);
-    glBindVertexArray(slot.vao);
+int GlBackend::BindMesh(const Mesh& mesh, bool shadowPass) {
+    MeshSlot& slot = UploadMesh(mesh);
+    if (shadowPass && slot.shadowVao == 0) {
+        slot.shadowVao = MakeVertexArray(slot);
+    }
+    glBindVertexArray(shadowPass ? slot.shadowVao : slot.vao);
     return 1;
 }
 

@@ -41,11 +41,14 @@ public:
     bool ReadFramePixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
     // Draw calls issued in the last frame (shadow pass and UI included).
-    int GetDrawCallCount() const { return GetStats().drawCalls; }
+    int GetDrawCallCount() const {
+        return GetStats().drawCalls;
+    }
 
 private:
     struct MeshSlot {
         uint32_t vao = 0, vbo = 0, ibo = 0;
+        uint32_t shadowVao = 0; // made at the mesh's first shadow draw
         uint64_t version = 0;
     };
     // A linked program and its inputs' locations, looked up once when it is built.
@@ -63,6 +66,8 @@ private:
     };
 
     MeshSlot& UploadMesh(const Mesh& mesh);
+    // A vertex array reading the slot's buffers, instance attributes not pointed yet.
+    uint32_t MakeVertexArray(const MeshSlot& slot);
     uint32_t TextureName(const Texture* texture);
     // The index of the program for a shader (built on first use).
     int ProgramFor(const std::string& shaderName);
@@ -81,7 +86,7 @@ private:
     int SetUniform(SceneUniform which, const Vector4& value) override;
     int SetBlending(bool blending) override;
     int BindTexture(int unit, const Texture* texture) override;
-    int BindMesh(const Mesh& mesh) override;
+    int BindMesh(const Mesh& mesh, bool shadowPass) override;
     int PointInstances(size_t firstInstance) override;
     int DrawInstanced(const SubMesh& subMesh, int instances) override;
     int EndView() override;

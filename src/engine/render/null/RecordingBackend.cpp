@@ -18,7 +18,7 @@ void RecordingBackend::EndFrame() {
 
 void RecordingBackend::Prepare(const Mesh& mesh) {
     ++m_Prepared;
-    BindMesh(mesh);
+    BindMesh(mesh, false);
 }
 
 void RecordingBackend::Prepare(const Material& material) {
@@ -62,7 +62,9 @@ void RecordingBackend::DrawView(const ViewSetup& view, const std::vector<DrawIte
     const int viewIndex = static_cast<int>(m_Views.size());
     m_Views.push_back(view);
     for (const DrawItem& item : items) {
-        Record(item, viewIndex, view.target);
+        if (!item.shadowOnly) {
+            Record(item, viewIndex, view.target);
+        }
     }
     m_Encoder.DrawView(view, items, m_Stats);
 }
@@ -95,7 +97,7 @@ int RecordingBackend::UseProgram(const std::string& shaderName, int& program) {
     return 1;
 }
 
-int RecordingBackend::BindMesh(const Mesh& mesh) {
+int RecordingBackend::BindMesh(const Mesh& mesh, bool /*shadowPass*/) {
     // Slots as the GL backend hands them out, so that the encoder tells meshes apart the same way.
     if (mesh.backendOwner != this || mesh.backendHandle == 0) {
         mesh.backendOwner = this;

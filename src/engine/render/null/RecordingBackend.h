@@ -65,7 +65,7 @@ private:
     int SetUniform(SceneUniform /*which*/, const Vector4& /*value*/) override { return 1; }
     int SetBlending(bool blending) override { return blending ? 3 : 2; }
     int BindTexture(int /*unit*/, const Texture* /*texture*/) override { return 2; }
-    int BindMesh(const Mesh& mesh) override;
+    int BindMesh(const Mesh& mesh, bool shadowPass) override;
     int PointInstances(size_t /*firstInstance*/) override { return 7; }
     int DrawInstanced(const SubMesh& /*subMesh*/, int /*instances*/) override { return 1; }
     int EndView() override { return 3; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+
+#include <array>
+
+namespace Engine {
+
+// What a camera can see, as six planes taken from its world-to-clip matrix. Used to leave
+// out of a view the draws that would not touch a single pixel of it.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& worldToClip);
+
+    // False only when the box `local`, placed by `localToWorld`, lies wholly outside; boxes
+    // near a corner may be kept although they miss (the test is per plane), never the reverse.
+    bool MayContain(const Bounds& local, const Matrix4& localToWorld) const;
+
+private:
+    std::array<Vector4, 6> m_Planes; // inside where dot(plane.xyz, p) + plane.w >= 0
+};
+
+} // namespace Engine
