@@ -3,7 +3,6 @@
 #include "engine/core/LittleEndian.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 namespace Engine {
@@ -45,8 +44,17 @@ private:
     size_t m_Left;
 };
 
+// The web build's standard library has no std::bit_cast yet.
 float ToFloat(uint32_t bits) {
-    return std::bit_cast<float>(bits);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+uint32_t ToBits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 MeshPtr Fail(std::string* error, const char* message) {
@@ -135,7 +143,7 @@ std::vector<uint8_t> MeshFile::Write(const Mesh& mesh) {
         const float f[FLOATS_PER_VERTEX] = {v.position.x, v.position.y, v.position.z, v.normal.x,
                                             v.normal.y,   v.normal.z,   v.uv.x,       v.uv.y};
         for (float value : f) {
-            LittleEndian::Append<uint32_t>(out, std::bit_cast<uint32_t>(value));
+            LittleEndian::Append<uint32_t>(out, ToBits(value));
         }
     }
     for (uint32_t index : mesh.GetIndices()) {

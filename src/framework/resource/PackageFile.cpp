@@ -1,5 +1,6 @@
 #include "framework/resource/PackageFile.h"
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
 
 #include <algorithm>
@@ -58,7 +59,10 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
         if (!in) {
             return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
         }
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string bytes;
+        if (!Engine::ReadWholeStream(in, bytes)) {
+            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+        }
         contents.push_back(cook ? cook(p, std::move(bytes)) : std::move(bytes));
     }
 

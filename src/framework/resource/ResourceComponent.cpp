@@ -1,5 +1,6 @@
 #include "framework/resource/ResourceComponent.h"
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/resource/AssetName.h"
@@ -117,8 +118,7 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
             }
             return nullptr;
         }
-        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
+        if (!Engine::ReadWholeStream(in, *bytes)) {
             if (error) {
                 *error =
                     fmt::format("Can not load asset '{}': reading '{}' failed.", assetName, path.string());
