@@ -18,8 +18,10 @@ struct ParseError {
     std::string message;
 };
 
-std::vector<std::string_view> SplitWords(std::string_view line) {
-    std::vector<std::string_view> words;
+// The words of `line` into `words` (emptied first): one vector for the whole file, not one per
+// line.
+void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
@@ -33,7 +35,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
             words.push_back(line.substr(start, i - start));
         }
     }
-    return words;
 }
 
 float ParseFloat(std::string_view word) {
@@ -65,7 +66,8 @@ int ResolveIndex(std::string_view word, size_t count, const char* what) {
 class ObjParser {
 public:
     void Line(std::string_view line) {
-        const auto words = SplitWords(line);
+        SplitWords(line, m_Words);
+        const std::vector<std::string_view>& words = m_Words;
         if (words.empty() || words[0][0] == '#') {
             return;
         }
@@ -123,6 +125,7 @@ private:
             throw ParseError{"a face needs at least three corners"};
         }
         std::vector<std::tuple<int, int, int>> corners;
+        corners.reserve(words.size() - 1);
         for (size_t i = 1; i < words.size(); ++i) {
             const std::string_view w = words[i];
             const size_t s1 = w.find('/');
@@ -187,6 +190,7 @@ private:
     std::vector<SubMesh> m_SubMeshes;
     std::map<std::tuple<int, int, int>, uint32_t> m_Shared;
     std::string m_GroupName;
+    std::vector<std::string_view> m_Words; // the current line's
     uint32_t m_GroupStart = 0;
 };
 
