@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/assets/EngineComponents.h"
@@ -223,6 +224,34 @@ TEST_F(ObjectTreeReaderTest, TemplatesShareTheMeshesAndTexturesOfTheSameFiles) {
     EXPECT_EQ(icon(arm)->GetWidth(), 1);
     EXPECT_EQ(armAgain.dependencies,
               (std::vector<std::string>{"Assets/Game/Man.obj", "Assets/Game/Icon.png"}));
+}
+
+// Templates share materials and built-in meshes too, so that their renderers can share draws;
+// a renderer that takes its own copy of the material changes nobody else's.
+TEST_F(ObjectTreeReaderTest, TemplatesShareMaterialsAndBuiltInMeshes) {
+    QuarnTest::TempFolder assets;
+    assets.Write("Game/Stone.mat",
+                 R"({"shader": "Quarn/Lit", "properties": {"_Color": [0.6, 0.6, 0.7, 1]}})");
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    const std::string box =
+        R"({"name": "B", "components": [{"type": "MeshFilter", "fields": {"mesh": "Builtin/Box"}},
+        {"type": "MeshRenderer", "fields": {"material": "Assets/Game/Stone.mat"}}]})";
+    const auto first = Template(box, resource);
+    const auto second = Template(box, resource);
+    ASSERT_TRUE(first.Ok() && second.Ok()) << first.error << second.error;
+    const auto renderer = [](const ObjectTreeResult& r) {
+        return r.roots[0]->GetComponent<Engine::MeshRenderer>();
+    };
+    const auto mesh = [](const ObjectTreeResult& r) {
+        return r.roots[0]->GetComponent<Engine::MeshFilter>()->GetMesh();
+    };
+    EXPECT_EQ(mesh(first), mesh(second));
+    ASSERT_NE(renderer(first)->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(renderer(first)->GetSharedMaterial(), renderer(second)->GetSharedMaterial());
+    renderer(first)->GetMaterial()->SetMainColor({1, 0, 0, 1});
+    EXPECT_EQ(renderer(second)->GetSharedMaterial()->GetMainColor(), Engine::Color(0.6f, 0.6f, 0.7f, 1));
+    EXPECT_EQ(first.dependencies, std::vector<std::string>{"Assets/Game/Stone.mat"});
 }
 
 TEST_F(ObjectTreeReaderTest, PlacedTemplatesAreCopiedMovedAndRenamedWithTheirOwnReferences) {

@@ -169,10 +169,14 @@ void RegisterAssetTypes(ComponentRegistry& registry) {
         }
         return nullptr;
     });
+    // One material per file for every tree: renderers of one mesh and material share a draw
+    // whichever templates they come from. Code that changes a renderer's look takes its own copy
+    // (MeshRenderer::GetMaterial) or a property block, never the shared one.
     registry.RegisterAssetType<Engine::Material>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
             return MaterialAsset::Read(name, bytes, ctx);
-        });
+        },
+        AssetSharing::Shared);
 }
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
