@@ -95,8 +95,8 @@ fi
 # packs, XML, OBJ and materials, 10^6 for the rest) in 600 s, from its executions a second on
 # one core of the dev machine with ASan and UBSan. Only the ratios matter.
 declare -A NEED=(
-    [data_table_text]=25 [data_table_binary]=20 [data_table_converter]=30 [material]=25 [obj]=20
-    [pack]=10 [dictionary]=5 [save]=6 [layout]=4 [object_tree]=40 [animator]=3 [png]=3 [input_script]=1
+    [data_table_text]=9 [data_table_binary]=6 [data_table_converter]=11 [material]=7 [obj]=6 [pack]=7
+    [dictionary]=3 [save]=5 [layout]=10 [object_tree]=4 [animator]=2 [png]=2 [input_script]=1
 )
 
 # Prints "harness workers" for every harness: one each, then each core left over to the harness

@@ -77,14 +77,15 @@ struct Registry {
 
 private:
     struct Decoded {
-        const std::vector<uint8_t>* bytes = nullptr;
+        Framework::AssetBytes bytes; // held, so the resource manager keeps handing out these
         std::shared_ptr<void> asset;
     };
 
     // Shipped meshes, textures and materials are decoded once, not again for every input that
     // names one (a digger model per input cost more than the tree around it; those readers have
-    // harnesses of their own). Only bytes the resource manager holds for that very file are
-    // looked up, so a hit is always the same file's asset.
+    // harnesses of their own). The memo holds the file's bytes, which keeps the resource
+    // manager's copy alive, and answers only when the loader is handed that very copy: a hit is
+    // always the same file's asset.
     template <class A> void Memoize() {
         const std::type_index type(typeid(A));
         const auto* load = registry.FindAssetLoader(type);
@@ -93,20 +94,23 @@ private:
         }
         const Framework::ComponentRegistry::AssetLoader inner = *load;
         originals[type] = inner;
-        registry.RegisterAssetType<A>([this, inner, type](const std::string& name,
-                                                          const std::vector<uint8_t>& bytes,
-                                                          Framework::ReadContext& ctx) -> std::shared_ptr<A> {
-            const bool shipped =
-                resource && resource->ReadAssetBytes(name.substr(0, name.find('#')), nullptr).get() == &bytes;
-            if (!shipped) {
-                return std::static_pointer_cast<A>(inner(name, bytes, ctx));
-            }
-            Decoded& slot = decoded[{type, name}];
-            if (slot.bytes != &bytes || !slot.asset) {
-                slot = {&bytes, inner(name, bytes, ctx)};
-            }
-            return std::static_pointer_cast<A>(slot.asset);
-        });
+        const auto sharing = registry.IsSharedAssetType(type) ? Framework::AssetSharing::Shared
+                                                              : Framework::AssetSharing::PerRead;
+        registry.RegisterAssetType<A>(
+            [this, inner, type](const std::string& name, const std::vector<uint8_t>& bytes,
+                                Framework::ReadContext& ctx) -> std::shared_ptr<A> {
+                Framework::AssetBytes file =
+                    resource ? resource->ReadAssetBytes(name.substr(0, name.find('#')), nullptr) : nullptr;
+                if (file.get() != &bytes) {
+                    return std::static_pointer_cast<A>(inner(name, bytes, ctx));
+                }
+                Decoded& slot = decoded[{type, name}];
+                if (slot.bytes != file || !slot.asset) {
+                    slot = {std::move(file), inner(name, bytes, ctx)};
+                }
+                return std::static_pointer_cast<A>(slot.asset);
+            },
+            sharing);
     }
 
     std::map<std::type_index, Framework::ComponentRegistry::AssetLoader> originals;
