@@ -54,6 +54,16 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
             return e.mesh.get();
         }
     }
+    if (m_Entries.size() >= MAX_KEPT) {
+        // The least recently drawn one makes room, unless it is drawn this frame too: draws of
+        // this frame point at their meshes.
+        const auto oldest =
+            std::min_element(m_Entries.begin(), m_Entries.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastFrame < b.lastFrame; });
+        if (oldest->lastFrame < m_Frame) {
+            m_Entries.erase(oldest);
+        }
+    }
     Entry& e = m_Entries.emplace_back();
     e.parts = m_Key;
     e.mesh = Build(items, count);

@@ -18,8 +18,10 @@ public:
     // all the vertices (moving all but its part's off screen), so only small meshes pay.
     static constexpr int MAX_PARTS = 16;
     static constexpr size_t MAX_VERTICES = 8192;
-    // Frames an unused combined mesh is kept.
+    // Frames an unused combined mesh is kept, and how many are kept at most (a part whose mesh
+    // changes every frame makes a new one every frame).
     static constexpr int KEEP_FRAMES = 120;
+    static constexpr size_t MAX_KEPT = 32;
 
     // True when the item's instances may be parts of a joined draw (`forShadows`: the shadow
     // pass, which ignores materials).
@@ -35,6 +37,8 @@ public:
     DrawItem Join(const DrawItem* items, size_t count);
     // Forgets the combined meshes nobody drew for a while.
     void EndFrame();
+    // How many combined meshes are kept now.
+    size_t GetKeptCount() const { return m_Entries.size(); }
 
 private:
     struct Part {
