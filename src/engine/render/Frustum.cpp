@@ -26,16 +26,26 @@ Frustum::Frustum(const Matrix4& worldToClip) {
 }
 
 bool Frustum::MayContain(const Bounds& local, const Matrix4& localToWorld) const {
-    const Vector3 center = Vector3(localToWorld * Vector4(local.Center(), 1));
-    const Vector3 half = local.Size() * (0.5f * MARGIN);
-    const Vector3 axisX = Vector3(localToWorld[0]) * half.x;
-    const Vector3 axisY = Vector3(localToWorld[1]) * half.y;
-    const Vector3 axisZ = Vector3(localToWorld[2]) * half.z;
+    // Plain arithmetic rather than vector types: this runs for every renderer every frame, and
+    // debug builds (the sanitizers' too) would pay a call for every small vector operation.
+    const float* m = &localToWorld[0][0]; // column-major: m[column * 4 + row]
+    float center[3] = {m[12], m[13], m[14]};
+    float axes[3][3]; // the box's half-extents along its own three axes, in world space
+    for (int c = 0; c < 3; ++c) {
+        const float mid = (local.min[c] + local.max[c]) * 0.5f;
+        const float half = (local.max[c] - local.min[c]) * 0.5f * MARGIN;
+        for (int r = 0; r < 3; ++r) {
+            center[r] += m[c * 4 + r] * mid;
+            axes[c][r] = m[c * 4 + r] * half;
+        }
+    }
     for (const Vector4& plane : m_Planes) {
-        const Vector3 n(plane);
-        const float reach =
-            std::abs(glm::dot(n, axisX)) + std::abs(glm::dot(n, axisY)) + std::abs(glm::dot(n, axisZ));
-        if (glm::dot(n, center) + plane.w + reach < 0) {
+        const float* p = &plane[0];
+        float reach = 0;
+        for (const float* axis : axes) {
+            reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
+        }
+        if (p[0] * center[0] + p[1] * center[1] + p[2] * center[2] + p[3] + reach < 0) {
             return false;
         }
     }
