@@ -28,13 +28,18 @@ void UiCommandMerger::Box::Add(const Box& other) {
 }
 
 UiCommandMerger::Box UiCommandMerger::BoxOf(const UiDrawList& source, const UiDrawCommand& command) {
-    Box box{Vector2(1e30f), Vector2(-1e30f)};
-    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
-        const Vector2& p = source.vertices[source.indices[i]].position;
-        box.lo = glm::min(box.lo, p);
-        box.hi = glm::max(box.hi, p);
+    // Plain floats: every vertex of the list passes here whenever the list changes, and debug
+    // builds would pay a call for every vector operation.
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    const uint32_t* index = source.indices.data() + command.firstIndex;
+    for (uint32_t i = 0; i < command.indexCount; ++i) {
+        const Vector2& p = source.vertices[index[i]].position;
+        lx = p.x < lx ? p.x : lx;
+        ly = p.y < ly ? p.y : ly;
+        hx = p.x > hx ? p.x : hx;
+        hy = p.y > hy ? p.y : hy;
     }
-    return box;
+    return Box{Vector2(lx, ly), Vector2(hx, hy)};
 }
 
 uint32_t UiCommandMerger::Place(const UiDrawList& source, uint32_t command) {
