@@ -5,6 +5,8 @@
 #include "app/QuarnContext.h"
 #include "data/rows/DRWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -125,20 +128,29 @@ void AutoPlayer::Update(double time, float /*delta*/) {
 // Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
 void AutoPlayer::ReportHour(double time) {
     const double wall = WallSeconds();
+    // Processor time as well as wall time: on a busy machine the wall clock says more about the
+    // neighbours than about the game.
+    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     if (m_HourWallStart < 0) {
         m_HourWallStart = wall;
+        m_HourCpuStart = cpu;
     }
     ++m_HourFrames;
     if (time < m_NextHour) {
         return;
     }
     if (m_NextHour > 0) {
-        Engine::Log::Info("Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames",
-                          static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(),
-                          (wall - m_HourWallStart) * 1e6 / static_cast<double>(m_HourFrames), m_HourFrames);
+        const double frames = static_cast<double>(m_HourFrames);
+        Engine::Log::Info(
+            "Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames ({:.1f} us "
+            "of processor time), {} live objects, {} live components",
+            static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(), (wall - m_HourWallStart) * 1e6 / frames,
+            m_HourFrames, (cpu - m_HourCpuStart) * 1e6 / frames, Engine::ObjectTable::LiveCount(),
+            Engine::Runtime::LiveComponentCount());
     }
     m_NextHour += 3600.0;
     m_HourWallStart = wall;
+    m_HourCpuStart = cpu;
     m_HourFrames = 0;
 }
 
