@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Runs every fuzz harness for SECONDS (default 60) in parallel, seeded from the shipped assets,
-# and prints one line per harness with its executions and findings. Exits 1 on any finding.
-# Usage: scripts/fuzz.sh [SECONDS]    (FUZZ_JOBS=N caps how many run at once; default all)
+# Runs every fuzz harness for SECONDS (default 60) at the same time, seeded from the shipped
+# assets, and prints one line per harness with its workers, executions (summed over its workers)
+# and findings. Exits 1 on any finding.
+# Usage: scripts/fuzz.sh [SECONDS]
+#   FUZZ_JOBS=N     cores to fill (default: all of them, nproc). Every harness gets one worker;
+#                   the cores left over go to the harnesses that need the most to reach their
+#                   execution count (NEED below). Workers of a harness share its corpus folder.
+#   FUZZ_ONLY="a b" runs only the harnesses named.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
-jobs=${FUZZ_JOBS:-0}
+cores=${FUZZ_JOBS:-$(nproc)}
 root=$PWD
 out=$root/build-fuzz/runs
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
+# Each allocation's stack costs ASan an unwind; two frames still tell where memory came from,
+# and a finding replayed alone (or by the test suite) shows the whole stack.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
 mkdir -p build-fuzz
 if ! { cmake --preset fuzz && cmake --build --preset fuzz -j4; } >build-fuzz/build.log 2>&1; then
     tail -30 build-fuzz/build.log >&2
@@ -79,31 +87,71 @@ make_seeds() {
     printf '[{"t": 0.5, "stick": [0, 1], "hold": 2.0}, {"t": 3, "pointer": "down", "x": 270, "y": 900}, {"t": 3.1, "pointer": "up", "x": 270, "y": 900}]' >"$s/input_script/walk.json"
 }
 
-run_one() {
-    local name=$1
+harnesses=(data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack dictionary input_script)
+if [ -n "${FUZZ_ONLY:-}" ]; then
+    read -r -a harnesses <<<"$FUZZ_ONLY"
+fi
+# Cores (in tenths) each harness needs to reach its count (10^7 for the readers of tables,
+# packs, XML, OBJ and materials, 10^6 for the rest) in 600 s, from its executions a second on
+# one core of the dev machine with ASan and UBSan. Only the ratios matter.
+declare -A NEED=(
+    [data_table_text]=9 [data_table_binary]=6 [data_table_converter]=11 [material]=7 [obj]=6 [pack]=7
+    [dictionary]=3 [save]=5 [layout]=10 [object_tree]=4 [animator]=2 [png]=2 [input_script]=1
+)
+
+# Prints "harness workers" for every harness: one each, then each core left over to the harness
+# whose need per worker is the largest.
+allot() {
+    declare -A workers
+    local h best left=$((cores - ${#harnesses[@]}))
+    for h in "${harnesses[@]}"; do workers[$h]=1; done
+    while [ "$left" -gt 0 ]; do
+        best=${harnesses[0]}
+        for h in "${harnesses[@]}"; do
+            if [ $((${NEED[$h]:-1} * ${workers[$best]})) -gt $((${NEED[$best]:-1} * ${workers[$h]})) ]; then
+                best=$h
+            fi
+        done
+        workers[$best]=$((workers[$best] + 1))
+        left=$((left - 1))
+    done
+    for h in "${harnesses[@]}"; do echo "$h ${workers[$h]}"; done
+}
+
+# run_harness NAME WORKERS: that many fuzzers on one corpus; writes its summary line.
+run_harness() {
+    local name=$1 count=$2
     local dir=$out/$name
-    rm -rf "$dir/findings"
+    rm -rf "$dir/findings" "$dir"/log*
     mkdir -p "$dir/corpus" "$dir/findings"
     # Whole layouts, trees, saves and images need room; the line-based readers find more, faster,
     # in small inputs.
     local max_len=8192
     case $name in layout | object_tree | save | png) max_len=65536 ;; esac
-    "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
-        "$dir/corpus" "$out/seeds/$name" >"$dir/log" 2>&1 || true
+    local w
+    for ((w = 1; w <= count; w++)); do
+        "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
+            "$dir/corpus" "$out/seeds/$name" >"$dir/log.$w" 2>&1 &
+    done
+    wait || true
     local execs findings
-    execs=$(grep -E '^stat::number_of_executed_units' "$dir/log" | awk '{print $2}' | tail -1)
+    execs=$(cat "$dir"/log.* | awk '/^stat::number_of_executed_units/ {sum += $2; n++} END {print n ? sum : "?"}')
     findings=$(find "$dir/findings" -type f | wc -l)
-    printf '%-22s executions %12s   findings %s\n' "$name" "${execs:-?}" "$findings"
+    printf '%-22s workers %2d   executions %12s   findings %s\n' "$name" "$count" "$execs" "$findings" \
+        >"$dir/summary"
 }
 
-export -f run_one
-export root out seconds
 make_seeds
-harnesses=(data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack dictionary input_script)
-# All at once by default (xargs -P 0); FUZZ_JOBS runs them in rounds instead.
-printf '%s\n' "${harnesses[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' | sort
-total=$(find "$out" -path '*/findings/*' -type f | wc -l)
+while read -r name count; do
+    run_harness "$name" "$count" &
+done < <(allot)
+wait
+total=0
+for name in "${harnesses[@]}"; do
+    cat "$out/$name/summary"
+    total=$((total + $(find "$out/$name/findings" -type f | wc -l)))
+done
 if [ "$total" -gt 0 ]; then
     echo "fuzz: $total finding(s); inputs under build-fuzz/runs/*/findings/" >&2
     exit 1

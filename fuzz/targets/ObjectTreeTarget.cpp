@@ -16,11 +16,17 @@ int QuarnFuzz::FuzzObjectTree(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    Engine::Scene* scene = Engine::SceneManager::CreateScene("Fuzz");
+    // One scene for every input, emptied after each: the scene manager keeps every scene it
+    // made, unloaded or not, so a scene per input grew the heap on each run (and libFuzzer then
+    // ran a leak scan after every one of them).
+    // (Looked up by name: the test suite's resets between tests take the scene with them.)
+    Engine::Scene* scene = Engine::SceneManager::FindScene("Fuzz");
+    if (!scene) {
+        scene = Engine::SceneManager::CreateScene("Fuzz");
+    }
     Framework::ObjectTreeResult result = reader.ReadScene("Assets/Game/Fuzz.scene", in.bytes, *scene);
     for (Engine::GameObject* root : result.roots) {
         Engine::GameObject::DestroyImmediate(root);
     }
-    Engine::SceneManager::UnloadScene(scene);
     return 0;
 }

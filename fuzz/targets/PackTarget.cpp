@@ -6,12 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 int QuarnFuzz::FuzzPack(const uint8_t* data, size_t size) {
     QuarnFuzz::Quiet();
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quarn-fuzz-" + std::to_string(::getpid()) + ".pack");
+    static const QuarnFuzz::ScratchPath scratch("quarn-fuzz.pack");
+    const std::filesystem::path& path = scratch.Get();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Framework::PackageFile pack;

@@ -10,16 +10,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 const std::string& Folder() {
+    static const QuarnFuzz::ScratchPath scratch("quarn-fuzz-save");
     static const std::string folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("quarn-fuzz-save-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
+        std::filesystem::create_directories(scratch.Get());
+        return scratch.Get().string();
     }();
     return folder;
 }

@@ -51,13 +51,15 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     // UI sprites: the texture, with the nine-slice borders the art sheet gives it.
     registry.RegisterAssetType<Engine::Sprite>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, Framework::ReadContext& ctx) {
-            auto texture = Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name);
+            auto texture =
+                Engine::Texture::LoadEncoded(std::make_shared<const std::vector<uint8_t>>(bytes), name);
             auto sprite = Engine::Sprite::FromTexture(texture, SpriteBorder(name, ctx));
             if (sprite) {
                 sprite->name = name;
             }
             return sprite;
-        });
+        },
+        Framework::AssetSharing::Shared);
     registry.Register<GuiForm>("GuiForm").Field("maskAlpha", &GuiForm::maskAlpha);
     registry.Register<StartForm>("StartForm")
         .Inherit(*registry.Find("GuiForm"))

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/assets/EngineComponents.h"
@@ -44,6 +46,17 @@ public:
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
+}
+
+// A 1x1 PNG: one written by the engine's own encoder would need the render layer; a literal does.
+std::string OnePixelPng() {
+    const unsigned char pixel[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                                   0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                   0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+                                   0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
+                                   0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
+                                   0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    return std::string(reinterpret_cast<const char*>(pixel), sizeof(pixel));
 }
 
 class ObjectTreeReaderTest : public QuarnTest::WorldTest {
@@ -157,17 +170,7 @@ TEST_F(ObjectTreeReaderTest, ErrorsNameTheFileThePlaceAndTheFault) {
 
 TEST_F(ObjectTreeReaderTest, SceneRootsWakeAfterTheWholeSceneIsBuiltAndAssetsAreDependencies) {
     QuarnTest::TempFolder assets;
-    std::vector<uint8_t> png;
-    {
-        // A 1x1 PNG written by the engine's own encoder would need the render layer; a literal does.
-        const unsigned char pixel[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
-                                       0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
-                                       0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-                                       0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
-                                       0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
-                                       0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-        assets.Write("Game/Icon.png", std::string(reinterpret_cast<const char*>(pixel), sizeof(pixel)));
-    }
+    assets.Write("Game/Icon.png", OnePixelPng());
     auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
     resource->SetAssetRoot(assets.Path());
     Engine::Scene* scene = Engine::SceneManager::CreateScene("Game");
@@ -188,6 +191,67 @@ TEST_F(ObjectTreeReaderTest, SceneRootsWakeAfterTheWholeSceneIsBuiltAndAssetsAre
         << "one asset, read once";
     EXPECT_FALSE(scene->FindRoot("Hidden")->IsActiveSelf());
     EXPECT_EQ(result.dependencies, std::vector<std::string>{"Assets/Game/Icon.png"});
+}
+
+// Templates read one after another share the meshes and textures of the files they name, and
+// a model file is decoded once for all its parts; each read still lists its dependencies.
+TEST_F(ObjectTreeReaderTest, TemplatesShareTheMeshesAndTexturesOfTheSameFiles) {
+    QuarnTest::TempFolder assets;
+    assets.Write("Game/Man.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                                 "g Arm\nf 1 2 3\ng Leg\nf 1 3 4\n");
+    assets.Write("Game/Icon.png", OnePixelPng());
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    const std::string part =
+        R"({"name": "P", "components": [{"type": "MeshFilter", "fields": {"mesh": "Assets/Game/Man.obj#)";
+    const auto arm = Template(part + R"(Arm"}},
+        {"type": "Digger", "fields": {"icon": "Assets/Game/Icon.png"}}]})",
+                              resource);
+    const auto leg = Template(part + R"(Leg"}}]})", resource);
+    const auto armAgain = Template(part + R"(Arm"}},
+        {"type": "Digger", "fields": {"icon": "Assets/Game/Icon.png"}}]})",
+                                   resource);
+    ASSERT_TRUE(arm.Ok() && leg.Ok() && armAgain.Ok()) << arm.error << leg.error << armAgain.error;
+    const auto mesh = [](const ObjectTreeResult& r) {
+        return r.roots[0]->GetComponent<Engine::MeshFilter>()->GetMesh();
+    };
+    const auto icon = [](const ObjectTreeResult& r) { return r.roots[0]->GetComponent<Digger>()->icon; };
+    EXPECT_EQ(mesh(arm), mesh(armAgain));
+    EXPECT_NE(mesh(arm), mesh(leg));
+    EXPECT_EQ(mesh(leg)->GetSubMeshes()[0].name, "Leg");
+    EXPECT_EQ(icon(arm), icon(armAgain));
+    EXPECT_FALSE(icon(arm)->HasPixelsInMemory()) << "nothing has drawn or read the icon yet";
+    EXPECT_EQ(icon(arm)->GetWidth(), 1);
+    EXPECT_EQ(armAgain.dependencies,
+              (std::vector<std::string>{"Assets/Game/Man.obj", "Assets/Game/Icon.png"}));
+}
+
+// Templates share materials and built-in meshes too, so that their renderers can share draws;
+// a renderer that takes its own copy of the material changes nobody else's.
+TEST_F(ObjectTreeReaderTest, TemplatesShareMaterialsAndBuiltInMeshes) {
+    QuarnTest::TempFolder assets;
+    assets.Write("Game/Stone.mat",
+                 R"({"shader": "Quarn/Lit", "properties": {"_Color": [0.6, 0.6, 0.7, 1]}})");
+    auto* resource = Engine::GameObject::Create("Resource")->AddComponent<ResourceComponent>();
+    resource->SetAssetRoot(assets.Path());
+    const std::string box =
+        R"({"name": "B", "components": [{"type": "MeshFilter", "fields": {"mesh": "Builtin/Box"}},
+        {"type": "MeshRenderer", "fields": {"material": "Assets/Game/Stone.mat"}}]})";
+    const auto first = Template(box, resource);
+    const auto second = Template(box, resource);
+    ASSERT_TRUE(first.Ok() && second.Ok()) << first.error << second.error;
+    const auto renderer = [](const ObjectTreeResult& r) {
+        return r.roots[0]->GetComponent<Engine::MeshRenderer>();
+    };
+    const auto mesh = [](const ObjectTreeResult& r) {
+        return r.roots[0]->GetComponent<Engine::MeshFilter>()->GetMesh();
+    };
+    EXPECT_EQ(mesh(first), mesh(second));
+    ASSERT_NE(renderer(first)->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(renderer(first)->GetSharedMaterial(), renderer(second)->GetSharedMaterial());
+    renderer(first)->GetMaterial()->SetMainColor({1, 0, 0, 1});
+    EXPECT_EQ(renderer(second)->GetSharedMaterial()->GetMainColor(), Engine::Color(0.6f, 0.6f, 0.7f, 1));
+    EXPECT_EQ(first.dependencies, std::vector<std::string>{"Assets/Game/Stone.mat"});
 }
 
 TEST_F(ObjectTreeReaderTest, PlacedTemplatesAreCopiedMovedAndRenamedWithTheirOwnReferences) {

@@ -1,5 +1,7 @@
 // quarn-pack: packs the asset folder (the one that holds Game/) into the pack file read in
-// package resource mode. Usage: quarn-pack ASSET_DIR PACK_FILE
+// package resource mode, with meshes and textures in their ready-to-load forms.
+// Usage: quarn-pack ASSET_DIR PACK_FILE
+#include "AssetCooker.h"
 #include "framework/resource/PackageFile.h"
 
 #include <cstdio>
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!Framework::PackageFile::Write(argv[1], argv[2], &error)) {
+    if (!Framework::PackageFile::Write(argv[1], argv[2], &error, QuarnPack::AssetCooker::Cook)) {
         std::fprintf(stderr, "quarn-pack: %s\n", error.c_str());
         return 1;
     }

@@ -50,18 +50,28 @@ int32_t ReadCount(Framework::BinaryReader& reader) {
 
 } // namespace
 
-std::vector<std::string> DataTableUtils::SplitRow(std::string_view line) {
-    std::vector<std::string> columns;
-    for (auto column : Split(line, DataSplitSeparators[0])) {
+std::vector<std::string_view> DataTableUtils::SplitRow(std::string_view line) {
+    // Every row of every table comes through here: one allocation for the columns of a row of
+    // usual width, none for their text.
+    constexpr size_t USUAL_COLUMNS = 16;
+    std::vector<std::string_view> columns;
+    columns.reserve(USUAL_COLUMNS);
+    size_t start = 0;
+    while (true) {
+        const size_t end = line.find(DataSplitSeparators[0], start);
+        std::string_view column = line.substr(start, end == std::string_view::npos ? end : end - start);
         const size_t first = column.find_first_not_of(DataTrimSeparators);
         if (first == std::string_view::npos) {
-            columns.emplace_back();
-            continue;
+            column = {};
+        } else {
+            column = column.substr(first, column.find_last_not_of(DataTrimSeparators) - first + 1);
         }
-        const size_t last = column.find_last_not_of(DataTrimSeparators);
-        columns.emplace_back(column.substr(first, last - first + 1));
+        columns.push_back(column);
+        if (end == std::string_view::npos) {
+            return columns;
+        }
+        start = end + 1;
     }
-    return columns;
 }
 
 int DataTableUtils::ParseInt(std::string_view value) {

@@ -19,8 +19,9 @@ public:
     // Leading and trailing double quotes are trimmed from every column.
     static constexpr std::string_view DataTrimSeparators = "\"";
 
-    // A line split at TAB, each column trimmed of leading and trailing '"'.
-    static std::vector<std::string> SplitRow(std::string_view line);
+    // A line split at TAB, each column trimmed of leading and trailing '"'; the columns are
+    // views into `line`.
+    static std::vector<std::string_view> SplitRow(std::string_view line);
 
     // A decimal 32-bit integer with an optional sign; nothing else may follow.
     static int ParseInt(std::string_view value);

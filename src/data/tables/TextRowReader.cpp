@@ -10,7 +10,7 @@ namespace Game {
 
 TextRowReader::TextRowReader(std::string_view line) : m_Columns(DataTableUtils::SplitRow(line)) {}
 
-const std::string& TextRowReader::Next() {
+std::string_view TextRowReader::Next() {
     if (m_Next >= static_cast<int>(m_Columns.size())) {
         throw Framework::DataRowError(
             m_Next, fmt::format("missing column (the row has only {} columns)", m_Columns.size()));
@@ -19,7 +19,7 @@ const std::string& TextRowReader::Next() {
 }
 
 template <class F> auto TextRowReader::Parse(F&& parse) {
-    const std::string& text = Next();
+    const std::string_view text = Next();
     try {
         return parse(text);
     } catch (const std::invalid_argument& e) {
@@ -29,42 +29,41 @@ template <class F> auto TextRowReader::Parse(F&& parse) {
 
 int TextRowReader::ReadId() {
     m_Next = 1;
-    const int id = Parse([](const std::string& s) { return DataTableUtils::ParseInt(s); });
+    const int id = Parse([](std::string_view s) { return DataTableUtils::ParseInt(s); });
     m_Next = 3; // column 2 is the designers' remark
     return id;
 }
 
 int TextRowReader::ReadInt() {
-    return Parse([](const std::string& s) { return DataTableUtils::ParseInt(s); });
+    return Parse([](std::string_view s) { return DataTableUtils::ParseInt(s); });
 }
 
 float TextRowReader::ReadFloat() {
-    return Parse([](const std::string& s) { return DataTableUtils::ParseFloat(s); });
+    return Parse([](std::string_view s) { return DataTableUtils::ParseFloat(s); });
 }
 
 bool TextRowReader::ReadBool() {
-    return Parse([](const std::string& s) { return DataTableUtils::ParseBool(s); });
+    return Parse([](std::string_view s) { return DataTableUtils::ParseBool(s); });
 }
 
 std::string TextRowReader::ReadString() {
-    return Next();
+    return std::string(Next());
 }
 
 std::vector<int> TextRowReader::ReadIntList() {
-    return Parse([](const std::string& s) { return DataTableUtils::ParseIntArray(s); });
+    return Parse([](std::string_view s) { return DataTableUtils::ParseIntArray(s); });
 }
 
 std::vector<std::vector<int>> TextRowReader::ReadIntList2() {
-    return Parse([](const std::string& s) { return DataTableUtils::ParseIntArray2(s, '|', ','); });
+    return Parse([](std::string_view s) { return DataTableUtils::ParseIntArray2(s, '|', ','); });
 }
 
 int TextRowReader::ReadCount() {
-    return Parse(
-        [](const std::string& s) { return DataTableUtils::CheckCount(DataTableUtils::ParseInt(s)); });
+    return Parse([](std::string_view s) { return DataTableUtils::CheckCount(DataTableUtils::ParseInt(s)); });
 }
 
 std::vector<std::vector<int>> TextRowReader::ReadDropList() {
-    return Parse([](const std::string& s) {
+    return Parse([](std::string_view s) {
         return DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(s, '|', ','));
     });
 }

@@ -11,8 +11,10 @@ namespace Game {
 // naming the column.
 class TextRowReader {
 public:
-    // Splits `line` at TAB and trims the quotes of every column.
+    // Splits `line` at TAB and trims the quotes of every column. The reader keeps views into
+    // `line`, which must outlive it (hence no temporaries).
     explicit TextRowReader(std::string_view line);
+    explicit TextRowReader(std::string&& line) = delete;
 
     // Column 1; the next field read is column 3.
     int ReadId();
@@ -34,10 +36,10 @@ public:
     std::vector<std::vector<int>> ReadDropList();
 
 private:
-    const std::string& Next();
+    std::string_view Next();
     template <class F> auto Parse(F&& parse);
 
-    std::vector<std::string> m_Columns;
+    std::vector<std::string_view> m_Columns;
     int m_Next = 1;
 };
 

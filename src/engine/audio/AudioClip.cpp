@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/OggVorbisHeaders.h"
 #include "engine/core/Log.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -113,18 +114,15 @@ std::shared_ptr<AudioClip> AudioClip::ProbeOgg(const std::string& name, const ui
         }
         return nullptr;
     }
-    int code = 0;
-    stb_vorbis* decoder = stb_vorbis_open_memory(data, static_cast<int>(size), &code, nullptr);
-    if (!decoder) {
+    OggVorbisInfo info;
+    std::string why;
+    if (!OggVorbisHeaders::Read(data, size, info, &why)) {
         if (error) {
-            *error = fmt::format("not an Ogg Vorbis file (decoder error {})", code);
+            *error = fmt::format("not an Ogg Vorbis file ({})", why);
         }
         return nullptr;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    const double seconds =
-        static_cast<double>(stb_vorbis_stream_length_in_samples(decoder)) / std::max(1u, info.sample_rate);
-    stb_vorbis_close(decoder);
+    const double seconds = static_cast<double>(info.lengthInSamples) / info.sampleRate;
     return std::make_shared<AudioClip>(name, static_cast<size_t>(seconds * SAMPLE_RATE));
 }
 

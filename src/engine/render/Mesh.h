@@ -38,8 +38,8 @@ public:
     explicit Mesh(std::string name = {}) : m_Name(std::move(name)), m_Serial(NextSerial()) {}
     Mesh(const Mesh& other)
         : m_Name(other.m_Name), m_Vertices(other.m_Vertices), m_Indices(other.m_Indices),
-          m_SubMeshes(other.m_SubMeshes), m_Bounds(other.m_Bounds), m_Version(other.m_Version),
-          m_Serial(NextSerial()) {}
+          m_SubMeshes(other.m_SubMeshes), m_Bounds(other.m_Bounds), m_PartNumbers(other.m_PartNumbers),
+          m_Version(other.m_Version), m_Serial(NextSerial()) {}
     Mesh& operator=(const Mesh&) = delete;
 
     const std::string& GetName() const { return m_Name; }
@@ -54,6 +54,16 @@ public:
     // Replaces the contents; with no sub-meshes given, all indices form sub-mesh 0.
     void SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
                  std::vector<SubMesh> subMeshes = {});
+    // A mesh joining several parts drawn in one call: per vertex, the number (from 1) of the part
+    // it belongs to. Instance i of a draw of such a mesh shows part i + 1 only, placed by its own
+    // matrix. Empty for an ordinary mesh, whose every instance shows all of it.
+    void SetPartNumbers(std::vector<float> partOfVertex) {
+        m_PartNumbers = std::move(partOfVertex);
+        ++m_Version;
+    }
+    const std::vector<float>& GetPartNumbers() const { return m_PartNumbers; }
+    bool HasParts() const { return !m_PartNumbers.empty(); }
+
     // Bumped on every change; backends re-upload when it differs from what they hold.
     uint64_t GetVersion() const { return m_Version; }
     // Order of creation: draws sort by it rather than by address.
@@ -71,6 +81,7 @@ private:
     std::vector<uint32_t> m_Indices;
     std::vector<SubMesh> m_SubMeshes;
     Bounds m_Bounds;
+    std::vector<float> m_PartNumbers;
     uint64_t m_Version = 1;
     uint64_t m_Serial = 0;
 

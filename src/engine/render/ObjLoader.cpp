@@ -5,9 +5,9 @@
 
 #include <charconv>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -18,8 +18,9 @@ struct ParseError {
     std::string message;
 };
 
-std::vector<std::string_view> SplitWords(std::string_view line) {
-    std::vector<std::string_view> words;
+// The words of `line` into `words` (reused from line to line, so parsing allocates per mesh, not per line).
+void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
@@ -33,7 +34,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
             words.push_back(line.substr(start, i - start));
         }
     }
-    return words;
 }
 
 float ParseFloat(std::string_view word) {
@@ -62,10 +62,23 @@ int ResolveIndex(std::string_view word, size_t count, const char* what) {
     return static_cast<int>(resolved);
 }
 
+// A face corner: position, texture and normal index (-1 for none).
+using Corner = std::tuple<int, int, int>;
+
+struct CornerHash {
+    size_t operator()(const Corner& c) const {
+        const uint64_t v = static_cast<uint32_t>(std::get<0>(c));
+        const uint64_t t = static_cast<uint32_t>(std::get<1>(c));
+        const uint64_t n = static_cast<uint32_t>(std::get<2>(c));
+        return std::hash<uint64_t>()((v * 0x9E3779B97F4A7C15ull) ^ (t << 21) ^ (n << 42) ^ n);
+    }
+};
+
 class ObjParser {
 public:
     void Line(std::string_view line) {
-        const auto words = SplitWords(line);
+        SplitWords(line, m_Words);
+        const std::vector<std::string_view>& words = m_Words;
         if (words.empty() || words[0][0] == '#') {
             return;
         }
@@ -122,7 +135,8 @@ private:
         if (words.size() < 4) {
             throw ParseError{"a face needs at least three corners"};
         }
-        std::vector<std::tuple<int, int, int>> corners;
+        std::vector<Corner>& corners = m_Corners;
+        corners.clear();
         for (size_t i = 1; i < words.size(); ++i) {
             const std::string_view w = words[i];
             const size_t s1 = w.find('/');
@@ -150,7 +164,7 @@ private:
         }
     }
 
-    Vector3 FlatNormal(const std::vector<std::tuple<int, int, int>>& corners) const {
+    Vector3 FlatNormal(const std::vector<Corner>& corners) const {
         const Vector3& a = m_Positions[static_cast<size_t>(std::get<0>(corners[0]))];
         const Vector3& b = m_Positions[static_cast<size_t>(std::get<0>(corners[1]))];
         const Vector3& c = m_Positions[static_cast<size_t>(std::get<0>(corners[2]))];
@@ -159,7 +173,7 @@ private:
         return len > 1e-12f ? n / len : Vector3(0, 1, 0);
     }
 
-    uint32_t VertexFor(const std::tuple<int, int, int>& corner, const Vector3& flat) {
+    uint32_t VertexFor(const Corner& corner, const Vector3& flat) {
         const auto [v, t, n] = corner;
         // Corners without a normal use the face's own, so they are not shared between faces.
         if (n >= 0) {
@@ -185,7 +199,9 @@ private:
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<SubMesh> m_SubMeshes;
-    std::map<std::tuple<int, int, int>, uint32_t> m_Shared;
+    std::unordered_map<Corner, uint32_t, CornerHash> m_Shared;
+    std::vector<std::string_view> m_Words;
+    std::vector<Corner> m_Corners;
     std::string m_GroupName;
     uint32_t m_GroupStart = 0;
 };

@@ -222,6 +222,20 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
     }
 }
 
+void Renderer::JoinParts(size_t end) {
+    size_t kept = 0; // items move down over the ones joined into others
+    // A run's instances lie one after another already, one per part.
+    PartBatcher::ForEachRun(m_ViewItems.data(), end, false, [&](size_t first, size_t last) {
+        const DrawItem item = m_Parts.Join(&m_ViewItems[first], last - first);
+        m_ViewOffsets[kept] = m_ViewOffsets[first];
+        m_ViewItems[kept++] = item;
+    });
+    m_ViewItems.erase(m_ViewItems.begin() + static_cast<std::ptrdiff_t>(kept),
+                      m_ViewItems.begin() + static_cast<std::ptrdiff_t>(end));
+    m_ViewOffsets.erase(m_ViewOffsets.begin() + static_cast<std::ptrdiff_t>(kept),
+                        m_ViewOffsets.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
 bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
     // Graphics draws of many instances are few and usually spread over the view: kept whole.
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
@@ -277,6 +291,7 @@ void Renderer::BuildViewItems(const Camera& camera, bool castsShadows) {
         return Before(va.candidate, vb.candidate);
     });
     EmitDraws(m_Opaque);
+    JoinParts(m_ViewItems.size());
     EmitDraws(m_Transparent);
     for (size_t i = 0; i < m_ViewItems.size(); ++i) {
         m_ViewItems[i].instances = m_ViewInstances.data() + m_ViewOffsets[i];
@@ -303,10 +318,12 @@ void Renderer::Render() {
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);
-        if (!m_UiList.commands.empty()) {
-            m_Backend->DrawUi(m_UiList, Screen::GetWidth(), Screen::GetHeight());
+        const UiDrawList& ui = m_UiMerger.Merge(m_UiList);
+        if (!ui.commands.empty()) {
+            m_Backend->DrawUi(ui, Screen::GetWidth(), Screen::GetHeight());
         }
         m_Backend->EndFrame();
+        m_Parts.EndFrame();
         ++m_DrawnFrames;
     }
     m_Candidates.clear();

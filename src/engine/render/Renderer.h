@@ -2,7 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiCommandMerger.h"
 
 #include <memory>
 #include <vector>
@@ -77,6 +79,9 @@ private:
     void BuildViewItems(const Camera& camera, bool castsShadows);
     // Appends the visible candidates as draws, merging neighbours that can share one.
     void EmitDraws(const std::vector<Visible>& visible);
+    // Runs of small single draws of one material, from the view's first item to `end`, become
+    // one draw each of a mesh that joins them.
+    void JoinParts(size_t end);
     // True unless a single instance lies wholly outside the frustum.
     bool MaySee(const Frustum& frustum, const Candidate& c) const;
     bool CanShare(const Candidate& a, const Candidate& b) const;
@@ -104,6 +109,8 @@ private:
     std::vector<size_t> m_ViewOffsets; // per view item, its first instance
     std::vector<DrawItem> m_ViewItems;
     UiDrawList m_UiList;
+    PartBatcher m_Parts;
+    UiCommandMerger m_UiMerger;
 };
 
 } // namespace Engine

@@ -7,6 +7,23 @@
 // allocate and decode.
 #define STBI_ONLY_PNG
 #define STBI_MAX_DIMENSIONS 4096
+// A PNG chunk states its own length, and the decoder grows its buffer to it before reading:
+// a 500-byte file claiming a 1 GB chunk made it ask for 2 GB. Nothing a 4096 x 4096 image needs
+// (16-bit RGBA, 128 MB decoded) comes near the cap, so a larger request is a broken file and fails
+// the decode like any other.
+#include <cstdlib>
+namespace {
+constexpr size_t STB_IMAGE_ALLOCATION_LIMIT = size_t{256} << 20;
+void* StbImageMalloc(size_t size) {
+    return size <= STB_IMAGE_ALLOCATION_LIMIT ? std::malloc(size) : nullptr;
+}
+void* StbImageRealloc(void* p, size_t size) {
+    return size <= STB_IMAGE_ALLOCATION_LIMIT ? std::realloc(p, size) : nullptr;
+}
+} // namespace
+#define STBI_MALLOC(size) StbImageMalloc(size)
+#define STBI_REALLOC(p, size) StbImageRealloc(p, size)
+#define STBI_FREE(p) std::free(p)
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -46,7 +46,9 @@ void ViewEncoder::CountDraw(const DrawItem& item, RenderStats& stats) {
     const SubMesh& sub = item.mesh->GetSubMeshes()[static_cast<size_t>(item.subMesh)];
     ++stats.drawCalls;
     stats.instances += item.instanceCount;
-    stats.triangles += static_cast<long long>(sub.indexCount / 3) * item.instanceCount;
+    // A mesh joining parts shows one part in each instance: all its triangles once in all.
+    const long long copies = item.mesh->HasParts() ? 1 : item.instanceCount;
+    stats.triangles += static_cast<long long>(sub.indexCount / 3) * copies;
     stats.glCalls += m_Device.DrawInstanced(sub, item.instanceCount);
 }
 
@@ -82,8 +84,10 @@ void ViewEncoder::GatherShadowCasters(const std::vector<DrawItem>& items) {
             continue;
         }
         size_t s = m_FirstShadow;
+        // A mesh joining parts shows each part in one instance only: never two draws of it in one.
         while (s < m_Upload.size() &&
-               (m_Upload[s].mesh != item.mesh || m_Upload[s].subMesh != item.subMesh ||
+               (m_Upload[s].mesh != item.mesh || item.mesh->HasParts() ||
+                m_Upload[s].subMesh != item.subMesh ||
                 m_Upload[s].instanceCount + item.instanceCount > Graphics::MAX_INSTANCES)) {
             ++s;
         }
@@ -114,6 +118,19 @@ void ViewEncoder::GatherShadowCasters(const std::vector<DrawItem>& items) {
                   m_ShadowInstances.begin() + static_cast<std::ptrdiff_t>(at));
         at += static_cast<size_t>(items[i].instanceCount);
     }
+    JoinShadowCasters();
+}
+
+void ViewEncoder::JoinShadowCasters() {
+    // The casters' instances lie draw after draw, so a run of draws has its instances in a row.
+    size_t kept = m_FirstShadow;
+    DrawItem* casters = m_Upload.data() + m_FirstShadow;
+    PartBatcher::ForEachRun(casters, m_Upload.size() - m_FirstShadow, true, [&](size_t first, size_t last) {
+        const DrawItem item = m_ShadowParts.Join(casters + first, last - first);
+        m_Upload[kept++] = item;
+    });
+    m_Upload.resize(kept);
+    m_ShadowParts.EndFrame();
 }
 
 void ViewEncoder::DrawShadowPass(const ViewSetup& view, RenderStats& stats) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawDevice.h"
+#include "engine/render/PartBatcher.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ private:
     // The shadow casters among the items, one draw per mesh whatever their materials (the pass
     // writes depth only), appended after the items' own instances in m_Upload.
     void GatherShadowCasters(const std::vector<DrawItem>& items);
+    // Runs of small shadow draws become one draw each of a mesh joining them.
+    void JoinShadowCasters();
     void DrawShadowPass(const ViewSetup& view, RenderStats& stats);
     void DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats);
     void Set(SceneUniform which, const Vector4& value, RenderStats& stats);
@@ -42,6 +45,7 @@ private:
     size_t m_FirstShadow = 0;            // in m_Upload
     std::vector<int> m_ShadowDrawOf;     // per item of the view, its shadow draw (-1: none)
     std::vector<InstanceData> m_ShadowInstances;
+    PartBatcher m_ShadowParts; // small casters of any material join in one shadow draw
     std::vector<ProgramState> m_Programs;
     // Per mesh slot (mesh.backendHandle) and pass (main, shadow): where its instance attributes
     // point, -1 unknown.

@@ -1,11 +1,11 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stb_truetype.h>
 
 namespace Engine {
@@ -28,7 +28,10 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
-    font->m_Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ReadWholeStream(in, font->m_Data)) {
+        Log::Error("Can't read font file '{}'", path);
+        return nullptr;
+    }
     font->m_Info = std::make_unique<Info>();
     const int offset = stbtt_GetFontOffsetForIndex(font->m_Data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->m_Info->font, font->m_Data.data(), offset)) {

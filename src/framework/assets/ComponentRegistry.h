@@ -13,6 +13,9 @@
 
 namespace Framework {
 
+// Whether an asset made from a file serves one tree read or every read while it is alive.
+enum class AssetSharing { PerRead, Shared };
+
 // The component types authored content may name, each with its fields declared once:
 //   registry.Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
 // Transform types (Transform and its derivations) are registered the same way and named in
@@ -96,16 +99,24 @@ public:
     // Every registered name, sorted (for error messages).
     std::vector<std::string> GetNames() const;
 
-    // Registers how assets of type A are made from their bytes.
+    // Registers how assets of type A are made from their bytes. Assets nobody changes after
+    // loading (meshes, textures, sprites) may be `shared`: every tree read while one is alive
+    // gets that one instead of decoding its file again.
     template <class A>
     void RegisterAssetType(
-        std::function<std::shared_ptr<A>(const std::string&, const std::vector<uint8_t>&, ReadContext&)>
-            load) {
-        m_AssetLoaders[std::type_index(typeid(A))] =
-            [load](const std::string& n, const std::vector<uint8_t>& b,
-                   ReadContext& ctx) -> std::shared_ptr<void> { return load(n, b, ctx); };
+        std::function<std::shared_ptr<A>(const std::string&, const std::vector<uint8_t>&, ReadContext&)> load,
+        AssetSharing sharing = AssetSharing::PerRead) {
+        const std::type_index type(typeid(A));
+        m_AssetLoaders[type] = [load](const std::string& n, const std::vector<uint8_t>& b,
+                                      ReadContext& ctx) -> std::shared_ptr<void> { return load(n, b, ctx); };
+        m_SharedAssetTypes[type] = sharing == AssetSharing::Shared;
     }
     const AssetLoader* FindAssetLoader(std::type_index type) const;
+    // True when assets of that type are shared between tree reads.
+    bool IsSharedAssetType(std::type_index type) const {
+        auto it = m_SharedAssetTypes.find(type);
+        return it != m_SharedAssetTypes.end() && it->second;
+    }
 
     // Registers assets of type A that are made in code (built-in meshes such as "Builtin/Box");
     // `make` returns null for names it does not know, which are then read as files.
@@ -124,6 +135,7 @@ private:
 
     std::map<std::string, std::unique_ptr<TypeInfo>> m_Types;
     std::map<std::type_index, AssetLoader> m_AssetLoaders;
+    std::map<std::type_index, bool> m_SharedAssetTypes;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m_Builtins;
 };
 

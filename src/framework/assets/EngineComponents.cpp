@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ObjLoader.h"
@@ -22,6 +23,7 @@
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/assets/MaterialAsset.h"
 #include "framework/assets/TextAsset.h"
+#include "framework/resource/ResourceComponent.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -76,42 +78,76 @@ void RegisterTransforms(ComponentRegistry& registry) {
         .Property<Vector2>("sizeDelta", [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
 }
 
+// A file's whole mesh: a mesh file as it stands, anything else read as OBJ text.
+Engine::MeshPtr DecodeMesh(const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+    if (Engine::MeshFile::IsMeshFile(bytes.data(), bytes.size())) {
+        std::string error;
+        Engine::MeshPtr mesh = Engine::MeshFile::Read(bytes.data(), bytes.size(), name, &error);
+        if (!mesh) {
+            ctx.Fail("mesh '" + name + "': " + error);
+        }
+        return mesh;
+    }
+    Engine::ObjLoadResult result = Engine::ObjLoader::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
+    if (!result.mesh) {
+        ctx.Fail("mesh '" + name + "': " + result.error);
+    }
+    return result.mesh;
+}
+
+// The whole mesh of `file`, decoded once however many of its parts the trees name.
+Engine::MeshPtr WholeMesh(const std::string& file, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+    const std::type_index type(typeid(Engine::Mesh));
+    if (auto kept = ctx.FindAsset(type, file)) {
+        return std::static_pointer_cast<Engine::Mesh>(kept);
+    }
+    std::shared_ptr<void> whole = ctx.GetResource() ? ctx.GetResource()->FindMadeAsset(type, file) : nullptr;
+    if (!whole) {
+        whole = DecodeMesh(file, bytes, ctx);
+        if (ctx.GetResource()) {
+            ctx.GetResource()->KeepMadeAsset(type, file, whole);
+        }
+    }
+    ctx.KeepAsset(type, file, whole);
+    return std::static_pointer_cast<Engine::Mesh>(whole);
+}
+
 void RegisterAssetTypes(ComponentRegistry& registry) {
+    // Textures and sprites keep their encoded bytes and decode only when drawn or read.
     registry.RegisterAssetType<Engine::Texture>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
-            return Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name);
-        });
-    registry.RegisterAssetType<Engine::Sprite>([](const std::string& name, const std::vector<uint8_t>& bytes,
-                                                  ReadContext&) {
-        auto sprite =
-            Engine::Sprite::FromTexture(Engine::Texture::LoadFromMemory(bytes.data(), bytes.size(), name));
-        if (sprite) {
-            sprite->name = name;
-        }
-        return sprite;
-    });
+            return Engine::Texture::LoadEncoded(std::make_shared<const std::vector<uint8_t>>(bytes), name);
+        },
+        AssetSharing::Shared);
+    registry.RegisterAssetType<Engine::Sprite>(
+        [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
+            auto sprite = Engine::Sprite::FromTexture(
+                Engine::Texture::LoadEncoded(std::make_shared<const std::vector<uint8_t>>(bytes), name));
+            if (sprite) {
+                sprite->name = name;
+            }
+            return sprite;
+        },
+        AssetSharing::Shared);
     registry.RegisterAssetType<TextAsset>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext&) {
             return std::make_shared<TextAsset>(TextAsset{name, std::string(bytes.begin(), bytes.end())});
         });
     registry.RegisterAssetType<Engine::Mesh>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) -> Engine::MeshPtr {
-            Engine::ObjLoadResult result = Engine::ObjLoader::Parse(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
-            if (!result.mesh) {
-                ctx.Fail("mesh '" + name + "': " + result.error);
-            }
             const size_t hash = name.find('#');
             if (hash == std::string::npos) {
-                return result.mesh;
+                return DecodeMesh(name, bytes, ctx);
             }
             const std::string part = name.substr(hash + 1);
-            Engine::MeshPtr mesh = ExtractPart(*result.mesh, part, name);
+            Engine::MeshPtr mesh = ExtractPart(*WholeMesh(name.substr(0, hash), bytes, ctx), part, name);
             if (!mesh) {
                 ctx.Fail("mesh '" + name + "': no group named '" + part + "'");
             }
             return mesh;
-        });
+        },
+        AssetSharing::Shared);
     registry.RegisterBuiltinAssets<Engine::Mesh>([](const std::string& name) -> Engine::MeshPtr {
         if (name == "Builtin/Box") {
             return Engine::Primitives::Box();
@@ -133,10 +169,14 @@ void RegisterAssetTypes(ComponentRegistry& registry) {
         }
         return nullptr;
     });
+    // One material per file for every tree: renderers of one mesh and material share a draw
+    // whichever templates they come from. Code that changes a renderer's look takes its own copy
+    // (MeshRenderer::GetMaterial) or a property block, never the shared one.
     registry.RegisterAssetType<Engine::Material>(
         [](const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
             return MaterialAsset::Read(name, bytes, ctx);
-        });
+        },
+        AssetSharing::Shared);
 }
 
 void RegisterRenderComponents(ComponentRegistry& registry) {

@@ -96,7 +96,17 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
     if (auto kept = ctx.FindAsset(type, name)) {
         return kept;
     }
-    if (auto builtin = ctx.GetRegistry().FindBuiltinAsset(type, name)) {
+    const bool shared = ctx.GetRegistry().IsSharedAssetType(type);
+    if (std::shared_ptr<void> builtin = ctx.GetRegistry().FindBuiltinAsset(type, name)) {
+        // One built-in mesh for every tree, as for meshes from files: renderers of the same
+        // mesh and material then share their draws.
+        if (shared && ctx.GetResource()) {
+            if (auto made = ctx.GetResource()->FindMadeAsset(type, name)) {
+                builtin = std::move(made);
+            } else {
+                ctx.GetResource()->KeepMadeAsset(type, name, builtin);
+            }
+        }
         ctx.KeepAsset(type, name, builtin);
         return builtin;
     }
@@ -111,6 +121,12 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
     // sees the whole name and picks the part.
     const std::string file = name.substr(0, name.find('#'));
     ctx.AddDependency(file);
+    if (shared) {
+        if (auto made = ctx.GetResource()->FindMadeAsset(type, name)) {
+            ctx.KeepAsset(type, name, made);
+            return made;
+        }
+    }
     std::string error;
     AssetBytes bytes = ctx.GetResource()->ReadAssetBytes(file, &error);
     if (!bytes) {
@@ -121,6 +137,9 @@ std::shared_ptr<void> ReadAsset(const Json& value, std::type_index type, ReadCon
         ctx.Fail("asset '" + name + "' could not be decoded");
     }
     ctx.KeepAsset(type, name, asset);
+    if (shared) {
+        ctx.GetResource()->KeepMadeAsset(type, name, asset);
+    }
     return asset;
 }
 

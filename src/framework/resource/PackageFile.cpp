@@ -1,5 +1,8 @@
 #include "framework/resource/PackageFile.h"
 
+#include "engine/core/FileBytes.h"
+#include "engine/core/LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
@@ -11,22 +14,12 @@ namespace {
 constexpr std::array<char, 4> MAGIC = {'Q', 'P', 'A', 'K'};
 constexpr uint32_t MAX_PATH_LENGTH = 4096;
 
-template <class T> void PutLittle(std::string& out, T value) {
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF));
-    }
-}
-
 template <class T> bool GetLittle(std::istream& in, T& value) {
-    std::array<unsigned char, sizeof(T)> raw{};
+    std::array<uint8_t, sizeof(T)> raw{};
     if (!in.read(reinterpret_cast<char*>(raw.data()), raw.size())) {
         return false;
     }
-    uint64_t v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        v |= static_cast<uint64_t>(raw[i]) << (8 * i);
-    }
-    value = static_cast<T>(v);
+    value = Engine::LittleEndian::Read<T>(raw.data());
     return true;
 }
 
@@ -40,7 +33,7 @@ bool Fail(std::string* error, std::string message) {
 } // namespace
 
 bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
-                        std::string* error) {
+                        std::string* error, const Cook& cook) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(assetRoot, ec)) {
@@ -66,7 +59,11 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
         if (!in) {
             return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
         }
-        contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string bytes;
+        if (!Engine::ReadWholeStream(in, bytes)) {
+            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+        }
+        contents.push_back(cook ? cook(p, std::move(bytes)) : std::move(bytes));
     }
 
     uint64_t headerSize = MAGIC.size() + 4 + 4;
@@ -74,14 +71,14 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
         headerSize += 4 + p.size() + 8 + 8;
     }
     std::string header(MAGIC.begin(), MAGIC.end());
-    PutLittle<uint32_t>(header, VERSION);
-    PutLittle<uint32_t>(header, static_cast<uint32_t>(paths.size()));
+    Engine::LittleEndian::Append<uint32_t>(header, VERSION);
+    Engine::LittleEndian::Append<uint32_t>(header, static_cast<uint32_t>(paths.size()));
     uint64_t offset = headerSize;
     for (size_t i = 0; i < paths.size(); ++i) {
-        PutLittle<uint32_t>(header, static_cast<uint32_t>(paths[i].size()));
+        Engine::LittleEndian::Append<uint32_t>(header, static_cast<uint32_t>(paths[i].size()));
         header += paths[i];
-        PutLittle<uint64_t>(header, offset);
-        PutLittle<uint64_t>(header, contents[i].size());
+        Engine::LittleEndian::Append<uint64_t>(header, offset);
+        Engine::LittleEndian::Append<uint64_t>(header, contents[i].size());
         offset += contents[i].size();
     }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ namespace Framework {
 class PackageFile {
 public:
     static constexpr uint32_t VERSION = 1;
+    // Turns a file's bytes into what the pack stores under its path (the pack tool stores
+    // meshes and textures in forms that load faster); returns them unchanged when it can't.
+    using Cook = std::function<std::string(const std::string& relativePath, std::string bytes)>;
 
-    // Writes every regular file under `assetRoot` into `packPath`. False with `error` on failure.
+    // Writes every regular file under `assetRoot` into `packPath`, through `cook` when given.
+    // False with `error` on failure.
     static bool Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
-                      std::string* error);
+                      std::string* error, const Cook& cook = {});
 
     // Opens a pack and reads its index. False with `error` when it is missing or malformed.
     bool Open(const std::filesystem::path& packPath, std::string* error);

@@ -1,5 +1,6 @@
 #include "framework/resource/ResourceComponent.h"
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/resource/AssetName.h"
@@ -87,7 +88,9 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
         return nullptr;
     }
     if (auto it = m_Cache.find(relative); it != m_Cache.end()) {
-        return it->second;
+        if (AssetBytes alive = it->second.lock()) {
+            return alive;
+        }
     }
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     if (m_Mode == ResourceMode::Package) {
@@ -115,8 +118,7 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
             }
             return nullptr;
         }
-        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
+        if (!Engine::ReadWholeStream(in, *bytes)) {
             if (error) {
                 *error =
                     fmt::format("Can not load asset '{}': reading '{}' failed.", assetName, path.string());
@@ -127,6 +129,25 @@ AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::
     AssetBytes shared = std::move(bytes);
     m_Cache[relative] = shared;
     return shared;
+}
+
+namespace {
+
+std::string MadeAssetKey(std::type_index type, const std::string& variant, const std::string& assetName) {
+    return std::string(type.name()) + '|' + variant + '|' + assetName;
+}
+
+} // namespace
+
+std::shared_ptr<void> ResourceComponent::FindMadeAsset(std::type_index type,
+                                                       const std::string& assetName) const {
+    auto it = m_MadeAssets.find(MadeAssetKey(type, m_Variant, assetName));
+    return it == m_MadeAssets.end() ? nullptr : it->second.lock();
+}
+
+void ResourceComponent::KeepMadeAsset(std::type_index type, const std::string& assetName,
+                                      const std::shared_ptr<void>& asset) {
+    m_MadeAssets[MadeAssetKey(type, m_Variant, assetName)] = asset;
 }
 
 void ResourceComponent::LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Framework {
@@ -57,8 +58,17 @@ public:
     bool HasAsset(const std::string& assetName) const;
     // Loads requested but not completed yet.
     size_t GetLoadingCount() const { return m_Pending.size(); }
-    // Forgets the cached bytes of every asset read so far.
-    void ClearCache() { m_Cache.clear(); }
+    // Forgets the cached bytes and made assets of everything read so far.
+    void ClearCache() {
+        m_Cache.clear();
+        m_MadeAssets.clear();
+    }
+    // An asset already made from its file (a mesh, a texture) that something still holds, or
+    // null: a second tree that names the same file shares it instead of decoding it again.
+    std::shared_ptr<void> FindMadeAsset(std::type_index type, const std::string& assetName) const;
+    // Remembers `asset` for FindMadeAsset while its holders keep it alive.
+    void KeepMadeAsset(std::type_index type, const std::string& assetName,
+                       const std::shared_ptr<void>& asset);
 
     // Completes the loads that are due this frame.
     void Update() override;
@@ -95,7 +105,11 @@ private:
 
     std::vector<Request> m_Pending;
     uint64_t m_NextSequence = 0;
-    std::map<std::string, AssetBytes> m_Cache; // by relative path read
+    // By relative path read. Weak: bytes live as long as a load or a lazily decoded texture
+    // holds them, not for the whole run.
+    std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> m_Cache;
+    // By type, variant and asset name.
+    std::map<std::string, std::weak_ptr<void>> m_MadeAssets;
 };
 
 } // namespace Framework

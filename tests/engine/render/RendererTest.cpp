@@ -8,6 +8,7 @@
 #include "engine/render/Shaders.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Engine;
 
@@ -258,6 +259,72 @@ TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadow) {
     sun->shadows = false;
     Step();
     EXPECT_EQ(renderer->GetStats().drawCalls, 2) << "without shadows what is out of sight costs nothing";
+}
+
+TEST_F(RendererTest, SmallMeshesOfOneMaterialJoinInOneDrawThatKeepsTheirOrder) {
+    MakeCamera({0, 0, 0});
+    GameObject::Create("Sun")->AddComponent<DirectionalLight>();
+    const MeshPtr sphere = Primitives::Sphere();
+    const MeshPtr cone = Primitives::Cone();
+    const auto place = [&](const MeshPtr& mesh, const MaterialPtr& material, float y) {
+        GameObject* go = MakeCube("part", 0, material);
+        go->GetComponent<MeshFilter>()->SetMesh(mesh);
+        go->GetTransform()->SetPosition({0, y, 10});
+        return go;
+    };
+    place(cube, lit, 0);
+    place(sphere, lit, 1);
+    place(cone, lit, 2);
+    place(cube, lit, 3); // shares the first cube's instanced draw, then joins with the others
+    place(cone, MakeMaterial(Shaders::LIT, {0, 1, 0, 1}, nullptr, "Green"), 4);
+    place(cube, std::make_shared<Material>(Shaders::BUILD_DISSOLVE, "Building"), 5);
+    place(cone, lit, 6)->GetComponent<MeshRenderer>()->SetPropertyBlock([] {
+        MaterialPropertyBlock block;
+        block.SetFloat("_alphaclamp", 0.5f);
+        return block;
+    }());
+    Step();
+
+    std::vector<std::tuple<std::string, int, bool>> draws;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        draws.emplace_back(r.materialName, r.instanceCount, r.mesh->HasParts());
+        if (r.mesh->HasParts()) {
+            // Parts in the order their own draws would come: the cubes, the spheres, the cone.
+            const std::vector<float>& parts = r.mesh->GetPartNumbers();
+            EXPECT_EQ(parts.front(), 1.0f);
+            EXPECT_EQ(parts.back(), 4.0f);
+            EXPECT_EQ(parts.size(), cube->GetVertices().size() * 2 + sphere->GetVertices().size() +
+                                        cone->GetVertices().size());
+            EXPECT_EQ(r.firstPosition, Vector3(0, 0, 10));
+        }
+    }
+    // The build-up effect reads its own mesh's height and a block may set inputs of the whole
+    // draw: both stay apart, as does another material.
+    std::sort(draws.begin(), draws.end());
+    const std::vector<std::tuple<std::string, int, bool>> expected = {
+        {"Building", 1, false}, {"Green", 1, false}, {"Red", 1, false}, {"Red", 4, true}};
+    EXPECT_EQ(draws, expected);
+    // In the shadow pass the joined draw stays as it is and the other three casters, whatever
+    // their materials, join in one. Triangles count each part once.
+    const RenderStats& stats = renderer->GetStats();
+    EXPECT_EQ(stats.drawCalls, 4 + 2);
+    const auto triangles = [](const MeshPtr& m) {
+        return static_cast<long long>(m->GetIndices().size() / 3);
+    };
+    const long long scene = triangles(cube) * 3 + triangles(sphere) + triangles(cone) * 3;
+    EXPECT_EQ(stats.triangles, scene * 2);
+
+    // The joined mesh is made once and kept while its parts stay the same.
+    const Mesh* joined = nullptr;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        joined = r.mesh->HasParts() ? r.mesh : joined;
+    }
+    Step();
+    bool same = false;
+    for (const DrawRecord& r : Recorded().GetDraws()) {
+        same = same || r.mesh == joined;
+    }
+    EXPECT_TRUE(same);
 }
 
 TEST_F(RendererTest, AFrameLikeTheLastAsksForNoStateAgain) {

@@ -22,6 +22,7 @@ namespace {
 constexpr int INSTANCE_ATTRIBUTE = 3; // attributes 3 to 6 hold the model matrix columns
 constexpr int COLOR_ATTRIBUTE = 7;    // then the instance's colour and UV offset
 constexpr int UV_OFFSET_ATTRIBUTE = 8;
+constexpr int PART_ATTRIBUTE = 9; // per vertex, of meshes that join parts (0 elsewhere)
 
 // The defines that turn the one scene shader into each built-in shader.
 const char* DefinesFor(const std::string& shaderName, bool& known) {
@@ -117,6 +118,7 @@ GlBackend::~GlBackend() {
     for (const MeshSlot& m : m_Meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteVertexArrays(1, &m.shadowVao);
+        glDeleteBuffers(1, &m.partBuffer);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
@@ -212,6 +214,11 @@ uint32_t GlBackend::MakeVertexArray(const MeshSlot& slot) {
         glEnableVertexAttribArray(static_cast<GLuint>(i));
         glVertexAttribDivisor(static_cast<GLuint>(i), 1);
     }
+    if (slot.partBuffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, slot.partBuffer);
+        glEnableVertexAttribArray(PART_ATTRIBUTE);
+        glVertexAttribPointer(PART_ATTRIBUTE, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    }
     glBindVertexArray(0);
     return vao;
 }
@@ -221,6 +228,9 @@ GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
         MeshSlot slot;
         glGenBuffers(1, &slot.vbo);
         glGenBuffers(1, &slot.ibo);
+        if (mesh.HasParts()) {
+            glGenBuffers(1, &slot.partBuffer);
+        }
         slot.vao = MakeVertexArray(slot);
         mesh.backendOwner = this;
         mesh.backendHandle = static_cast<uint32_t>(m_Meshes.size());
@@ -235,6 +245,12 @@ GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(mesh.GetIndices().size() * sizeof(uint32_t)),
                      mesh.GetIndices().data(), GL_STATIC_DRAW);
+        if (slot.partBuffer) {
+            glBindBuffer(GL_ARRAY_BUFFER, slot.partBuffer);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(mesh.GetPartNumbers().size() * sizeof(float)),
+                         mesh.GetPartNumbers().data(), GL_STATIC_DRAW);
+        }
         glBindVertexArray(0);
         slot.version = mesh.GetVersion();
     }
@@ -258,14 +274,11 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         const int w = texture->GetWidth();
         const int h = texture->GetHeight();
         std::vector<uint8_t>& flipped = m_Flipped;
-        flipped.resize(texture->Pixels().size());
-        const size_t row = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(flipped.data() + static_cast<size_t>(y) * row,
-                        texture->Pixels().data() + static_cast<size_t>(h - 1 - y) * row, row);
-        }
+        texture->CopyRowsBottomUp(flipped);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        // The GPU has them now; a texture that can decode them again need not keep a copy.
+        texture->ReleasePixels();
         const bool bilinear = texture->filter == TextureFilter::Bilinear;
         const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
         GLint min = mag;

@@ -48,7 +48,8 @@ public:
 private:
     struct MeshSlot {
         uint32_t vao = 0, vbo = 0, ibo = 0;
-        uint32_t shadowVao = 0; // made at the mesh's first shadow draw
+        uint32_t shadowVao = 0;  // made at the mesh's first shadow draw
+        uint32_t partBuffer = 0; // part numbers of a mesh that joins parts, else 0
         uint64_t version = 0;
     };
     // A linked program and its inputs' locations, looked up once when it is built.

@@ -12,6 +12,13 @@ layout(location = 5) in vec4 a_Model2;
 layout(location = 6) in vec4 a_Model3;
 layout(location = 7) in vec4 a_Color;
 layout(location = 8) in vec4 a_UvOffset;
+layout(location = 9) in float a_Part;
+
+// A mesh that joins parts shows, in instance i, only the vertices of part i + 1 (0: not a part).
+const vec4 HIDDEN = vec4(2.0, 2.0, 2.0, 1.0); // outside the view: such triangles are dropped
+bool ShowsPart(float part) {
+    return part < 0.5 || abs(part - 1.0 - float(gl_InstanceID)) < 0.5;
+}
 
 uniform mat4 u_ViewProjection;
 uniform mat4 u_WorldToShadow;
@@ -33,6 +40,9 @@ void main() {
     v_ShadowPos = u_WorldToShadow * world;
     v_LocalY = a_Position.y;
     gl_Position = u_ViewProjection * world;
+    if (!ShowsPart(a_Part)) {
+        gl_Position = HIDDEN;
+    }
 }
 )";
 
@@ -120,12 +130,22 @@ layout(location = 3) in vec4 a_Model0;
 layout(location = 4) in vec4 a_Model1;
 layout(location = 5) in vec4 a_Model2;
 layout(location = 6) in vec4 a_Model3;
+layout(location = 9) in float a_Part;
+
+// A mesh that joins parts shows, in instance i, only the vertices of part i + 1 (0: not a part).
+const vec4 HIDDEN = vec4(2.0, 2.0, 2.0, 1.0); // outside the view: such triangles are dropped
+bool ShowsPart(float part) {
+    return part < 0.5 || abs(part - 1.0 - float(gl_InstanceID)) < 0.5;
+}
 
 uniform mat4 u_WorldToShadow;
 
 void main() {
     mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
     gl_Position = u_WorldToShadow * model * vec4(a_Position, 1.0);
+    if (!ShowsPart(a_Part)) {
+        gl_Position = HIDDEN;
+    }
 }
 )";
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// Draws several small meshes of one material in one call: their vertices laid end to end in a
+// mesh that knows which part each vertex belongs to (see Mesh::SetPartNumbers), drawn with one
+// instance per part, each placed by its own matrix. The GPU draws instances in order, so the
+// parts come out exactly as their own draws would. Combined meshes are kept by the list of
+// parts they join and made again only when that list changes.
+class PartBatcher {
+public:
+    // At most this many parts a draw and vertices in all: every instance of the draw runs over
+    // all the vertices (moving all but its part's off screen), so only small meshes pay.
+    static constexpr int MAX_PARTS = 16;
+    static constexpr size_t MAX_VERTICES = 8192;
+    // Frames an unused combined mesh is kept.
+    static constexpr int KEEP_FRAMES = 120;
+
+    // True when the item's instances may be parts of a joined draw (`forShadows`: the shadow
+    // pass, which ignores materials).
+    static bool CanJoin(const DrawItem& item, bool forShadows);
+    // True when `b` may join `a`'s draw.
+    static bool Alike(const DrawItem& a, const DrawItem& b, bool forShadows);
+    // Calls `run(first, last)` for the runs of items, from 0 to `end`, that may join, one after
+    // another: half-open ranges of indices; a run of one is an item to leave as it is.
+    template <class F> static void ForEachRun(const DrawItem* items, size_t end, bool forShadows, F&& run);
+
+    // The first item drawing all `count` items (their instances one after another) through the
+    // mesh joining their meshes: one part per instance, in order. A single item comes back as is.
+    DrawItem Join(const DrawItem* items, size_t count);
+    // Forgets the combined meshes nobody drew for a while.
+    void EndFrame();
+
+private:
+    struct Part {
+        uint64_t mesh = 0; // serial
+        uint64_t version = 0;
+        int subMesh = 0;
+        bool operator==(const Part&) const = default;
+    };
+    struct Entry {
+        std::vector<Part> parts;
+        MeshPtr mesh;
+        int64_t lastFrame = 0;
+    };
+
+    const Mesh* JoinedMesh(const DrawItem* items, size_t count);
+    static MeshPtr Build(const DrawItem* items, size_t count);
+
+    std::vector<Entry> m_Entries;
+    std::vector<Part> m_Key; // kept between frames: no allocation to look one up
+    int64_t m_Frame = 0;
+};
+
+template <class F> void PartBatcher::ForEachRun(const DrawItem* items, size_t end, bool forShadows, F&& run) {
+    size_t i = 0;
+    while (i < end) {
+        size_t j = i + 1;
+        if (CanJoin(items[i], forShadows)) {
+            int parts = items[i].instanceCount;
+            size_t vertices = items[i].mesh->GetVertices().size();
+            while (j < end && CanJoin(items[j], forShadows) && Alike(items[i], items[j], forShadows) &&
+                   parts + items[j].instanceCount <= MAX_PARTS &&
+                   vertices + items[j].mesh->GetVertices().size() *
+                                  static_cast<size_t>(items[j].instanceCount) <=
+                       MAX_VERTICES) {
+                parts += items[j].instanceCount;
+                vertices += items[j].mesh->GetVertices().size() * static_cast<size_t>(items[j].instanceCount);
+                ++j;
+            }
+        }
+        run(i, j);
+        i = j;
+    }
+}
+
+} // namespace Engine
