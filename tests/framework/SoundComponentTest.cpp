@@ -156,4 +156,19 @@ TEST_F(SoundComponentTest, MusicCrossFadesToTheNextLoopAndTheSameLoopGoesOn) {
     EXPECT_EQ(audio.GetMixer().GetPlayingCount(), 0u);
 }
 
+TEST_F(SoundComponentTest, RunsNobodyHearsPlayMusicFromItsLengthAlone) {
+    sound->SetDecodeSounds(false);
+    std::string error;
+    ASSERT_TRUE(sound->AddSound("quiet", Bytes(ShippedText("Music/Music_World2.ogg")), true, &error))
+        << error;
+    EXPECT_FALSE(sound->AddSound("broken", Bytes("this is not music"), true, &error));
+    EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
+
+    ASSERT_TRUE(sound->PlayMusic("quiet", "Music", 0.5f));
+    EXPECT_EQ(MixPeak(48000), 0.0f) << "a stand-in, silent";
+    ASSERT_EQ(audio.GetMixer().GetPlayingCount(), 1u);
+    MixPeak(48000 * 120);
+    EXPECT_EQ(audio.GetMixer().GetPlayingCount(), 1u) << "the loop goes round";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioStream.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggVorbisHeaders.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -10,6 +11,30 @@
 #include <limits>
 
 namespace Engine {
+
+namespace {
+
+// Empty when music of this rate and channel count can be played, else why not.
+std::string StreamFormatError(unsigned rate, int channels) {
+    if (rate == static_cast<unsigned>(AudioClip::SAMPLE_RATE) && channels >= 1 && channels <= 2) {
+        return {};
+    }
+    return fmt::format("{} Hz with {} channels; music must be {} Hz, mono or stereo", rate, channels,
+                       AudioClip::SAMPLE_RATE);
+}
+
+// Empty when the bytes can be handed to a decoder at all, else why not.
+std::string BytesError(const OggAudioStream::Bytes& bytes) {
+    if (!bytes || bytes->empty()) {
+        return "the file is empty";
+    }
+    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return "the file is too large";
+    }
+    return {};
+}
+
+} // namespace
 
 void AudioStream::Seek(size_t frame) {
     Rewind();
@@ -30,11 +55,8 @@ std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes byt
         }
         return nullptr;
     };
-    if (!bytes || bytes->empty()) {
-        return fail("the file is empty");
-    }
-    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        return fail("the file is too large");
+    if (std::string why = BytesError(bytes); !why.empty()) {
+        return fail(why);
     }
     int code = 0;
     stb_vorbis* decoder =
@@ -43,11 +65,9 @@ std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes byt
         return fail(fmt::format("not an Ogg Vorbis file (decoder error {})", code));
     }
     const stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    if (info.sample_rate != static_cast<unsigned>(AudioClip::SAMPLE_RATE) || info.channels < 1 ||
-        info.channels > 2) {
+    if (std::string why = StreamFormatError(info.sample_rate, info.channels); !why.empty()) {
         stb_vorbis_close(decoder);
-        return fail(fmt::format("{} Hz with {} channels; music must be {} Hz, mono or stereo",
-                                info.sample_rate, info.channels, AudioClip::SAMPLE_RATE));
+        return fail(why);
     }
     return std::unique_ptr<OggAudioStream>(
         new OggAudioStream(std::move(name), std::move(bytes), decoder, info.channels));
@@ -91,6 +111,32 @@ void OggAudioStream::Seek(size_t frame) {
     if (frame >= m_FrameCount || !stb_vorbis_seek(m_Decoder, static_cast<unsigned>(frame))) {
         Rewind();
     }
+}
+
+std::unique_ptr<SilentAudioStream>
+SilentAudioStream::ProbeOgg(std::string name, const OggAudioStream::Bytes& bytes, std::string* error) {
+    std::string why = BytesError(bytes);
+    OggVorbisInfo info;
+    if (why.empty() && !OggVorbisHeaders::Read(bytes->data(), bytes->size(), info, &why)) {
+        why = fmt::format("not an Ogg Vorbis file ({})", why);
+    }
+    if (why.empty()) {
+        why = StreamFormatError(info.sampleRate, info.channels);
+    }
+    if (!why.empty()) {
+        if (error) {
+            *error = why;
+        }
+        return nullptr;
+    }
+    return std::make_unique<SilentAudioStream>(std::move(name), static_cast<size_t>(info.lengthInSamples));
+}
+
+size_t SilentAudioStream::Read(float* out, size_t frames) {
+    const size_t n = std::min(frames, m_FrameCount - m_At);
+    std::fill(out, out + n * AudioClip::CHANNELS, 0.0f);
+    m_At += n;
+    return n;
 }
 
 float OggAudioStream::GetLength() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,31 @@ private:
     stb_vorbis* m_Decoder;
     int m_Channels;
     size_t m_FrameCount; // read from the file once: finding it walks the file's pages
+};
+
+// A stand-in for music in runs nobody hears: as long as the file it stands for, silent, and
+// with no decoder behind it (setting one up costs more than a second of the game).
+class SilentAudioStream final : public AudioStream {
+public:
+    SilentAudioStream(std::string name, size_t frameCount)
+        : m_Name(std::move(name)), m_FrameCount(frameCount) {}
+    // Checks an Ogg Vorbis file's headers as OggAudioStream::Open does, without setting up a
+    // decoder, and returns a stand-in of its length; null with `error` filled in when the file
+    // would not play.
+    static std::unique_ptr<SilentAudioStream> ProbeOgg(std::string name, const OggAudioStream::Bytes& bytes,
+                                                       std::string* error);
+
+    // Silence up to the end.
+    size_t Read(float* out, size_t frames) override;
+    void Rewind() override { m_At = 0; }
+    void Seek(size_t frame) override { m_At = std::min(frame, m_FrameCount); }
+    size_t GetFrameCount() const override { return m_FrameCount; }
+    const std::string& GetName() const override { return m_Name; }
+
+private:
+    std::string m_Name;
+    size_t m_FrameCount;
+    size_t m_At = 0;
 };
 
 } // namespace Engine

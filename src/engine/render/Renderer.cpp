@@ -318,8 +318,9 @@ void Renderer::Render() {
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);
-        if (!m_UiList.commands.empty()) {
-            m_Backend->DrawUi(m_UiList, Screen::GetWidth(), Screen::GetHeight());
+        const UiDrawList& ui = m_UiMerger.Merge(m_UiList);
+        if (!ui.commands.empty()) {
+            m_Backend->DrawUi(ui, Screen::GetWidth(), Screen::GetHeight());
         }
         m_Backend->EndFrame();
         m_Parts.EndFrame();

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiCommandMerger.h"
 
 #include <memory>
 #include <vector>
@@ -109,6 +110,7 @@ private:
     std::vector<DrawItem> m_ViewItems;
     UiDrawList m_UiList;
     PartBatcher m_Parts;
+    UiCommandMerger m_UiMerger;
 };
 
 } // namespace Engine

@@ -51,11 +51,19 @@ bool SoundComponent::AddSound(const std::string& assetName, AssetBytes bytes, bo
                               std::string* error) {
     Sound sound;
     if (streamed) {
-        // Opening checks the headers now, so a broken file is found at load and not mid-game.
-        if (!Engine::OggAudioStream::Open(assetName, bytes, error)) {
+        // The headers are checked now, so a broken file is found at load and not mid-game; runs
+        // nobody hears keep only the length and set up no decoder.
+        if (!m_DecodeSounds) {
+            const auto probed = Engine::SilentAudioStream::ProbeOgg(assetName, bytes, error);
+            if (!probed) {
+                return false;
+            }
+            sound.silentFrames = probed->GetFrameCount();
+        } else if (!Engine::OggAudioStream::Open(assetName, bytes, error)) {
             return false;
+        } else {
+            sound.bytes = std::move(bytes);
         }
-        sound.bytes = std::move(bytes);
     } else {
         if (!bytes) {
             if (error) {
@@ -156,7 +164,9 @@ int SoundComponent::StartVoice(const std::string& assetName, Sound& sound, const
     } else {
         std::string error;
         std::shared_ptr<Engine::AudioStream> stream =
-            Engine::OggAudioStream::Open(assetName, sound.bytes, &error);
+            sound.bytes ? std::shared_ptr<Engine::AudioStream>(
+                              Engine::OggAudioStream::Open(assetName, sound.bytes, &error))
+                        : std::make_shared<Engine::SilentAudioStream>(assetName, sound.silentFrames);
         if (!stream) {
             Engine::Log::Error("Can't play sound '{}': {}", assetName, error);
             return 0;

@@ -121,6 +121,7 @@ private:
     struct Sound {
         Engine::AudioClipPtr clip; // short sounds
         AssetBytes bytes;          // streamed sounds, opened anew for every play
+        size_t silentFrames = 0;   // streamed sounds in runs nobody hears: their length
         double lastStart = -1e9;   // unscaled seconds
     };
 

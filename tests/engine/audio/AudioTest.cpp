@@ -328,6 +328,25 @@ TEST(AudioClipTest, MusicSeeksToAFrame) {
     }
 }
 
+TEST(AudioClipTest, ASilentStandInForMusicLastsAsLongAsTheFileAndChecksItAlike) {
+    const auto bytes = ShippedBytes("Music/Music_World1.ogg");
+    std::string error;
+    auto music = OggAudioStream::Open("world1", bytes, &error);
+    auto silent = SilentAudioStream::ProbeOgg("world1", bytes, &error);
+    ASSERT_TRUE(music && silent) << error;
+    EXPECT_EQ(silent->GetFrameCount(), music->GetFrameCount());
+    std::vector<float> out(100 * 2, 1.0f);
+    silent->Seek(silent->GetFrameCount() - 40);
+    EXPECT_EQ(silent->Read(out.data(), 100), 40u) << "it ends where the music would";
+    EXPECT_EQ(out[0], 0.0f);
+
+    auto garbage = std::make_shared<const std::vector<uint8_t>>(100, uint8_t{7});
+    EXPECT_EQ(SilentAudioStream::ProbeOgg("bad", garbage, &error), nullptr);
+    EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
+    EXPECT_EQ(SilentAudioStream::ProbeOgg("none", nullptr, &error), nullptr);
+    EXPECT_NE(error.find("empty"), std::string::npos) << error;
+}
+
 TEST_F(AudioSourceTest, ASilentSystemKeepsMusicTimeWithoutDecodingIt) {
     AudioSystem audio(std::make_unique<SilentAudioDevice>());
     auto ramp = std::make_shared<RampStream>(AudioClip::SAMPLE_RATE);

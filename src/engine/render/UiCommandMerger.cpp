@@ -1,0 +1,99 @@
+#include "engine/render/UiCommandMerger.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+bool SameState(const UiDrawCommand& a, const UiDrawCommand& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.grey == b.grey &&
+           a.alphaOnlyTexture == b.alphaOnlyTexture;
+}
+
+// Boxes are grown by this many pixels before they are compared: two that only touch, or are
+// rounded apart, are taken to overlap.
+constexpr float TOUCH_MARGIN = 1.0f;
+
+} // namespace
+
+bool UiCommandMerger::Box::Touches(const Box& other) const {
+    return lo.x - TOUCH_MARGIN <= other.hi.x && other.lo.x - TOUCH_MARGIN <= hi.x &&
+           lo.y - TOUCH_MARGIN <= other.hi.y && other.lo.y - TOUCH_MARGIN <= hi.y;
+}
+
+void UiCommandMerger::Box::Add(const Box& other) {
+    lo = glm::min(lo, other.lo);
+    hi = glm::max(hi, other.hi);
+}
+
+UiCommandMerger::Box UiCommandMerger::BoxOf(const UiDrawList& source, const UiDrawCommand& command) {
+    Box box{Vector2(1e30f), Vector2(-1e30f)};
+    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const Vector2& p = source.vertices[source.indices[i]].position;
+        box.lo = glm::min(box.lo, p);
+        box.hi = glm::max(box.hi, p);
+    }
+    return box;
+}
+
+uint32_t UiCommandMerger::Place(const UiDrawList& source, uint32_t command) {
+    const UiDrawCommand& cmd = source.commands[command];
+    const Box box = BoxOf(source, cmd);
+    // Back through the groups made so far: the command may move before each one it does not touch.
+    for (size_t g = m_Groups.size(); g-- > 0;) {
+        Group& group = m_Groups[g];
+        if (SameState(source.commands[group.command], cmd)) {
+            group.box.Add(box);
+            return static_cast<uint32_t>(g);
+        }
+        if (group.box.Touches(box)) {
+            break;
+        }
+    }
+    m_Groups.push_back(Group{command, box});
+    return static_cast<uint32_t>(m_Groups.size() - 1);
+}
+
+void UiCommandMerger::Write(const UiDrawList& source) {
+    m_Merged.vertices.assign(source.vertices.begin(), source.vertices.end());
+    m_Merged.indices.clear();
+    m_Merged.commands.clear();
+    for (uint32_t g = 0; g < m_Groups.size(); ++g) {
+        UiDrawCommand merged = source.commands[m_Groups[g].command];
+        merged.firstIndex = static_cast<uint32_t>(m_Merged.indices.size());
+        merged.indexCount = 0;
+        for (size_t c = m_Groups[g].command; c < source.commands.size(); ++c) {
+            if (m_GroupOf[c] != g) {
+                continue;
+            }
+            const UiDrawCommand& cmd = source.commands[c];
+            const auto first = source.indices.begin() + static_cast<std::ptrdiff_t>(cmd.firstIndex);
+            m_Merged.indices.insert(m_Merged.indices.end(), first,
+                                    first + static_cast<std::ptrdiff_t>(cmd.indexCount));
+            merged.indexCount += cmd.indexCount;
+        }
+        m_Merged.commands.push_back(merged);
+    }
+    ++m_Merged.version;
+}
+
+const UiDrawList& UiCommandMerger::Merge(const UiDrawList& source) {
+    if (m_Source == &source && m_SourceVersion == source.version) {
+        return m_Merged;
+    }
+    m_Source = &source;
+    m_SourceVersion = source.version;
+    m_Groups.clear();
+    m_GroupOf.resize(source.commands.size());
+    for (uint32_t c = 0; c < source.commands.size(); ++c) {
+        const UiDrawCommand& cmd = source.commands[c];
+        // Commands that draw nothing (or point outside the list) are left out.
+        const bool drawable = cmd.indexCount > 0 && cmd.firstIndex + cmd.indexCount <= source.indices.size();
+        m_GroupOf[c] = drawable ? Place(source, c) : NO_GROUP;
+    }
+    Write(source);
+    return m_Merged;
+}
+
+} // namespace Engine
