@@ -5,6 +5,8 @@
 #include "app/QuarnContext.h"
 #include "data/rows/DRWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -55,12 +58,16 @@ constexpr double FORM_SCROLL_WAIT = 1.5;
 constexpr double MIN_STAY_AFTER_VOYAGE = 60.0;
 // A plan that gets nowhere for this long (seconds) is given up.
 constexpr double NO_PROGRESS_TIME = 4.0;
+// The next stroke starts within a frame or two of the last one's end (seconds).
+constexpr double STROKE_GAP = 0.15;
 // The middle of an action zone counts within this (units; the zone itself is 0.5).
 constexpr float ZONE_RADIUS = 0.3f;
 // How close to a drop the digger walks, as a share of its pickup radius.
 constexpr float COLLECT_SHARE = 0.5f;
 // Where the digger stands to dig, as a share of its reach.
 constexpr float DIG_STAND_SHARE = 0.6f;
+// A glowing hole's squared distance counts this much: it wins against holes three times nearer.
+constexpr float GLOW_PULL = 0.1f;
 // How far outside a platform's middle the digger stands to pay (the square is 2.05 each way).
 constexpr float PLATFORM_STAND = 1.85f;
 // How far outside a foundation the digger stands to pay (the area reaches 0.5 beyond it).
@@ -125,20 +132,29 @@ void AutoPlayer::Update(double time, float /*delta*/) {
 // Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
 void AutoPlayer::ReportHour(double time) {
     const double wall = WallSeconds();
+    // Processor time as well as wall time: on a busy machine the wall clock says more about the
+    // neighbours than about the game.
+    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     if (m_HourWallStart < 0) {
         m_HourWallStart = wall;
+        m_HourCpuStart = cpu;
     }
     ++m_HourFrames;
     if (time < m_NextHour) {
         return;
     }
     if (m_NextHour > 0) {
-        Engine::Log::Info("Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames",
-                          static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(),
-                          (wall - m_HourWallStart) * 1e6 / static_cast<double>(m_HourFrames), m_HourFrames);
+        const double frames = static_cast<double>(m_HourFrames);
+        Engine::Log::Info(
+            "Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames ({:.1f} us "
+            "of processor time), {} live objects, {} live components",
+            static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(), (wall - m_HourWallStart) * 1e6 / frames,
+            m_HourFrames, (cpu - m_HourCpuStart) * 1e6 / frames, Engine::ObjectTable::LiveCount(),
+            Engine::Runtime::LiveComponentCount());
     }
     m_NextHour += 3600.0;
     m_HourWallStart = wall;
+    m_HourCpuStart = cpu;
     m_HourFrames = 0;
 }
 
@@ -688,7 +704,8 @@ bool AutoPlayer::ChooseDig(double time) {
         if (!hole.diggable || Blocked(Goal::Dig, static_cast<int32_t>(i), time)) {
             continue;
         }
-        const float d = GroundDistanceSqr(hole.pos, m_View.playerPos);
+        // A glowing hole holds a treasure: worth a walk of a few holes' distance.
+        const float d = GroundDistanceSqr(hole.pos, m_View.playerPos) * (hole.glowing ? GLOW_PULL : 1.0f);
         if (best < 0 || d < bestDistance) {
             best = static_cast<int32_t>(i);
             bestDistance = d;
@@ -744,6 +761,11 @@ void AutoPlayer::ActDig(double time) {
     }
     if (m_View.digging) {
         m_Plan.lastProgress = time;
+        m_Finger.Release();
+        return;
+    }
+    if (time - m_Plan.lastProgress < STROKE_GAP) {
+        // Between two strokes: a nudge of the stick here would walk the digger off its spot.
         m_Finger.Release();
         return;
     }

@@ -64,6 +64,7 @@ void ReadHoles(BotView& view, const Quarn::GameBaseController& controller) {
         BotView::Hole hole;
         hole.pos = script->Data()->pos;
         hole.diggable = go && go->IsActiveInHierarchy() && script->Available();
+        hole.glowing = script->HasTreasureLight();
         view.holes.push_back(hole);
     }
 }

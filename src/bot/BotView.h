@@ -19,6 +19,7 @@ struct BotView {
     struct Hole {
         Engine::Vector3 pos{0, 0, 0};
         bool diggable = false; // shown on open ground with dig points left
+        bool glowing = false;  // the light that marks a hole still holding its first reward
     };
     struct Drop {
         Engine::Vector3 pos{0, 0, 0};

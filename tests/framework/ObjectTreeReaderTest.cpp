@@ -148,6 +148,7 @@ TEST_F(ObjectTreeReaderTest, ErrorsNameTheFileThePlaceAndTheFault) {
          "Assets/Game/Test.prefab: /transform/position: expected an array of 3 numbers, got 2 values"},
         {R"({"colour": 1})", "Assets/Game/Test.prefab: /colour: unknown member 'colour'"},
         {R"({"name": )", nullptr},
+        {R"({"transform": {"position": [1e999, 0, 0]}})", nullptr},
         {R"({"components": [{"type": "Digger", "fields": {"icon": "Assets/Game/None.png"}}]})",
          "Assets/Game/Test.prefab: /components/0/fields/icon: asset 'Assets/Game/None.png' can't be read "
          "without a "

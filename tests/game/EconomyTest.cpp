@@ -5,11 +5,13 @@
 #include "data/lookups/UpgradeExtension.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/rows/DRUpgrade.h"
+#include "engine/core/Scene.h"
 #include "game/buildings/SandAutoGeneratorScript.h"
 #include "game/buildings/StorageScript.h"
 #include "game/buildings/TradeBuildScript.h"
 #include "game/characters/Ai.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/drops/HudText.h"
 #include "game/holes/HoleScript.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace {
 
 using Quarn::Ai;
 using Quarn::AiState;
+using Quarn::HudText;
 
 constexpr int STORAGE = -10001;   // world 1's first storage
 constexpr int GENERATOR = -19998; // world 1's sand generator, on a platform bought separately
@@ -80,9 +83,15 @@ TEST_F(EconomyTest, AStorageEmploysItsWorkersOnceAtItsZone) {
     storage->RefreshView();
     storage->OnPlatformOpen();
     EXPECT_EQ(controller->GetAi().size(), 1u);
-    // Rebuilding the world creates the workers anew, once.
-    controller->LoadWorld(1, 1);
-    EXPECT_EQ(controller->GetAi().size(), 1u);
+    // Rebuilding the world creates the workers anew, once, and the new worker's floating text is
+    // the old one's: a long session of voyages must not pile up hidden texts.
+    const size_t texts = Engine::SceneManager::FindObjectsOfType<HudText>(true).size();
+    for (int voyage = 0; voyage < 3; ++voyage) {
+        controller->LoadWorld(1, 1);
+        Play(2);
+        EXPECT_EQ(controller->GetAi().size(), 1u);
+    }
+    EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<HudText>(true).size(), texts);
 }
 
 TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandAFrameAndSearchesAgain) {

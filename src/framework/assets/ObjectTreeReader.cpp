@@ -20,6 +20,9 @@ Json Parse(const std::vector<uint8_t>& bytes, ReadContext& ctx) {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error& e) {
         ctx.Fail(fmt::format("not valid JSON (byte {}): {}", e.byte, e.what()));
+    } catch (const Json::exception& e) {
+        // A number beyond a double (1e999) is out_of_range, not a parse error.
+        ctx.Fail(fmt::format("not valid JSON: {}", e.what()));
     }
 }
 

@@ -58,6 +58,7 @@ void Ai::Start() {
 
 void Ai::OnDestroy() {
     StopListening();
+    BaseCharacter::OnDestroy();
 }
 
 void Ai::StopListening() {

@@ -113,6 +113,11 @@ void BaseCharacter::UpdateRotate(float delta) {
     t->SetRotation(glm::normalize(current * (1.0f - k) + target * k));
 }
 
+void BaseCharacter::OnDestroy() {
+    Hud::Return(hudText.Get());
+    hudText = nullptr;
+}
+
 void BaseCharacter::UpdateDig() {
     if (IsDigging) {
         return;

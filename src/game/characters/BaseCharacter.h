@@ -34,6 +34,8 @@ public:
     bool WantsFrameCalls() const override { return false; }
     // The start step: finds the animator, the dust anchor and the gain text.
     void Start() override;
+    // Gives the floating text back to its pool: it lives under the Hud root, not under the character.
+    void OnDestroy() override;
     // Made ready after placing: idles.
     virtual void Ready();
     // Stops: idle animation, no movement, no turning.

@@ -43,6 +43,7 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     StopListening();
+    BaseCharacter::OnDestroy();
 }
 
 void Player::StopListening() {

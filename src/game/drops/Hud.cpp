@@ -46,6 +46,22 @@ HudText* Hud::Spawn() {
     return text;
 }
 
+void Hud::Return(HudText* text) {
+    if (!text) {
+        return;
+    }
+    Engine::GameObject* obj = text->GetGameObject();
+    text->Hide();
+    if (obj->IsDestroyRequested()) {
+        return;
+    }
+    if (Kernel::ScenePoolManager::HasInstance() && Kernel::ScenePoolManager::Instance()->GetPool(POOL_NAME)) {
+        Kernel::ScenePoolManager::Instance()->Dealloc(POOL_NAME, obj);
+    } else {
+        Engine::GameObject::Destroy(obj); // a bare one, made when the pool was missing
+    }
+}
+
 void Hud::Show(const std::string& str, Engine::GameObject* follow) {
     Spawn()->Show(str, follow);
 }

@@ -28,6 +28,9 @@ public:
     static void Init();
     // A text from the pool under the root (a bare one when the pool is missing), hidden.
     static HudText* Spawn();
+    // Gives a character's text back when the character goes away (a worker at a world change),
+    // so the next character reuses it instead of leaving one more hidden text for good.
+    static void Return(HudText* text);
     // A one-off text over `follow`.
     static void Show(const std::string& str, Engine::GameObject* follow);
     // The root, or null before Init.

@@ -60,6 +60,12 @@ void HudText::Show(const std::string& value, Engine::GameObject* target) {
     tweenStart = false;
 }
 
+void HudText::Hide() {
+    StopSequence();
+    follow = nullptr;
+    GetGameObject()->SetActive(false);
+}
+
 void HudText::LateUpdate() {
     Engine::GameObject* target = follow.Get();
     Engine::Camera* camera = Engine::Camera::GetMain();

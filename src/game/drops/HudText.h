@@ -41,6 +41,8 @@ public:
     void Start() override;
     // Shows `value` over `follow` and restarts the pop-up.
     void Show(const std::string& value, Engine::GameObject* follow);
+    // Stops the pop-up and hides the text until the next Show.
+    void Hide();
     // Follows the object on screen and starts the pop-up of a new text.
     void LateUpdate() override;
     // Stops the pop-up.
