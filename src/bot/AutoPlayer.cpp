@@ -131,18 +131,14 @@ void AutoPlayer::Update(double time, float /*delta*/) {
 
 // Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
 void AutoPlayer::ReportHour(double time) {
-    const double wall = WallSeconds();
-    // Processor time as well as wall time: on a busy machine the wall clock says more about the
-    // neighbours than about the game.
-    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    if (m_HourWallStart < 0) {
-        m_HourWallStart = wall;
-        m_HourCpuStart = cpu;
-    }
     ++m_HourFrames;
     if (time < m_NextHour) {
         return;
     }
+    // The clocks are read only here, at the first frame and at each hour's end. Processor time as
+    // well as wall time: on a busy machine the wall clock says more about the neighbours than the game.
+    const double wall = WallSeconds();
+    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     if (m_NextHour > 0) {
         const double frames = static_cast<double>(m_HourFrames);
         Engine::Log::Info(

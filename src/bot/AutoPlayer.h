@@ -120,8 +120,8 @@ private:
     std::map<std::pair<int, int32_t>, double> m_Blocked; // (goal, key) → until
     std::set<int32_t> m_Completed;
     int32_t m_LastWorld = 0;
-    double m_NextHour = 0;       // game time of the next soak report
-    double m_HourWallStart = -1; // wall clock at the start of this hour
+    double m_NextHour = 0;      // game time of the next soak report
+    double m_HourWallStart = 0; // wall clock at the start of this hour
     double m_HourCpuStart = 0;
     int64_t m_HourFrames = 0;   // frames in this hour
     double m_ArrivedAt = 0;     // game time of the last arrival in a world
