@@ -278,6 +278,22 @@ TEST_F(BuildBuyTest, PaymentGrowsFromNothingAtSixtyFramesAndRestartsSlowAfterLea
     EXPECT_EQ(controller->GetCurrentWorldData()->GetBuildData(b.data->Index)->Cost, cost);
 }
 
+TEST_F(BuildBuyTest, PaymentTakesTheSameGameTimeAtAnyFrameRate) {
+    // Three seconds on the area at 60, 30 and 20 frames a second pay the same, step for step.
+    User().AddItem(Game::ItemId::SAND, 100000);
+    StandAt({-6, 0, 4.6f});
+    std::vector<int> paid;
+    for (const int fps : {60, 30, 20}) {
+        OwnBuild b = Make(100000, 1);
+        for (int frame = 0; frame < 3 * fps; ++frame) {
+            b.script->UpdateLogic(1.0f / static_cast<float>(fps));
+        }
+        paid.push_back(b.data->Cost);
+    }
+    EXPECT_GT(paid[0], 100);
+    EXPECT_EQ(paid, std::vector<int>(3, paid[0]));
+}
+
 TEST_F(BuildBuyTest, LevelLockedBuildingShowsItsLevelTakesNothingAndUnlocksOnAJumpPast) {
     OwnBuild b = Make(100, 5);
     User().AddItem(Game::ItemId::SAND, 1000);

@@ -94,7 +94,7 @@ TEST_F(EconomyTest, AStorageEmploysItsWorkersOnceAtItsZone) {
     EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<HudText>(true).size(), texts);
 }
 
-TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandAFrameAndSearchesAgain) {
+TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandASixtiethOfASecondAndSearchesAgain) {
     LoadScene();
     Play(2);
     Ai* worker = Worker();
@@ -106,9 +106,11 @@ TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandAFrameAndSearchesAgain) {
     ASSERT_EQ(worker->GetState(), AiState::RETURN_HOME);
     ASSERT_TRUE(PlayUntil([&] { return worker->GetState() == AiState::AT_HOME; }, 600));
     const float before = Storage()->GetSandValue();
-    for (int i = 1; i <= bag + 2; ++i) {
-        Play(1);
-        EXPECT_EQ(worker->GetSandCount(), bag + 2 - i);
+    Play(1, 1.0f / 30.0f); // a frame twice as long unloads two
+    EXPECT_EQ(worker->GetSandCount(), bag);
+    for (int i = 1; i <= bag; ++i) {
+        Play(1, 1.0f / 60.0f);
+        EXPECT_EQ(worker->GetSandCount(), bag - i);
     }
     EXPECT_FLOAT_EQ(Storage()->GetSandValue(), before + static_cast<float>(bag + 2));
     EXPECT_EQ(worker->GetState(), AiState::SEARCH);

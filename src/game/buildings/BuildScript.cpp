@@ -256,9 +256,16 @@ void BuildScript::UpdatePayment(float delta) {
         pace.Leave();
         return;
     }
+    for (int tick = payClock.Advance(delta); tick > 0 && !data->Open; --tick) {
+        PayStep(Kernel::StepClock::TICK);
+    }
+}
+
+void BuildScript::PayStep(float delta) {
     if (!pace.Step(delta)) {
         return;
     }
+    GameBaseController* controller = Controller();
     Game::UserData& user = Game::UserData::Instance();
     const int32_t item = data->Config ? data->Config->ItemID() : 0;
     int32_t amount = StepAmount(delta);
@@ -277,7 +284,7 @@ void BuildScript::UpdatePayment(float delta) {
             SetActive(view->Final, true);
         }
     }
-    if (Game::WorldData* world = controller->GetCurrentWorldData()) {
+    if (Game::WorldData* world = controller ? controller->GetCurrentWorldData() : nullptr) {
         world->SetBuildCost(data->Index, data->Cost);
     }
     RefreshView();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/buildings/PaymentPace.h"
+#include "kernel/utils/StepClock.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -75,6 +76,8 @@ protected:
 
 private:
     void UpdatePayment(float delta);
+    // One tick on the area: pays a step when one is due.
+    void PayStep(float delta);
     void UpdateShader(float delta);
     void SetShaderPercent(float value);
     void PlaceLabels();
@@ -86,6 +89,7 @@ private:
 protected:
     std::shared_ptr<BuildData> data;  // shared with the grid model
     PaymentPace pace;                 // how fast standing here pays
+    Kernel::StepClock payClock;       // the pace's ticks
     Engine::Vector3 triggerMin{0.0f}; // payment area
     Engine::Vector3 triggerMax{0.0f}; // payment area
 

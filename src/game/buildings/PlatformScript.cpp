@@ -75,7 +75,9 @@ void PlatformScript::UpdateLogic(float delta) {
     }
     ShowLabel();
     if (std::abs(d.x) <= PAY_HALF_SIZE && std::abs(d.z) <= PAY_HALF_SIZE) {
-        Pay(delta);
+        for (int tick = payClock.Advance(delta); tick > 0; --tick) {
+            Pay(Kernel::StepClock::TICK);
+        }
     }
     const int64_t left = int64_t{data->Config->ItemCount()} - data->Cost;
     if (left != shownPrice) {

@@ -72,7 +72,9 @@ void TradeBuildScript::OnPlayerEnterActionZone() {
 }
 
 void TradeBuildScript::OnPlayerStayActionZone() {
-    Stay(frameDelta);
+    for (int tick = stepClock.Advance(frameDelta); tick > 0; --tick) {
+        Stay(Kernel::StepClock::TICK);
+    }
 }
 
 void TradeBuildScript::Stay(float delta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/buildings/BuildInteractiveScript.h"
+#include "kernel/utils/StepClock.h"
 
 #include <cstdint>
 
@@ -28,7 +29,7 @@ public:
     void UpdateLogic(float delta) override;
     void OnPlayerEnterActionZone() override;
     void OnPlayerStayActionZone() override;
-    // One frame in the zone, `delta` seconds long: trades when a step is due.
+    // One tick in the zone, `delta` seconds long: trades when a step is due.
     void Stay(float delta);
     // Sets the rate (sand given, gold received per unit) and shows it.
     void SetRate(int32_t sandValue, int32_t goldValue);
@@ -40,11 +41,12 @@ public:
 private:
     void Trade();
 
-    float exchangeSpeed = 1;    // trade units per step
-    float timer = 0;            // to the next step
-    int32_t tradeSandValue = 0; // sand per unit; 0 (no rate) trades nothing
-    int32_t tradeGoldValue = 0; // gold per unit
-    float frameDelta = 0;       // this frame's time, for the stay call
+    float exchangeSpeed = 1;     // trade units per step
+    float timer = 0;             // to the next step
+    int32_t tradeSandValue = 0;  // sand per unit; 0 (no rate) trades nothing
+    int32_t tradeGoldValue = 0;  // gold per unit
+    float frameDelta = 0;        // this frame's time, for the stay call
+    Kernel::StepClock stepClock; // the frame time in ticks
 };
 
 } // namespace Quarn

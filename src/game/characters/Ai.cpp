@@ -171,7 +171,7 @@ void Ai::UpdateLogic(float delta) {
         }
     }
     if (state == AiState::AT_HOME) {
-        UpdateHome();
+        UpdateHome(delta);
     }
     if (state != AiState::SEARCH || IsDigging) {
         return;
@@ -179,7 +179,14 @@ void Ai::UpdateLogic(float delta) {
     UpdateSearch(delta);
 }
 
-void Ai::UpdateHome() {
+void Ai::UpdateHome(float delta) {
+    // A frame of 1/30 s unloads two: the storage fills as fast at any frame rate.
+    for (int tick = unloadClock.Advance(delta); tick > 0 && state == AiState::AT_HOME; --tick) {
+        UnloadOne();
+    }
+}
+
+void Ai::UnloadOne() {
     if (!StorageScript || StorageScript->IsFull()) {
         Idle(); // waits with its sand until the storage has room
         return;

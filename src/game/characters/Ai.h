@@ -4,6 +4,7 @@
 #include "game/characters/AiState.h"
 #include "game/characters/BaseCharacter.h"
 #include "kernel/counter/Counter.h"
+#include "kernel/utils/StepClock.h"
 
 #include <vector>
 
@@ -72,7 +73,9 @@ public:
 private:
     void ReadUpgrade(int32_t type);
     void StopListening();
-    void UpdateHome();
+    // At the storage's door: one sand into it each tick of a 60-frame second.
+    void UpdateHome(float delta);
+    void UnloadOne();
     void UpdateSearch(float delta);
     bool KeepsTarget() const;
     void ChooseTarget();
@@ -90,6 +93,7 @@ private:
     float homeRetryTime = 0;                   // to the next try for a way home with a full bag
     float reDirectionTime = RE_DIRECTION_TIME; // to the next re-aim
     Kernel::Counter returnHomeTimer{1.0f};     // paces the re-planning of the way home
+    Kernel::StepClock unloadClock;             // the unloading's ticks
     AiState state = AiState::SEARCH;           // what it is doing
     Engine::Vector3 targetPos{0.0f};           // waypoint being walked to
     HoleScript* targetHole = nullptr;          // the hole it walks to (owned by the controller)
