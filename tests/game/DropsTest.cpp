@@ -149,13 +149,14 @@ TEST_F(DropsWithWorkerTest, WorkersFetchOnlySandAndGoldLiesSpinningUntilTheDigge
     EXPECT_NE(goldDrop->GetTransform()->GetRotation(), before) << "lying gold spins";
     EXPECT_EQ(controller->GetNearestDropSand(at, 10.0f), nullptr);
 
-    // The digger walks up; the drop chases it at a fixed step per frame, however long the frame.
+    // The digger walks up; the drop chases it a fixed step every sixtieth of a second, so a frame
+    // of 1/30 s flies two steps.
     player->GetTransform()->SetPosition(at + Engine::Vector3(1.0f, 0.0f, 0.0f));
     Step(1, DT);
     ASSERT_TRUE(goldDrop->IsSuck());
     const Engine::Vector3 p0 = goldDrop->GetTransform()->GetPosition();
-    Step(1, 0.5f);
-    EXPECT_NEAR(glm::length(goldDrop->GetTransform()->GetPosition() - p0), DropMoney::SUCK_STEP, 1e-4f);
+    Step(1, 1.0f / 30.0f);
+    EXPECT_NEAR(glm::length(goldDrop->GetTransform()->GetPosition() - p0), 2 * DropMoney::SUCK_STEP, 1e-4f);
     player->GetTransform()->SetPosition(at + Engine::Vector3(4.0f, 0.0f, 0.0f)); // walks on
     StepUntilNoDrops(600);
     EXPECT_EQ(user.Gold.Value(), gold + 4);

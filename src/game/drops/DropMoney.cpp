@@ -74,7 +74,7 @@ void DropMoney::Hide() {
 
 void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     if (isSuck) {
-        UpdateSuck();
+        UpdateSuck(elapseSeconds);
         return;
     }
     if (fallGroundCount > 0) {
@@ -89,7 +89,7 @@ void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     UpdateFall(elapseSeconds);
 }
 
-void DropMoney::UpdateSuck() {
+void DropMoney::UpdateSuck(float dt) {
     BaseCharacter* character = suckCharacter.Get();
     if (!character) {
         // The character went away (a worker sent home): lie down and wait for another.
@@ -116,7 +116,10 @@ void DropMoney::UpdateSuck() {
         }
         return;
     }
-    t->SetPosition(pos + glm::normalize(offset) * SUCK_STEP);
+    // SUCK_STEP a sixtieth of a second, never past the target: a long frame flies as far as the
+    // frames of a 60-frame phone would in that time, a short one less, so the flight stays smooth.
+    const float step = std::min(SUCK_STEP * (dt / SUCK_FRAME), std::sqrt(glm::dot(offset, offset)));
+    t->SetPosition(pos + glm::normalize(offset) * step);
 }
 
 void DropMoney::UpdateFall(float dt) {

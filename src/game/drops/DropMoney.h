@@ -31,8 +31,9 @@ public:
     static constexpr float SUCK_HEIGHT = 1.2f;
     // Squared distance at which a flying drop arrives.
     static constexpr float ARRIVE_DISTANCE_SQR = 0.05f;
-    // Flight step, units per frame (a fixed step, not scaled by time).
+    // Flight, units per sixtieth of a second (10 units a second, at any frame rate).
     static constexpr float SUCK_STEP = 0.167f;
+    static constexpr float SUCK_FRAME = 1.0f / 60.0f;
 
     // Takes the DropData and starts the throw; listens to "HIDE_DROP".
     void OnShow(const void* userData) override;
@@ -63,7 +64,7 @@ public:
     BaseCharacter* GetSuckCharacter() const;
 
 private:
-    void UpdateSuck();
+    void UpdateSuck(float dt);
     void UpdateFall(float dt);
     void Hide();
     void Credit(BaseCharacter& character, int32_t itemId, int32_t count);
