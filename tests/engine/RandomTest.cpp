@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Engine::Random;
 
 TEST(RandomTest, SeededSequencesRepeat) {
@@ -30,4 +32,34 @@ TEST(RandomTest, RangesStayInsideTheirBounds) {
     }
     EXPECT_TRUE(sawLow);
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(RandomTest, TheLootStreamDoesNotShiftWithTheMainOne) {
+    auto loot = [] {
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) {
+            draws.push_back(Random::Value(Random::Stream::Loot));
+        }
+        return draws;
+    };
+    Random::InitState(11);
+    const std::vector<float> first = loot();
+    Random::InitState(11);
+    for (int i = 0; i < 100; ++i) {
+        Random::Value(); // grains bouncing, workers turning
+    }
+    EXPECT_EQ(loot(), first);
+
+    // A restart with the same salt repeats itself, wherever either stream stood.
+    Random::Restart(Random::Stream::Loot, 7);
+    const std::vector<float> seventh = loot();
+    Random::Value();
+    loot();
+    Random::Restart(Random::Stream::Loot, 7);
+    EXPECT_EQ(loot(), seventh);
+    Random::Restart(Random::Stream::Loot, 8);
+    EXPECT_NE(loot(), seventh);
+    Random::InitState(12);
+    Random::Restart(Random::Stream::Loot, 7);
+    EXPECT_NE(loot(), seventh) << "another seed, other loot";
 }

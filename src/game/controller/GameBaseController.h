@@ -274,7 +274,8 @@ private:
     FloorAssets floorAssets;                                          // floor meshes and materials
     Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
     bool levelListened = false;                                       // OnLevelUp is subscribed
-    int32_t tourLevel = 0; // level of the last tour (or of the world build)
+    int32_t tourLevel = 0;    // level of the last tour (or of the world build)
+    uint32_t worldBuilds = 0; // worlds built since the game started
 };
 
 } // namespace Quarn

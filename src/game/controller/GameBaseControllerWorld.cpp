@@ -11,6 +11,7 @@
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Primitives.h"
@@ -189,6 +190,10 @@ void GameBaseController::OnWorldLoaded() {
             boot->ShowWorldWater(id);
         }
         CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
+        // Each visit's loot starts from the seed, the world and the visit alone: two runs of one
+        // seed find the same power-ups in a world even when one dug a few more holes before.
+        Engine::Random::Restart(Engine::Random::Stream::Loot,
+                                (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | ++worldBuilds);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
         if (!layout) {
             throw BuildStopped(fmt::format("world {0} has no layout", id));

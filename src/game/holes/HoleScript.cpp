@@ -180,20 +180,21 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
 }
 
 HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& setting) {
-    const float g = Engine::Random::Value() * 100.0f;
-    const float s = Engine::Random::Value() * 100.0f;
-    const float b = Engine::Random::Value() * 100.0f;
+    constexpr Engine::Random::Stream LOOT = Engine::Random::Stream::Loot;
+    const float g = Engine::Random::Value(LOOT) * 100.0f;
+    const float s = Engine::Random::Value(LOOT) * 100.0f;
+    const float b = Engine::Random::Value(LOOT) * 100.0f;
     const std::array<int, 3> weights = {g < setting.GoldShovelOdds ? 1 : 0,
                                         s < setting.SilverShovelOdds ? 1 : 0,
                                         b < setting.GoldBagOdds ? 1 : 0};
     if (weights[0] + weights[1] + weights[2] == 0) {
         return {};
     }
-    const int c = Kernel::RandomUtils::WeightRandom(std::span<const int>(weights));
+    const int c = Kernel::RandomUtils::WeightRandom(std::span<const int>(weights), LOOT);
     if (c < 0 || c > 2) {
         return {};
     }
-    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value() * TWO_PI};
+    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * TWO_PI};
 }
 
 void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,

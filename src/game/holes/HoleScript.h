@@ -91,7 +91,7 @@ public:
 
     // The gradual drops owed once the fraction `dug` (0 to 1) is dug, remembered as given.
     std::vector<Drop> TakeGradualDrops(float dug);
-    // Rolls for a power-up with the odds (percent) of `setting` on the engine's generator.
+    // Rolls for a power-up with the odds (percent) of `setting`, on the loot stream.
     static PowerUp RollPowerUp(const Game::GlobalSettingValues& setting);
 
     float hp = 0;                      // dig points left

@@ -6,12 +6,12 @@ namespace Kernel {
 
 namespace {
 
-template <class W> int Pick(std::span<const W> weights) {
+template <class W> int Pick(std::span<const W> weights, Engine::Random::Stream stream) {
     float sum = 0;
     for (W w : weights) {
         sum += static_cast<float>(w);
     }
-    float r = Engine::Random::Value() * sum;
+    float r = Engine::Random::Value(stream) * sum;
     for (size_t i = 0; i < weights.size(); ++i) {
         const float w = static_cast<float>(weights[i]);
         if (r < w) {
@@ -24,11 +24,11 @@ template <class W> int Pick(std::span<const W> weights) {
 
 } // namespace
 
-int RandomUtils::WeightRandom(std::span<const float> weights) {
-    return Pick(weights);
+int RandomUtils::WeightRandom(std::span<const float> weights, Engine::Random::Stream stream) {
+    return Pick(weights, stream);
 }
-int RandomUtils::WeightRandom(std::span<const int> weights) {
-    return Pick(weights);
+int RandomUtils::WeightRandom(std::span<const int> weights, Engine::Random::Stream stream) {
+    return Pick(weights, stream);
 }
 
 } // namespace Kernel
