@@ -62,10 +62,14 @@ constexpr double NO_PROGRESS_TIME = 4.0;
 constexpr double STROKE_GAP = 0.15;
 // The middle of an action zone counts within this (units; the zone itself is 0.5).
 constexpr float ZONE_RADIUS = 0.3f;
+// A spot to pay from counts within this (units; it lies 0.2 inside the paying area).
+constexpr float PAY_RADIUS = 0.15f;
 // How close to a drop the digger walks, as a share of its pickup radius.
 constexpr float COLLECT_SHARE = 0.5f;
 // Where the digger stands to dig, as a share of its reach.
 constexpr float DIG_STAND_SHARE = 0.6f;
+// Within this share of its reach from the hole the digger stops walking to dig.
+constexpr float DIG_ARRIVE_SHARE = 0.75f;
 // A glowing hole's squared distance counts this much: it wins against holes three times nearer.
 constexpr float GLOW_PULL = 0.1f;
 // How far outside a platform's middle the digger stands to pay (the square is 2.05 each way).
@@ -121,7 +125,9 @@ void AutoPlayer::Update(double time, float /*delta*/) {
         m_Plan = Plan{};
     } else {
         if (time >= m_NextDecision) {
-            m_NextDecision = time + DECISION_INTERVAL;
+            // On a fixed grid of game time, whatever the frame rate: with time + interval, frames
+            // of 1/30 s would stretch every interval to the next whole frame.
+            m_NextDecision = (std::floor(time / DECISION_INTERVAL) + 1.0) * DECISION_INTERVAL;
             Decide(time);
         }
         Act(time);
@@ -465,13 +471,17 @@ const BotView::Offer* AutoPlayer::Target() const {
     const BotView::Offer* priority = nullptr;
     float bestWorth = 0;
     for (const BotView::Offer& offer : m_View.offers) {
-        if (offer.locked || Blocked(Goal::Pay, offer.index, m_LastDecision)) {
+        if (offer.locked) {
             continue;
         }
-        // The way to the next world comes first while that world still has things to buy; then
-        // what earns: trade post, upgrade shop, storage and generator, in the order they are found.
+        // The way to the next world comes first while that world still has things to buy, even
+        // while a failed try leaves it alone for a while: the savings wait for it. Then what
+        // earns: trade post, upgrade shop, storage and generator, in the order they are found.
         if (offer.building && offer.type == BOAT_EXIT && m_View.world == 1 && !m_Completed.count(2)) {
             return &offer;
+        }
+        if (Blocked(Goal::Pay, offer.index, m_LastDecision)) {
+            continue;
         }
         if (offer.building && IsEarner(offer.type) && (!priority || !IsEarner(priority->type))) {
             priority = &offer;
@@ -752,7 +762,15 @@ void AutoPlayer::Act(double time) {
 
 void AutoPlayer::ActDig(double time) {
     if (!m_Plan.arrived) {
-        m_Plan.arrived = WalkTo(time, m_Plan.stand, 0.25f);
+        // Near enough to the hole is there, wherever the stand point is: a digger that has to hit
+        // a small circle at full speed can circle it a while, and a stroke begun on the way then
+        // falls on nothing.
+        const float near = m_View.digReach * DIG_ARRIVE_SHARE;
+        m_Plan.arrived = GroundDistanceSqr(m_View.playerPos, m_Plan.target) <= near * near ||
+                         WalkTo(time, m_Plan.stand, 0.25f);
+        if (m_Plan.arrived) {
+            m_Finger.Release();
+        }
         return;
     }
     if (m_View.digging) {
@@ -782,8 +800,9 @@ void AutoPlayer::ActDig(double time) {
 }
 
 void AutoPlayer::ActStay(double time) {
+    const float radius = m_Plan.goal == Goal::Pay ? PAY_RADIUS : ZONE_RADIUS;
     if (!m_Plan.arrived) {
-        m_Plan.arrived = WalkTo(time, m_Plan.stand, m_Plan.goal == Goal::Pay ? 0.15f : ZONE_RADIUS);
+        m_Plan.arrived = WalkTo(time, m_Plan.stand, radius);
         if (m_Plan.arrived) {
             m_Plan.lastProgress = time;
         }
