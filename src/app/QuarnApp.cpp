@@ -28,9 +28,11 @@
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace Game {
 
@@ -221,9 +223,6 @@ bool QuarnApp::OnFrame(float delta) {
     if (m_Bot && m_WorldStartTime) {
         m_Bot->Update(m_Time - *m_WorldStartTime, delta);
     }
-    if (m_Options.frames && m_Frames >= *m_Options.frames) {
-        return false;
-    }
     if (m_Options.seconds && m_Time >= *m_Options.seconds) {
         return false;
     }
@@ -234,7 +233,6 @@ bool QuarnApp::OnFrame(float delta) {
             return false;
         }
     }
-    ++m_Frames;
     m_Time += delta;
     return true;
 }
@@ -249,6 +247,9 @@ int QuarnApp::Run() {
     app.height = m_Options.height;
     app.screenshotPath = m_Options.screenshotFile;
     app.fixedStep = static_cast<float>(m_Options.dt);
+    if (m_Options.frames) {
+        app.frames = static_cast<int>(std::min<int64_t>(*m_Options.frames, std::numeric_limits<int>::max()));
+    }
     int code = 1;
     {
         // On the heap: in the browser Run hands the frames to the page and main's stack is gone

@@ -41,7 +41,6 @@ private:
     Engine::InputScript m_Script;
     bool m_HasScript = false;
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
-    int64_t m_Frames = 0;
     double m_Time = 0;
     std::optional<double> m_WorldStartTime;
     std::string m_BootError;

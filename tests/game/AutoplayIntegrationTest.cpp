@@ -28,9 +28,20 @@ std::vector<std::string> CsvLines(const std::string& text) {
     return lines;
 }
 
-GameRun Autoplay(const TempFolder& data, const std::string& seed, const std::string& seconds) {
-    return RunGame(data, {"--autoplay", "--seed", seed, "--seconds", seconds, "--economy",
-                          (data.Path() / "economy.csv").string()});
+// `dt`: the frame's length; the default step when empty.
+GameRun Autoplay(const TempFolder& data, const std::string& seed, const std::string& seconds,
+                 const std::string& dt = "") {
+    std::vector<std::string> args{"--autoplay",
+                                  "--seed",
+                                  seed,
+                                  "--seconds",
+                                  seconds,
+                                  "--economy",
+                                  (data.Path() / "economy.csv").string()};
+    if (!dt.empty()) {
+        args.insert(args.end(), {"--dt", dt});
+    }
+    return RunGame(data, args);
 }
 
 TEST(AutoplayIntegrationTest, FromAFreshSaveTheBotDigsAndLogsItsDecisionsAndTheEconomy) {
@@ -54,6 +65,20 @@ TEST(AutoplayIntegrationTest, TheSameSeedPlaysTheSameGame) {
     ASSERT_EQ(b.exitCode, 0) << b.errors;
     EXPECT_EQ(a.state.dump(), b.state.dump());
     EXPECT_EQ(ReadFile(first.Path() / "economy.csv"), ReadFile(second.Path() / "economy.csv"));
+}
+
+TEST(AutoplayIntegrationTest, ThirtyOrTwentyFramesASecondPlayTheSameGameStepForStep) {
+    TempFolder sixty;
+    const GameRun reference = Autoplay(sixty, "5", "60");
+    ASSERT_EQ(reference.exitCode, 0) << reference.errors;
+    for (const char* dt : {"0.033", "0.05"}) {
+        TempFolder slower;
+        const GameRun run = Autoplay(slower, "5", "60", dt);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.state.dump(), reference.state.dump()) << "--dt " << dt;
+        EXPECT_EQ(ReadFile(slower.Path() / "economy.csv"), ReadFile(sixty.Path() / "economy.csv"))
+            << "--dt " << dt;
+    }
 }
 
 TEST(AutoplayIntegrationTest, TheEconomyLogNeedsTheBot) {

@@ -30,6 +30,7 @@ struct RuntimeState {
     std::vector<std::vector<SystemEntry>> systemSnapshots;
     size_t snapshotDepth = 0;
     std::vector<ObjectId> destroyQueue;
+    bool drawn = true;
 };
 
 RuntimeState& State() {
@@ -77,8 +78,13 @@ void Runtime::CompactLive() {
     s.liveHasHoles = false;
 }
 
-void Runtime::Tick(float unscaledDelta) {
+bool Runtime::IsDrawnStep() {
+    return State().drawn;
+}
+
+void Runtime::Tick(float unscaledDelta, bool drawn) {
     RuntimeState& s = State();
+    s.drawn = drawn;
     TimeState& t = Time::s;
     AllocationCounter::BeginFrame();
     t.unscaledDeltaTime = unscaledDelta;
@@ -194,6 +200,7 @@ void Runtime::Reset() {
     s.liveHasHoles = false;
     s.pendingStart.clear();
     s.destroyQueue.clear();
+    s.drawn = true;
     Time::s = TimeState{};
     Input::Reset();
 }

@@ -29,11 +29,15 @@ public:
 //   time advances, pointer input is latched, systems' OnFrameBegin, Start of components that became live,
 //   Update of every live component, systems' OnAfterUpdate, LateUpdate of every live
 //   component, systems' OnAfterLateUpdate, deferred destruction, systems' OnFrameEnd.
-// Tests drive it frame by frame with fixed steps; the window host drives it in real time.
+// Tests drive it frame by frame with fixed steps; the application host runs the game's
+// steps of 1/60 s and draws only the last step of each screen frame.
 class Runtime {
 public:
-    // Runs one frame of `unscaledDelta` seconds (scaled by Time's time scale).
-    static void Tick(float unscaledDelta);
+    // Runs one frame of `unscaledDelta` seconds (scaled by Time's time scale). A step that is
+    // not drawn runs the same way, except that the renderer draws nothing.
+    static void Tick(float unscaledDelta, bool drawn = true);
+    // False while a step runs that the screen will not show.
+    static bool IsDrawnStep();
     // Runs `frames` frames of `delta` seconds each.
     static void Step(int frames, float delta);
 

@@ -198,14 +198,26 @@ bool Application::RunFrame() {
         delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
         m_LastCounter = now;
     }
-    if (m_FrameHook && !m_FrameHook(delta)) {
-        return false;
+    const int steps = m_Clock.Advance(delta);
+    for (int i = 0; i < steps; ++i) {
+        if (m_FrameHook && !m_FrameHook(SimulationClock::STEP)) {
+            return false;
+        }
+        Runtime::Tick(SimulationClock::STEP, i + 1 == steps);
     }
-    Runtime::Tick(delta);
+    ++m_Frame;
+    if (steps == 0) {
+        // A screen faster than the game's steps: nothing moved, so nothing to show.
+#ifndef __EMSCRIPTEN__
+        if (m_Window && !IsOffscreen()) {
+            SDL_Delay(1);
+        }
+#endif
+        return true;
+    }
     if (m_Window && !IsOffscreen()) {
         m_Window->Present();
     }
-    ++m_Frame;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SimulationClock.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,13 +20,14 @@ struct AppOptions {
     int frames = -1;       // stop after this many frames; -1: until quit (headless: 60)
     int width = 540;       // portrait by default
     int height = 1140;
-    std::string screenshotPath; // render off screen with fixed steps and write the last frame here
-    float fixedStep = 1.0f / 60.0f;
+    std::string screenshotPath;     // render off screen with fixed steps and write the last frame here
+    float fixedStep = 1.0f / 60.0f; // the frame's length; the game itself steps 1/60 s
     std::string title = "Quarn";
 };
 
 // The host of the frame loop: opens the window (or the off-screen or headless stand-in),
-// owns the renderer and the audio system, pumps events and runs Runtime::Tick.
+// owns the renderer and the audio system, pumps events and runs the game's steps
+// (Runtime::Tick), as many a frame as the frame's time holds, drawing the last.
 class Application {
 public:
     explicit Application(AppOptions options);
@@ -42,8 +45,8 @@ public:
     // frames run on the page's animation frame instead and Run returns at once, for good.
     int Run();
     void RequestQuit() { m_QuitRequested = true; }
-    // Called before every frame with the frame's delta; returning false ends the run. With a
-    // hook set and no frame limit, fixed-step runs go on until the hook says stop.
+    // Called before every step of the game with the step's length; returning false ends the
+    // run. With a hook set and no frame limit, fixed-step runs go on until the hook says stop.
     void SetFrameHook(std::function<bool(float delta)> hook) { m_FrameHook = std::move(hook); }
 
     Renderer& GetRenderer() { return *m_Renderer; }
@@ -88,6 +91,7 @@ private:
     int m_Frame = 0;
     int m_FrameLimit = -1;
     uint64_t m_LastCounter = 0;
+    SimulationClock m_Clock;
 };
 
 } // namespace Engine

@@ -299,7 +299,7 @@ void Renderer::BuildViewItems(const Camera& camera, bool castsShadows) {
 }
 
 void Renderer::Render() {
-    if (m_DrawingEnabled) {
+    if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());

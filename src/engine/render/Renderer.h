@@ -38,7 +38,8 @@ public:
     // How many frames were drawn.
     int GetDrawnFrames() const { return m_DrawnFrames; }
 
-    // Draws one frame now (the frame loop calls it after LateUpdate).
+    // Draws one frame now (the frame loop calls it after LateUpdate, except in steps the
+    // screen will not show, which only drop what they queued).
     void Render();
     void OnAfterLateUpdate() override { Render(); }
 

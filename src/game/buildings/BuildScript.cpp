@@ -257,7 +257,7 @@ void BuildScript::UpdatePayment(float delta) {
         return;
     }
     for (int tick = payClock.Advance(delta); tick > 0 && !data->Open; --tick) {
-        PayStep(Kernel::StepClock::TICK);
+        PayStep(Engine::SimulationClock::STEP);
     }
 }
 

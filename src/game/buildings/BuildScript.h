@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/SimulationClock.h"
 #include "game/buildings/PaymentPace.h"
-#include "kernel/utils/StepClock.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -89,7 +89,7 @@ private:
 protected:
     std::shared_ptr<BuildData> data;  // shared with the grid model
     PaymentPace pace;                 // how fast standing here pays
-    Kernel::StepClock payClock;       // the pace's ticks
+    Engine::SimulationClock payClock; // the pace's ticks
     Engine::Vector3 triggerMin{0.0f}; // payment area
     Engine::Vector3 triggerMax{0.0f}; // payment area
 

@@ -76,7 +76,7 @@ void PlatformScript::UpdateLogic(float delta) {
     ShowLabel();
     if (std::abs(d.x) <= PAY_HALF_SIZE && std::abs(d.z) <= PAY_HALF_SIZE) {
         for (int tick = payClock.Advance(delta); tick > 0; --tick) {
-            Pay(Kernel::StepClock::TICK);
+            Pay(Engine::SimulationClock::STEP);
         }
     }
     const int64_t left = int64_t{data->Config->ItemCount()} - data->Cost;

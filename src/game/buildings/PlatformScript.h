@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/SimulationClock.h"
 #include "game/buildings/PaymentPace.h"
-#include "kernel/utils/StepClock.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -75,7 +75,7 @@ private:
     MapUtils::FloorData go;                                          // floor renderer, turn and x scale
     float distanceSqr = LABEL_DISTANCE_SQR;                          // label radius, squared
     PaymentPace pace;                                                // how fast standing here pays
-    Kernel::StepClock payClock;                                      // the pace's ticks
+    Engine::SimulationClock payClock;                                // the pace's ticks
     int32_t renderIndex = -1;                                        // item in floors[go.Index]
     Engine::Vector3 tweenScale{0.0f};                                // tile scale while it springs up
     Engine::Ref<Engine::GameObject> costItem;                        // the pooled price label

@@ -73,7 +73,7 @@ void TradeBuildScript::OnPlayerEnterActionZone() {
 
 void TradeBuildScript::OnPlayerStayActionZone() {
     for (int tick = stepClock.Advance(frameDelta); tick > 0; --tick) {
-        Stay(Kernel::StepClock::TICK);
+        Stay(Engine::SimulationClock::STEP);
     }
 }
 

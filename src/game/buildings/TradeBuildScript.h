@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/SimulationClock.h"
 #include "game/buildings/BuildInteractiveScript.h"
-#include "kernel/utils/StepClock.h"
 
 #include <cstdint>
 
@@ -41,12 +41,12 @@ public:
 private:
     void Trade();
 
-    float exchangeSpeed = 1;     // trade units per step
-    float timer = 0;             // to the next step
-    int32_t tradeSandValue = 0;  // sand per unit; 0 (no rate) trades nothing
-    int32_t tradeGoldValue = 0;  // gold per unit
-    float frameDelta = 0;        // this frame's time, for the stay call
-    Kernel::StepClock stepClock; // the frame time in ticks
+    float exchangeSpeed = 1;           // trade units per step
+    float timer = 0;                   // to the next step
+    int32_t tradeSandValue = 0;        // sand per unit; 0 (no rate) trades nothing
+    int32_t tradeGoldValue = 0;        // gold per unit
+    float frameDelta = 0;              // this frame's time, for the stay call
+    Engine::SimulationClock stepClock; // the frame time in ticks
 };
 
 } // namespace Quarn

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/SimulationClock.h"
 #include "game/characters/AiState.h"
 #include "game/characters/BaseCharacter.h"
 #include "kernel/counter/Counter.h"
-#include "kernel/utils/StepClock.h"
 
 #include <vector>
 
@@ -93,7 +93,7 @@ private:
     float homeRetryTime = 0;                   // to the next try for a way home with a full bag
     float reDirectionTime = RE_DIRECTION_TIME; // to the next re-aim
     Kernel::Counter returnHomeTimer{1.0f};     // paces the re-planning of the way home
-    Kernel::StepClock unloadClock;             // the unloading's ticks
+    Engine::SimulationClock unloadClock;       // the unloading's ticks
     AiState state = AiState::SEARCH;           // what it is doing
     Engine::Vector3 targetPos{0.0f};           // waypoint being walked to
     HoleScript* targetHole = nullptr;          // the hole it walks to (owned by the controller)

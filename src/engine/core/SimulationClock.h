@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+// The game moves on in steps of 1/60 s whatever the screen's rate: a frame runs as many
+// steps as its time holds and draws once. A phone at 30 frames a second runs two steps a
+// frame and plays the very game a 60-frame one plays, step for step.
+class SimulationClock {
+public:
+    static constexpr float STEP = 1.0f / 60.0f;
+    // A stall (a phone call, a debugger) is not caught up in one burst.
+    static constexpr int MAX_STEPS = 8;
+
+    // The steps due for a frame of `delta` seconds. Rounded to the nearest step, the time left
+    // over carried to the next frame: frames that jitter around 1/60 s run one step each rather
+    // than none, then two.
+    int Advance(float delta) {
+        m_Owed += std::max(delta, 0.0f);
+        const int due = static_cast<int>(std::floor(m_Owed / STEP + 0.5f));
+        const int steps = std::min(due, MAX_STEPS);
+        m_Owed = steps == due ? m_Owed - static_cast<float>(steps) * STEP : 0.0f;
+        return steps;
+    }
+
+private:
+    float m_Owed = 0; // frame time not yet run as steps; within half a step either way
+};
+
+} // namespace Engine
