@@ -75,7 +75,13 @@ TEST(AutoplayIntegrationTest, ThirtyOrTwentyFramesASecondPlayTheSameGameStepForS
         TempFolder slower;
         const GameRun run = Autoplay(slower, "5", "60", dt);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_EQ(run.state.dump(), reference.state.dump()) << "--dt " << dt;
+        // Everything but what the last drawn frame cost.
+        nlohmann::json state = run.state, expected = reference.state;
+        for (const char* cost : {"frame", "render"}) {
+            state.erase(cost);
+            expected.erase(cost);
+        }
+        EXPECT_EQ(state.dump(), expected.dump()) << "--dt " << dt;
         EXPECT_EQ(ReadFile(slower.Path() / "economy.csv"), ReadFile(sixty.Path() / "economy.csv"))
             << "--dt " << dt;
     }
