@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Kills the autoplaying game at random moments of one long game and checks it always resumes.
 
-Usage: scripts/autoplay-kills.py [--kills N] [--seed S] [--build DIR] [--data DIR]
+Usage: scripts/autoplay-kills.py [--kills N] [--seed S] [--longest SECONDS] [--build DIR] [--data DIR]
 
 Plays from an empty data folder: starts `quarn --headless --autoplay` on the same folder again and
-again, kills it with SIGKILL after a random 0.3 to 2.4 s of wall time, and after every kill reads
-every save with `quarn-save show` (none may be unreadable, no `.bad` copy may appear) and checks that
-level, experience and everything paid never go back. After the last kill the game plays on without
-a kill until both worlds are bought out, and the bot must say so in its state dump. Exits 1 on the
-first fault, with what went wrong.
+again, kills it with SIGKILL after a random 0.2 s to `--longest` (default 1.6) s of wall time, and
+after every kill reads every save with `quarn-save show` (none may be unreadable, no `.bad` copy may
+appear) and checks that level, experience and everything paid never go back. After the last kill
+the game plays on without a kill until both worlds are bought out, and the bot must say so in its
+state dump. Exits 1 on the first fault, with what went wrong. A run that ends by itself before its
+kill (the game was over already: a fast machine) asks for shorter lives.
 """
 import argparse
 import json
@@ -26,6 +27,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kills", type=int, default=50)
     parser.add_argument("--seed", type=int, default=1)
+    # On an idle machine the whole game takes about a minute; 50 lives of 0.9 s on average leave
+    # the last quarter of it to the run without a kill.
+    parser.add_argument("--longest", type=float, default=1.6)
     parser.add_argument("--build", default=os.path.join(here, "..", "build"))
     parser.add_argument("--data", default=None)
     args = parser.parse_args()
@@ -59,7 +63,7 @@ def main():
     last = ((0, 0), 0, 1)
     started = time.time()
     for kill in range(args.kills):
-        life = rnd.uniform(0.3, 2.4)
+        life = rnd.uniform(0.2, max(args.longest, 0.2))
         run = subprocess.Popen([game, "--headless", "--autoplay", "--seed", str(args.seed + kill),
                                 "--data-dir", data, "--log", log],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
