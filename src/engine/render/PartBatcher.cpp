@@ -28,25 +28,32 @@ bool PartBatcher::Alike(const DrawItem& a, const DrawItem& b, bool forShadows) {
            a.receiveShadows == b.receiveShadows && a.shadowOnly == b.shadowOnly;
 }
 
-DrawItem PartBatcher::Join(const DrawItem* items, size_t count) {
-    DrawItem joined = items[0];
+bool PartBatcher::Join(const DrawItem* items, size_t count, DrawItem& joined) {
     if (count < 2) {
-        return joined;
+        joined = items[0];
+        return true;
     }
+    const Mesh* mesh = JoinedMesh(items, count);
+    if (!mesh) {
+        return false;
+    }
+    joined = items[0];
     joined.subMesh = 0;
     joined.instanceCount = 0;
     for (size_t i = 0; i < count; ++i) {
         joined.instanceCount += items[i].instanceCount;
     }
-    joined.mesh = JoinedMesh(items, count);
-    return joined;
+    joined.mesh = mesh;
+    return true;
 }
 
 const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     m_Key.clear();
+    size_t vertices = 0;
     for (size_t i = 0; i < count; ++i) {
         m_Key.insert(m_Key.end(), static_cast<size_t>(items[i].instanceCount),
                      Part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh});
+        vertices += items[i].mesh->GetVertices().size() * static_cast<size_t>(items[i].instanceCount);
     }
     for (Entry& e : m_Entries) {
         if (e.parts == m_Key) {
@@ -54,21 +61,38 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
             return e.mesh.get();
         }
     }
-    if (m_Entries.size() >= MAX_KEPT) {
-        // The least recently drawn one makes room, unless it is drawn this frame too: draws of
-        // this frame point at their meshes.
-        const auto oldest =
-            std::min_element(m_Entries.begin(), m_Entries.end(),
-                             [](const Entry& a, const Entry& b) { return a.lastFrame < b.lastFrame; });
-        if (oldest->lastFrame < m_Frame) {
-            m_Entries.erase(oldest);
-        }
+    if (m_BuildsThisFrame >= MAX_BUILDS_A_FRAME || !MakeRoom(vertices)) {
+        return nullptr;
     }
+    ++m_BuildsThisFrame;
     Entry& e = m_Entries.emplace_back();
     e.parts = m_Key;
     e.mesh = Build(items, count);
     e.lastFrame = m_Frame;
+    m_KeptVertices += e.mesh->GetVertices().size();
     return e.mesh.get();
+}
+
+bool PartBatcher::MakeRoom(size_t vertices) {
+    if (vertices > MAX_KEPT_VERTICES) {
+        return false;
+    }
+    while (m_Entries.size() >= MAX_KEPT || m_KeptVertices + vertices > MAX_KEPT_VERTICES) {
+        // Never one drawn this frame: draws of this frame point at their meshes.
+        const auto oldest =
+            std::min_element(m_Entries.begin(), m_Entries.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastFrame < b.lastFrame; });
+        if (oldest == m_Entries.end() || oldest->lastFrame >= m_Frame) {
+            return false;
+        }
+        Forget(oldest);
+    }
+    return true;
+}
+
+std::vector<PartBatcher::Entry>::iterator PartBatcher::Forget(std::vector<Entry>::iterator entry) {
+    m_KeptVertices -= entry->mesh->GetVertices().size();
+    return m_Entries.erase(entry);
 }
 
 MeshPtr PartBatcher::Build(const DrawItem* items, size_t count) {
@@ -96,9 +120,14 @@ MeshPtr PartBatcher::Build(const DrawItem* items, size_t count) {
 
 void PartBatcher::EndFrame() {
     ++m_Frame;
-    m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(),
-                                   [this](const Entry& e) { return m_Frame - e.lastFrame > KEEP_FRAMES; }),
-                    m_Entries.end());
+    m_BuildsThisFrame = 0;
+    for (auto it = m_Entries.begin(); it != m_Entries.end();) {
+        if (m_Frame - it->lastFrame > KEEP_FRAMES) {
+            it = Forget(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 } // namespace Engine

@@ -18,10 +18,14 @@ public:
     // all the vertices (moving all but its part's off screen), so only small meshes pay.
     static constexpr int MAX_PARTS = 16;
     static constexpr size_t MAX_VERTICES = 8192;
-    // Frames an unused combined mesh is kept, and how many are kept at most (a part whose mesh
-    // changes every frame makes a new one every frame).
+    // Frames an unused combined mesh is kept, and how many, of how many vertices in all, are
+    // kept at most. The lists of parts on screen change as things move, come and go, so a
+    // combined mesh is often made for a few frames only: the bounds hold its memory, and a
+    // frame makes at most MAX_BUILDS_A_FRAME new ones, drawing further runs as they are.
     static constexpr int KEEP_FRAMES = 120;
     static constexpr size_t MAX_KEPT = 32;
+    static constexpr size_t MAX_KEPT_VERTICES = 65536;
+    static constexpr int MAX_BUILDS_A_FRAME = 4;
 
     // True when the item's instances may be parts of a joined draw (`forShadows`: the shadow
     // pass, which ignores materials).
@@ -31,14 +35,23 @@ public:
     // Calls `run(first, last)` for the runs of items, from 0 to `end`, that may join, one after
     // another: half-open ranges of indices; a run of one is an item to leave as it is.
     template <class F> static void ForEachRun(const DrawItem* items, size_t end, bool forShadows, F&& run);
+    // Joins the runs of `items[0, end)` in place: each run becomes one item where its joined
+    // mesh can be had, or stays item by item. `keep(from, to)` is told of every item that moves
+    // from index `from` down to `to` (the caller's own per-item data follows it). Returns how
+    // many items are left at the front.
+    template <class F> size_t JoinRuns(DrawItem* items, size_t end, bool forShadows, F&& keep);
 
-    // The first item drawing all `count` items (their instances one after another) through the
-    // mesh joining their meshes: one part per instance, in order. A single item comes back as is.
-    DrawItem Join(const DrawItem* items, size_t count);
+    // Sets `joined` to the first item drawing all `count` items (their instances one after
+    // another) through the mesh joining their meshes: one part per instance, in order. A single
+    // item comes back as is. False, with `joined` untouched, when this frame can't have the
+    // joined mesh (none kept for these parts, and no room or no budget left to make one): the
+    // items are then drawn as they are.
+    bool Join(const DrawItem* items, size_t count, DrawItem& joined);
     // Forgets the combined meshes nobody drew for a while.
     void EndFrame();
-    // How many combined meshes are kept now.
+    // How many combined meshes are kept now, and their vertices.
     size_t GetKeptCount() const { return m_Entries.size(); }
+    size_t GetKeptVertices() const { return m_KeptVertices; }
 
 private:
     struct Part {
@@ -53,11 +66,18 @@ private:
         int64_t lastFrame = 0;
     };
 
+    // The kept mesh for the items, made now if there is room; null when there is none.
     const Mesh* JoinedMesh(const DrawItem* items, size_t count);
+    // Drops the least recently drawn meshes not drawn this frame until `vertices` more fit;
+    // false when they can't.
+    bool MakeRoom(size_t vertices);
+    std::vector<Entry>::iterator Forget(std::vector<Entry>::iterator entry);
     static MeshPtr Build(const DrawItem* items, size_t count);
 
     std::vector<Entry> m_Entries;
     std::vector<Part> m_Key; // kept between frames: no allocation to look one up
+    size_t m_KeptVertices = 0;
+    int m_BuildsThisFrame = 0;
     int64_t m_Frame = 0;
 };
 
@@ -81,6 +101,23 @@ template <class F> void PartBatcher::ForEachRun(const DrawItem* items, size_t en
         run(i, j);
         i = j;
     }
+}
+
+template <class F> size_t PartBatcher::JoinRuns(DrawItem* items, size_t end, bool forShadows, F&& keep) {
+    size_t kept = 0;
+    ForEachRun(items, end, forShadows, [&](size_t first, size_t last) {
+        DrawItem joined;
+        if (Join(items + first, last - first, joined)) {
+            keep(first, kept);
+            items[kept++] = joined;
+            return;
+        }
+        for (size_t i = first; i < last; ++i) {
+            keep(i, kept);
+            items[kept++] = items[i];
+        }
+    });
+    return kept;
 }
 
 } // namespace Engine

@@ -223,12 +223,10 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
 }
 
 void Renderer::JoinParts(size_t end) {
-    size_t kept = 0; // items move down over the ones joined into others
-    // A run's instances lie one after another already, one per part.
-    PartBatcher::ForEachRun(m_ViewItems.data(), end, false, [&](size_t first, size_t last) {
-        const DrawItem item = m_Parts.Join(&m_ViewItems[first], last - first);
-        m_ViewOffsets[kept] = m_ViewOffsets[first];
-        m_ViewItems[kept++] = item;
+    // Items move down over the ones joined into others. A run's instances lie one after another
+    // already, one per part.
+    const size_t kept = m_Parts.JoinRuns(m_ViewItems.data(), end, false, [this](size_t from, size_t to) {
+        m_ViewOffsets[to] = m_ViewOffsets[from];
     });
     m_ViewItems.erase(m_ViewItems.begin() + static_cast<std::ptrdiff_t>(kept),
                       m_ViewItems.begin() + static_cast<std::ptrdiff_t>(end));

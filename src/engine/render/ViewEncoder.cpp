@@ -123,13 +123,10 @@ void ViewEncoder::GatherShadowCasters(const std::vector<DrawItem>& items) {
 
 void ViewEncoder::JoinShadowCasters() {
     // The casters' instances lie draw after draw, so a run of draws has its instances in a row.
-    size_t kept = m_FirstShadow;
     DrawItem* casters = m_Upload.data() + m_FirstShadow;
-    PartBatcher::ForEachRun(casters, m_Upload.size() - m_FirstShadow, true, [&](size_t first, size_t last) {
-        const DrawItem item = m_ShadowParts.Join(casters + first, last - first);
-        m_Upload[kept++] = item;
-    });
-    m_Upload.resize(kept);
+    const size_t kept =
+        m_ShadowParts.JoinRuns(casters, m_Upload.size() - m_FirstShadow, true, [](size_t, size_t) {});
+    m_Upload.resize(m_FirstShadow + kept);
     m_ShadowParts.EndFrame();
 }
 
