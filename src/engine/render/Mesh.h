@@ -31,6 +31,11 @@ struct Bounds {
     Vector3 Size() const { return max - min; }
 };
 
+// The slots of meshes that went away, for the render backend that held them to free.
+struct MeshSlotReturns {
+    std::vector<uint32_t> slots;
+};
+
 // Triangles in CPU memory, split into sub-meshes. Render backends upload them on first use
 // (or at warm-up) and again whenever the version changes.
 class Mesh {
@@ -41,6 +46,15 @@ public:
           m_SubMeshes(other.m_SubMeshes), m_Bounds(other.m_Bounds), m_PartNumbers(other.m_PartNumbers),
           m_Version(other.m_Version), m_Serial(NextSerial()) {}
     Mesh& operator=(const Mesh&) = delete;
+    // Gives the backend's slot back: meshes made for a few frames (joined draws) must not keep
+    // buffers on the GPU for good.
+    ~Mesh() {
+        if (backendHandle != 0) {
+            if (auto returns = backendReturns.lock()) {
+                returns->slots.push_back(backendHandle);
+            }
+        }
+    }
 
     const std::string& GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -72,6 +86,7 @@ public:
     // Owned by the render backend that uploaded the mesh (its slot for it); 0 until uploaded.
     mutable const void* backendOwner = nullptr;
     mutable uint32_t backendHandle = 0;
+    mutable std::weak_ptr<MeshSlotReturns> backendReturns; // where the slot goes back
 
 private:
     void RecalculateBounds();

@@ -61,10 +61,14 @@ void ViewEncoder::BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, b
     }
     const size_t slot = mesh.backendHandle;
     if (slot >= m_MeshInstancePointers.size()) {
-        m_MeshInstancePointers.resize(slot + 1, {-1, -1});
+        m_MeshInstancePointers.resize(slot + 1);
     }
     // A vertex array keeps where its instance attributes point, frame after frame.
-    long long& pointer = m_MeshInstancePointers[slot][shadowPass ? 1 : 0];
+    InstancePointers& pointers = m_MeshInstancePointers[slot];
+    if (pointers.mesh != mesh.GetSerial()) {
+        pointers = InstancePointers{mesh.GetSerial()};
+    }
+    long long& pointer = pointers.pass[shadowPass ? 1 : 0];
     if (pointer != static_cast<long long>(firstInstance)) {
         stats.glCalls += m_Device.PointInstances(firstInstance);
         pointer = static_cast<long long>(firstInstance);

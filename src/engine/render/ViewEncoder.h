@@ -48,8 +48,12 @@ private:
     PartBatcher m_ShadowParts; // small casters of any material join in one shadow draw
     std::vector<ProgramState> m_Programs;
     // Per mesh slot (mesh.backendHandle) and pass (main, shadow): where its instance attributes
-    // point, -1 unknown.
-    std::vector<std::array<long long, 2>> m_MeshInstancePointers;
+    // point, -1 unknown; for the mesh of that serial (a slot a mesh gave back serves another).
+    struct InstancePointers {
+        uint64_t mesh = 0;
+        std::array<long long, 2> pass{-1, -1};
+    };
+    std::vector<InstancePointers> m_MeshInstancePointers;
     uint64_t m_ViewSerial = 0;
     int m_Program = -1;
     const Mesh* m_BoundMesh = nullptr;

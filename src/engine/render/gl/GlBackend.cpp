@@ -114,13 +114,18 @@ GlBackend::GlBackend(std::string versionLine) : m_VersionLine(std::move(versionL
     EnsureShadowMap();
 }
 
+void GlBackend::MeshSlot::Delete() {
+    glDeleteVertexArrays(1, &vao);
+    glDeleteVertexArrays(1, &shadowVao);
+    glDeleteBuffers(1, &partBuffer);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    *this = MeshSlot{};
+}
+
 GlBackend::~GlBackend() {
-    for (const MeshSlot& m : m_Meshes) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteVertexArrays(1, &m.shadowVao);
-        glDeleteBuffers(1, &m.partBuffer);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
+    for (MeshSlot& m : m_Meshes) {
+        m.Delete();
     }
     for (const Program& program : m_Programs) {
         glDeleteProgram(program.id);
@@ -232,9 +237,11 @@ GlBackend::MeshSlot& GlBackend::UploadMesh(const Mesh& mesh) {
             glGenBuffers(1, &slot.partBuffer);
         }
         slot.vao = MakeVertexArray(slot);
-        mesh.backendOwner = this;
-        mesh.backendHandle = static_cast<uint32_t>(m_Meshes.size());
-        m_Meshes.push_back(slot);
+        const uint32_t index = m_MeshSlots.Take(mesh, this);
+        if (index >= m_Meshes.size()) {
+            m_Meshes.resize(index + 1);
+        }
+        m_Meshes[index] = slot;
     }
     MeshSlot& slot = m_Meshes[mesh.backendHandle];
     if (slot.version != mesh.GetVersion()) {
@@ -368,6 +375,7 @@ void GlBackend::Prepare(const Texture& texture) {
 }
 
 void GlBackend::BeginFrame(int width, int height) {
+    m_MeshSlots.Reclaim([this](uint32_t slot) { m_Meshes[slot].Delete(); });
     m_ScreenWidth = width;
     m_ScreenHeight = height;
     m_Stats = RenderStats{};

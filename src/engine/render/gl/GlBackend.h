@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawDevice.h"
+#include "engine/render/MeshSlots.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ViewEncoder.h"
 
@@ -47,6 +48,8 @@ public:
 
 private:
     struct MeshSlot {
+        // Deletes the GL objects (none may be made yet: GL ignores name 0).
+        void Delete();
         uint32_t vao = 0, vbo = 0, ibo = 0;
         uint32_t shadowVao = 0;  // made at the mesh's first shadow draw
         uint32_t partBuffer = 0; // part numbers of a mesh that joins parts, else 0
@@ -99,7 +102,8 @@ private:
     int EndUi() override;
 
     std::string m_VersionLine;
-    std::vector<MeshSlot> m_Meshes{1}; // slot 0 unused
+    std::vector<MeshSlot> m_Meshes{1}; // by mesh slot; slot 0 unused
+    MeshSlots m_MeshSlots;
     std::map<std::string, int> m_ProgramIndex;
     std::vector<Program> m_Programs;
     Program* m_Current = nullptr;

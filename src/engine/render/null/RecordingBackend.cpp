@@ -5,6 +5,7 @@
 namespace Engine {
 
 void RecordingBackend::BeginFrame(int /*width*/, int /*height*/) {
+    m_MeshSlots.Reclaim([](uint32_t) {});
     m_DrawCount = 0;
     m_Views.clear();
     m_UiCommands = 0;
@@ -100,8 +101,7 @@ int RecordingBackend::UseProgram(const std::string& shaderName, int& program) {
 int RecordingBackend::BindMesh(const Mesh& mesh, bool /*shadowPass*/) {
     // Slots as the GL backend hands them out, so that the encoder tells meshes apart the same way.
     if (mesh.backendOwner != this || mesh.backendHandle == 0) {
-        mesh.backendOwner = this;
-        mesh.backendHandle = ++m_MeshSlots;
+        m_MeshSlots.Take(mesh, this);
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawDevice.h"
+#include "engine/render/MeshSlots.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ViewEncoder.h"
 
@@ -83,7 +84,7 @@ private:
     size_t m_DrawCount = 0;
     std::vector<ViewSetup> m_Views;
     std::vector<std::string> m_Shaders; // a program index per shader name, as the GL backend has
-    uint32_t m_MeshSlots = 0;
+    MeshSlots m_MeshSlots;
     size_t m_UiCommands = 0;
     int m_Frames = 0;
     int m_Prepared = 0;

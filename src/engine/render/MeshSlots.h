@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// The slots a render backend hands its meshes (mesh.backendHandle, from 1). A mesh that goes
+// away gives its slot back; at its next frame the backend frees what it held there and hands
+// the slot out again, so a backend holds only what live meshes need.
+class MeshSlots {
+public:
+    // A slot for `mesh`, new or given back earlier; the mesh remembers it and its owner.
+    uint32_t Take(const Mesh& mesh, const void* owner) {
+        uint32_t slot = m_Next;
+        if (m_Free.empty()) {
+            ++m_Next;
+        } else {
+            slot = m_Free.back();
+            m_Free.pop_back();
+        }
+        mesh.backendOwner = owner;
+        mesh.backendHandle = slot;
+        mesh.backendReturns = m_Returns;
+        return slot;
+    }
+
+    // Calls `release(slot)` for every slot given back since the last call, then frees them.
+    template <class F> void Reclaim(F&& release) {
+        for (const uint32_t slot : m_Returns->slots) {
+            release(slot);
+            m_Free.push_back(slot);
+        }
+        m_Returns->slots.clear();
+    }
+
+    // One more than the highest slot handed out so far.
+    uint32_t GetEnd() const { return m_Next; }
+
+private:
+    std::shared_ptr<MeshSlotReturns> m_Returns = std::make_shared<MeshSlotReturns>();
+    std::vector<uint32_t> m_Free;
+    uint32_t m_Next = 1;
+};
+
+} // namespace Engine
