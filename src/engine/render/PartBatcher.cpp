@@ -96,9 +96,21 @@ std::vector<PartBatcher::Entry>::iterator PartBatcher::Forget(std::vector<Entry>
 }
 
 MeshPtr PartBatcher::Build(const DrawItem* items, size_t count) {
+    // Sized up front: the mesh keeps these vectors, and their room counts against its bound.
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Mesh& mesh = *items[i].mesh;
+        const auto copies = static_cast<size_t>(items[i].instanceCount);
+        vertexCount += mesh.GetVertices().size() * copies;
+        indexCount += mesh.GetSubMeshes()[static_cast<size_t>(items[i].subMesh)].indexCount * copies;
+    }
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<float> parts;
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    parts.reserve(vertexCount);
     float part = 0;
     for (size_t i = 0; i < count; ++i) {
         const Mesh& mesh = *items[i].mesh;
