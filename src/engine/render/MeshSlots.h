@@ -37,9 +37,6 @@ public:
         m_Returns->slots.clear();
     }
 
-    // One more than the highest slot handed out so far.
-    uint32_t GetEnd() const { return m_Next; }
-
 private:
     std::shared_ptr<MeshSlotReturns> m_Returns = std::make_shared<MeshSlotReturns>();
     std::vector<uint32_t> m_Free;

@@ -67,9 +67,9 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     ++m_BuildsThisFrame;
     Entry& e = m_Entries.emplace_back();
     e.parts = m_Key;
-    e.mesh = Build(items, count);
+    e.mesh = Build(items, count, vertices);
     e.lastFrame = m_Frame;
-    m_KeptVertices += e.mesh->GetVertices().size();
+    m_KeptVertices += vertices;
     return e.mesh.get();
 }
 
@@ -95,15 +95,12 @@ std::vector<PartBatcher::Entry>::iterator PartBatcher::Forget(std::vector<Entry>
     return m_Entries.erase(entry);
 }
 
-MeshPtr PartBatcher::Build(const DrawItem* items, size_t count) {
+MeshPtr PartBatcher::Build(const DrawItem* items, size_t count, size_t vertexCount) {
     // Sized up front: the mesh keeps these vectors, and their room counts against its bound.
-    size_t vertexCount = 0;
     size_t indexCount = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Mesh& mesh = *items[i].mesh;
-        const auto copies = static_cast<size_t>(items[i].instanceCount);
-        vertexCount += mesh.GetVertices().size() * copies;
-        indexCount += mesh.GetSubMeshes()[static_cast<size_t>(items[i].subMesh)].indexCount * copies;
+        indexCount += items[i].mesh->GetSubMeshes()[static_cast<size_t>(items[i].subMesh)].indexCount *
+                      static_cast<size_t>(items[i].instanceCount);
     }
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

@@ -72,7 +72,8 @@ private:
     // false when they can't.
     bool MakeRoom(size_t vertices);
     std::vector<Entry>::iterator Forget(std::vector<Entry>::iterator entry);
-    static MeshPtr Build(const DrawItem* items, size_t count);
+    // `vertexCount`: the joined mesh's (the items' vertices times their instances).
+    static MeshPtr Build(const DrawItem* items, size_t count, size_t vertexCount);
 
     std::vector<Entry> m_Entries;
     std::vector<Part> m_Key; // kept between frames: no allocation to look one up

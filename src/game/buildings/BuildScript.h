@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/SimulationClock.h"
 #include "game/buildings/PaymentPace.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SimulationClock.h"
 #include "game/buildings/MapObjectScript.h"
 
 #include <memory>

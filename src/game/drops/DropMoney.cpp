@@ -6,6 +6,7 @@
 #include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
 #include "engine/core/Random.h"
+#include "engine/core/SimulationClock.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
@@ -118,7 +119,8 @@ void DropMoney::UpdateSuck(float dt) {
     }
     // SUCK_STEP a sixtieth of a second, never past the target: a long frame flies as far as the
     // frames of a 60-frame phone would in that time, a short one less, so the flight stays smooth.
-    const float step = std::min(SUCK_STEP * (dt / SUCK_FRAME), std::sqrt(glm::dot(offset, offset)));
+    const float step =
+        std::min(SUCK_STEP * (dt / Engine::SimulationClock::STEP), std::sqrt(glm::dot(offset, offset)));
     t->SetPosition(pos + glm::normalize(offset) * step);
 }
 

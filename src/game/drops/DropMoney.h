@@ -31,9 +31,8 @@ public:
     static constexpr float SUCK_HEIGHT = 1.2f;
     // Squared distance at which a flying drop arrives.
     static constexpr float ARRIVE_DISTANCE_SQR = 0.05f;
-    // Flight, units per sixtieth of a second (10 units a second, at any frame rate).
+    // Flight, units per game step of 1/60 s (10 units a second, at any frame rate).
     static constexpr float SUCK_STEP = 0.167f;
-    static constexpr float SUCK_FRAME = 1.0f / 60.0f;
 
     // Takes the DropData and starts the throw; listens to "HIDE_DROP".
     void OnShow(const void* userData) override;
