@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/TextureFile.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,12 +15,12 @@ std::vector<uint8_t> PngBytes(int width, int height, std::vector<uint8_t> pixels
     if (pixels.empty()) {
         pixels.assign(size_t(width) * size_t(height) * 4, 200);
     }
-    const auto path = std::filesystem::temp_directory_path() / "quarn-texture-test.png";
+    // A folder of its own: the suite runs these tests side by side in separate processes.
+    const QuarnTest::TempFolder folder;
+    const auto path = folder.Path() / "texture.png";
     EXPECT_TRUE(Engine::WritePng(path.string(), pixels, width, height));
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
 }
 
 // Textures are PNGs of at most 4096 pixels a side; anything else is refused before decoding.
