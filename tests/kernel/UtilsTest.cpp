@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -184,15 +185,9 @@ class FileUtilsTest : public QuarnTest::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("quarn_fileutils_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = folder.Path() / "files";
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        WorldTest::TearDown();
-    }
+    QuarnTest::TempFolder folder; // its own, whatever else runs beside it
     std::filesystem::path dir;
 };
 

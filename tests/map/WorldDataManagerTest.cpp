@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/resource/ResourceComponent.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ class WorldDataManagerTest : public QuarnTest::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("quarn-worlds-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = folder.Path();
         std::filesystem::create_directories(root / "Game/WorldData");
         resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
         resource->SetAssetRoot(root);
@@ -27,7 +26,6 @@ protected:
     }
     void TearDown() override {
         manager.Reset();
-        std::filesystem::remove_all(root);
         WorldTest::TearDown();
     }
     void Write(int id, const std::string& text) {
@@ -38,6 +36,7 @@ protected:
                R"(, 0, 0], "BoundMin": [0,0,0], "BoundMax": [0,0,0]})";
     }
 
+    QuarnTest::TempFolder folder;
     std::filesystem::path root;
     Framework::ResourceComponent* resource = nullptr;
     WorldDataManager& manager = WorldDataManager::Instance();
