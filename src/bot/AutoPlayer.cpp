@@ -800,9 +800,8 @@ void AutoPlayer::ActDig(double time) {
 }
 
 void AutoPlayer::ActStay(double time) {
-    const float radius = m_Plan.goal == Goal::Pay ? PAY_RADIUS : ZONE_RADIUS;
     if (!m_Plan.arrived) {
-        m_Plan.arrived = WalkTo(time, m_Plan.stand, radius);
+        m_Plan.arrived = WalkTo(time, m_Plan.stand, m_Plan.goal == Goal::Pay ? PAY_RADIUS : ZONE_RADIUS);
         if (m_Plan.arrived) {
             m_Plan.lastProgress = time;
         }

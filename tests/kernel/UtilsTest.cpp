@@ -183,12 +183,8 @@ TEST(UtilsTest, TypeNames) {
 
 class FileUtilsTest : public QuarnTest::WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        dir = folder.Path() / "files";
-    }
     QuarnTest::TempFolder folder; // its own, whatever else runs beside it
-    std::filesystem::path dir;
+    const std::filesystem::path dir = folder.Path() / "files";
 };
 
 TEST_F(FileUtilsTest, WritesStayInsideTheirDirectory) {

@@ -18,7 +18,6 @@ class WorldDataManagerTest : public QuarnTest::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        root = folder.Path();
         std::filesystem::create_directories(root / "Game/WorldData");
         resource = Engine::GameObject::Create("Resource")->AddComponent<Framework::ResourceComponent>();
         resource->SetAssetRoot(root);
@@ -37,7 +36,7 @@ protected:
     }
 
     QuarnTest::TempFolder folder;
-    std::filesystem::path root;
+    const std::filesystem::path& root = folder.Path();
     Framework::ResourceComponent* resource = nullptr;
     WorldDataManager& manager = WorldDataManager::Instance();
 };
