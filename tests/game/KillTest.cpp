@@ -3,6 +3,7 @@
 // ever unreadable, nothing the player earned goes back, and every first reward that was thrown
 // reaches the player in the end.
 #include "support/GameRun.h"
+#include "support/Sanitized.h"
 
 #include "kernel/storage/EncryptionUtils.h"
 
@@ -88,7 +89,7 @@ std::set<int> ThrownRewards(const std::filesystem::path& log, double before = 1e
     return out;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if QUARN_TEST_SANITIZED
 // A sanitized frame is several times slower: the last run is short enough for the time limit, and
 // may end before the bot reaches a first-reward hole.
 constexpr bool SANITIZED = true;
