@@ -10,9 +10,22 @@ namespace QuarnTest {
 // A fresh folder under the system temp folder, removed with everything in it at the end.
 class TempFolder {
 public:
-    TempFolder() {
+    // Memory puts the folder in /dev/shm where the machine has it: for tests whose game saves
+    // thousands of times, where each save's flush to disk would be most of the test's time. A
+    // process killed without warning loses nothing a flush would have kept, so a kill test
+    // proves as much there.
+    enum class Medium { Disk, Memory };
+
+    explicit TempFolder(Medium medium = Medium::Disk) {
         std::random_device device;
-        m_Path = std::filesystem::temp_directory_path() / ("quarn-fw-" + std::to_string(device()));
+        const std::string name = "quarn-fw-" + std::to_string(device());
+        std::error_code ec;
+        const std::filesystem::path memory = std::filesystem::path("/dev/shm") / name;
+        if (medium == Medium::Memory && std::filesystem::create_directories(memory, ec)) {
+            m_Path = memory;
+            return;
+        }
+        m_Path = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(m_Path);
     }
     ~TempFolder() {
