@@ -1,17 +1,23 @@
 # Precompiled headers: the heavy third-party headers (JSON, fmt, GLM, GoogleTest) and the
 # standard headers nearly every file includes are parsed once per build, not once per file.
 # Only outside headers go in: our own headers change too often to be worth it, and a file still
-# has to include what it uses (the web build compiles without them and so checks that).
+# has to include what it uses.
 #
 # Three headers are compiled, by three small targets of their own: one for the libraries, one
 # for the programs (a header built for -fPIC code can't serve -fPIE code) and one for the tests
 # (with GoogleTest). Every other target reuses one of them. The compiler takes a header only
 # from a target with the same flags and the same definitions of what the header looks at, so
 # these come from quarn_options and quarn_header_options, which every target of ours links.
-option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ON)
-if(EMSCRIPTEN)
-    set(QUARN_PRECOMPILED_HEADERS OFF)
+#
+# Optimised gcc builds go without: gcc warns on its optimised code (bounds, overflows) after
+# inlining, a precompiled header changes what it inlines, and then it warns inside the standard
+# library's own string code. The default preset is such a build, and so it also checks that
+# every file includes what it uses.
+set(quarn_pch_default ON)
+if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug"))
+    set(quarn_pch_default OFF)
 endif()
+option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ${quarn_pch_default})
 
 # What the outside headers are read with; quarn_engine passes it on to everything above it.
 add_library(quarn_header_options INTERFACE)
