@@ -14,7 +14,7 @@
 # library's own string code. The default preset is such a build, and so it also checks that
 # every file includes what it uses.
 set(quarn_pch_default ON)
-if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug"))
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     set(quarn_pch_default OFF)
 endif()
 option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ${quarn_pch_default})
@@ -43,7 +43,7 @@ function(quarn_pch_owner kind out)
                                                nlohmann_json::nlohmann_json)
         set(headers ${QUARN_PCH_HEADERS})
         if(kind STREQUAL TEST)
-            target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock)
+            target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock quarn_test_code_options)
             list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
         endif()
         if(NOT kind STREQUAL LIBRARY)

@@ -19,6 +19,12 @@ function(quarn_layer name)
     quarn_precompile(${name} LIBRARY)
 endfunction()
 
+# A test's own files are compiled with light optimisation in every optimised build: what a suite
+# checks is the game's code, built the way its preset builds it, and the test bodies at the full
+# level were most of a build's time.
+add_library(quarn_test_code_options INTERFACE)
+target_compile_options(quarn_test_code_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
 # quarn_test_suite(NAME DIR <dir under tests/> DEPS <targets...>)
 # One GoogleTest executable per folder of tests/, registered with CTest test by test.
 function(quarn_test_suite name)
@@ -29,7 +35,8 @@ function(quarn_test_suite name)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_options)
+    target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_options
+                                          quarn_test_code_options)
     quarn_precompile(${name} TEST)
     target_compile_definitions(${name} PRIVATE
         QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -53,7 +53,7 @@ std::tuple<long, int, int> Progress(const TempFolder& data) {
 }
 
 TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuysOutBothWorlds) {
-    TempFolder data(TempFolder::Medium::Memory);
+    TempFolder data;
     ASSERT_TRUE(QuarnTest::WriteSaveJson(data, "user.data",
                                          {{"Level", 20},
                                           {"Exp", 0},

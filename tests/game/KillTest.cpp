@@ -101,7 +101,7 @@ constexpr const char* FINAL_RUN_SECONDS = "4000";
 #endif
 
 TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward) {
-    TempFolder data(TempFolder::Medium::Memory);
+    TempFolder data;
     WriteStartingWorld(data);
     const std::map<int, int> treasures = TreasureHoles();
     ASSERT_EQ(treasures.size(), 2u);
