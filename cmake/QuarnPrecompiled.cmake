@@ -9,15 +9,16 @@
 # from a target with the same flags and the same definitions of what the header looks at, so
 # these come from quarn_options and quarn_header_options, which every target of ours links.
 #
-# Optimised gcc builds go without: gcc warns on its optimised code (bounds, overflows) after
-# inlining, a precompiled header changes what it inlines, and then it warns inside the standard
-# library's own string code. The default preset is such a build, and so it also checks that
-# every file includes what it uses.
-set(quarn_pch_default ON)
+# In optimised gcc builds only the tests (compiled without optimisation) use them: gcc warns on
+# its optimised code (bounds, overflows) after inlining, a precompiled header changes what it
+# inlines, and then it warns inside the standard library's own string code. The default
+# preset's libraries and programs thus go without, and so also check that every file includes
+# what it uses.
+option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ON)
+set(QUARN_PCH_OPTIMISED_GCC OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set(quarn_pch_default OFF)
+    set(QUARN_PCH_OPTIMISED_GCC ON)
 endif()
-option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ${quarn_pch_default})
 
 # What the outside headers are read with; quarn_engine passes it on to everything above it.
 add_library(quarn_header_options INTERFACE)
@@ -42,11 +43,11 @@ function(quarn_pch_owner kind out)
         target_link_libraries(${owner} PRIVATE quarn_header_options quarn_options glm::glm fmt::fmt
                                                nlohmann_json::nlohmann_json)
         set(headers ${QUARN_PCH_HEADERS})
-        if(kind STREQUAL TEST)
+        if("${kind}" STREQUAL "TEST")
             target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock quarn_test_code_options)
             list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
         endif()
-        if(NOT kind STREQUAL LIBRARY)
+        if(NOT "${kind}" STREQUAL "LIBRARY")
             # Compiled the way an executable's files are.
             set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
             target_compile_options(${owner} PRIVATE -fPIE)
@@ -58,7 +59,7 @@ endfunction()
 
 # quarn_precompile(TARGET LIBRARY|PROGRAM|TEST): TARGET uses the precompiled headers of its kind.
 function(quarn_precompile target kind)
-    if(QUARN_PRECOMPILED_HEADERS)
+    if(QUARN_PRECOMPILED_HEADERS AND ("${kind}" STREQUAL "TEST" OR NOT QUARN_PCH_OPTIMISED_GCC))
         quarn_pch_owner(${kind} owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
     endif()

@@ -19,11 +19,10 @@ function(quarn_layer name)
     quarn_precompile(${name} LIBRARY)
 endfunction()
 
-# A test's own files are compiled with light optimisation in every optimised build: what a suite
-# checks is the game's code, built the way its preset builds it, and the test bodies at the full
-# level were most of a build's time.
+# A test's own files are compiled without optimisation: what a suite checks is the game's code,
+# built the way its preset builds it, and optimising the test bodies was a large part of a build.
 add_library(quarn_test_code_options INTERFACE)
-target_compile_options(quarn_test_code_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+target_compile_options(quarn_test_code_options INTERFACE -O0)
 
 # quarn_test_suite(NAME DIR <dir under tests/> DEPS <targets...>)
 # One GoogleTest executable per folder of tests/, registered with CTest test by test.
