@@ -18,6 +18,7 @@
 #include <openssl/rand.h>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kernel {
@@ -79,6 +80,13 @@ std::string LocalStorage::FilePath() const {
 void LocalStorage::Init() {
     dataProxy.Init(this);
     ReadLocalData();
+    if (const std::vector<std::string> repaired = RepairValues(); !repaired.empty()) {
+        std::string why;
+        for (const std::string& value : repaired) {
+            why += (why.empty() ? "" : "; ") + value;
+        }
+        KeepAside(why);
+    }
     dataProxy.AddChangeListener();
     OnInit();
 }
@@ -147,9 +155,21 @@ void LocalStorage::ReadLocalData() {
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("Exception:") + e.what());
         KeepBadFile(path);
+        m_KeptAside = true;
         encryptKey = GenerateKey();
         dataProxy.Dirty = true;
     }
+}
+
+void LocalStorage::KeepAside(const std::string& why) {
+    dataProxy.Dirty = true;
+    if (m_KeptAside) {
+        return;
+    }
+    m_KeptAside = true;
+    Engine::Log::Warning(
+        fmt::format("{} holds values the game can't use ({}); a copy is kept aside", FilePath(), why));
+    KeepBadFile(FilePath());
 }
 
 // The next write replaces an unreadable save; keep the last few copies of it, named by the
@@ -174,6 +194,7 @@ void LocalStorage::KeepBadFile(const std::string& path) const {
         Engine::Log::Warning("Cannot keep a copy of the unreadable save " + path + ": " + ec.message());
         return;
     }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
     const std::vector<std::string> copies = BadCopies();
     for (size_t i = 0; i + KEPT_BAD_COPIES < copies.size(); ++i) {
         fs::remove(copies[i], ec);
@@ -243,12 +264,13 @@ void LocalStorage::Update(float) {
 bool LocalStorage::WriteFile(const std::string& text, std::string* error) const {
     const std::string path = FilePath();
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         *error = std::strerror(errno);
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    // Saves are the player's alone: a temporary file left by an older version may be wider.
+    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!written) {
