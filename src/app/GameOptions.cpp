@@ -96,8 +96,7 @@ void Declare(CLI::App& app, GameOptions& o, RawOptions& raw) {
     app.add_option("--economy", o.economyFile,
                    "With --autoplay: write the economy every 10 s of game time as CSV")
         ->type_name("FILE.csv")
-        ->check(PathValue())
-        ->needs(autoplay);
+        ->check(PathValue());
 }
 
 // Turns the typed texts into values; the message of the first that doesn't fit.
@@ -145,6 +144,9 @@ std::optional<std::string> Convert(const RawOptions& raw, GameOptions& o, const 
             return std::string(LOG_LEVEL_VARIABLE) + " needs debug, info, warning or error";
         }
         o.logLevel = *level;
+    }
+    if (!o.economyFile.empty() && !o.autoplay) {
+        return "--economy needs --autoplay: the economy log is written by the bot";
     }
     if (!o.language.empty()) {
         const auto language = Framework::ParseLanguage(o.language);
