@@ -91,8 +91,7 @@ void Declare(CLI::App& app, GameOptions& o, RawOptions& raw) {
                    "Interface language, kept in the settings: English, ChineseSimplified, "
                    "ChineseTraditional or Korean")
         ->type_name("NAME");
-    auto* autoplay =
-        app.add_flag("--autoplay", o.autoplay, "Let a bot play through the joystick and the forms");
+    app.add_flag("--autoplay", o.autoplay, "Let a bot play through the joystick and the forms");
     app.add_option("--economy", o.economyFile,
                    "With --autoplay: write the economy every 10 s of game time as CSV")
         ->type_name("FILE.csv")
