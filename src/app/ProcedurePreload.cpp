@@ -1,6 +1,5 @@
 #include "app/ProcedurePreload.h"
 
-#include "app/AssetUtility.h"
 #include "app/ProcedureBoot.h"
 #include "data/rows/DRMusic.h"
 #include "data/rows/DRSound.h"
@@ -17,6 +16,7 @@
 #include "framework/resource/TemplateComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIFormLogic.h"
+#include "game/AssetUtility.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/layout/WorldDataManager.h"
 

@@ -253,6 +253,19 @@ TEST(BootIntegrationTest, BadArgumentsExitWithStatusTwo) {
     EXPECT_NE(run.errors.find("--frames needs"), std::string::npos) << run.errors;
 }
 
+// An output the run could not write at its end is refused before the run starts.
+TEST(BootIntegrationTest, AScreenshotThatCantBeWrittenIsRefusedAtTheStart) {
+    TempFolder data;
+    for (const std::string& target :
+         {(data.Path() / "no-such-folder" / "shot.png").string(), data.Path().string()}) {
+        SCOPED_TRACE(target);
+        const GameRun run = RunGame(data, {"--screenshot", target, "--seconds", "600"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find("--screenshot can't write"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.FindLine("World 1 is running"), -1) << run.log;
+    }
+}
+
 TEST(BootIntegrationTest, TheTopBarShowsTheSavedProgress) {
     TempFolder data;
     // A save written the way players' saves are, through the save tool.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -132,8 +133,10 @@ TEST(SaveRecoveryTest, SavesCanBeReadOnlyByTheirOwner) {
     TempFolder data;
     const std::filesystem::path fresh = data.Path() / "fresh";
     // The bot digs and pays, so the user's and the world's saves are written.
-    const GameRun run = RunGame(data, {"--autoplay", "--seconds", "30", "--data-dir", fresh.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::ostringstream command;
+    command << "'" << QUARN_BINARY_DIR << "/quarn' --headless --autoplay --seconds 30 --data-dir '"
+            << fresh.string() << "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.str().c_str()), 0);
     const auto mode = [](const std::filesystem::path& path) {
         struct stat info {};
         EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
