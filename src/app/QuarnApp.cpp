@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "data/settings/Constant.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -136,6 +137,14 @@ bool QuarnApp::SetUp() {
     return true;
 }
 
+nlohmann::ordered_json QuarnApp::Summary() const {
+    nlohmann::ordered_json extra = BotSummary();
+    if (m_SteadyStart) {
+        extra["frame"] = {{"steadyFrames", m_SteadyFrames}, {"steadyAllocations", m_SteadyAllocations}};
+    }
+    return extra;
+}
+
 nlohmann::ordered_json QuarnApp::BotSummary() const {
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
     if (!m_Bot) {
@@ -223,7 +232,22 @@ bool QuarnApp::IsWorldRunning() const {
     return !mask || !mask->IsActiveSelf();
 }
 
+void QuarnApp::CountSteadyAllocations() {
+    if (!m_WorldStartTime) {
+        return;
+    }
+    const uint64_t now = Engine::AllocationCounter::GetThisThread();
+    if (m_SteadyStart) {
+        m_SteadyAllocations = now - *m_SteadyStart;
+        ++m_SteadyFrames;
+    } else if (m_Time - *m_WorldStartTime >= STEADY_AFTER) {
+        m_SteadyStart = now;
+    }
+}
+
 bool QuarnApp::OnFrame(float delta) {
+    // First: what lies between two calls is one whole frame.
+    CountSteadyAllocations();
     if (m_BootError.empty()) {
         if (auto error = FindBootError()) {
             m_BootError = *error;
@@ -330,7 +354,7 @@ int QuarnApp::Run() {
         application->SetFrameHook([this](float delta) { return OnFrame(delta); });
         code = application->Run();
         if (!m_Options.dumpStateFile.empty() &&
-            !StateDump::Write(m_Options.dumpStateFile, m_BootError, BotSummary())) {
+            !StateDump::Write(m_Options.dumpStateFile, m_BootError, Summary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
             code = code == 0 ? 1 : code;
         }
