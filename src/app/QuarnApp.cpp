@@ -58,6 +58,7 @@ std::string QuarnApp::DefaultAssetsDir() {
 }
 
 bool QuarnApp::SetUp() {
+    Engine::Log::SetConsoleLevel(m_Options.logLevel);
     if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
         std::cerr << "quarn: can't write the log file '" << m_Options.logFile << "'\n";
         return false;
