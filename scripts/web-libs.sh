@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (SDL2, libcrypto, pugixml) from Debian's source
-# packages with emscripten, into ~/.cache/quarn-web/<package>-<version>-<recipe>/. Each library
-# is built once per Debian version and recipe; later runs find it there and skip it. Prints the
-# install prefix of every library, one per line, for CMAKE_PREFIX_PATH.
+# Builds the libraries the web build links (SDL2, libcrypto, pugixml, libogg, libvorbis) from
+# Debian's source packages with emscripten, into ~/.cache/quarn-web/<package>-<version>-<recipe>/.
+# Each library is built once per Debian version and recipe; later runs find it there and skip it.
+# Prints the install prefix of every library, one per line, for CMAKE_PREFIX_PATH.
 #
 # emscripten's own library cache is frozen and ships no ports, so nothing can come from there.
 set -euo pipefail
@@ -92,6 +92,25 @@ build_pugixml() {
     cmake --install "$src/build-web" >&2
 }
 
+build_libogg() {
+    local src=$1 prefix=$2
+    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+        -DINSTALL_DOCS=OFF >&2
+    cmake --build "$src/build-web" -j "$jobs" >&2
+    cmake --install "$src/build-web" >&2
+}
+
+# Needs libogg's prefix in $ogg_prefix.
+build_libvorbis() {
+    local src=$1 prefix=$2
+    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+        -DCMAKE_PREFIX_PATH="$ogg_prefix" -DCMAKE_FIND_ROOT_PATH="$ogg_prefix" >&2
+    cmake --build "$src/build-web" -j "$jobs" >&2
+    cmake --install "$src/build-web" >&2
+}
+
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.
 # The cache folder is named after the version and the builder's own text, so a changed recipe
 # builds afresh.
@@ -132,22 +151,29 @@ ensure() {
 }
 
 enable_deb_src
-# The three build side by side: SDL2's configure runs its checks one at a time, and the other
-# two fill the cores it leaves idle. Their prefixes are printed in this order.
+# The libraries build side by side (libvorbis after libogg, which it needs): SDL2's configure
+# runs its checks one at a time, and the others fill the cores it leaves idle. Their prefixes
+# are printed in this order.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 ensure libsdl2 build_sdl2 >"$out/sdl2" &
-sdl2=$!
+jobs_started=($!)
 ensure openssl build_openssl >"$out/openssl" &
-openssl=$!
+jobs_started+=($!)
 ensure pugixml build_pugixml >"$out/pugixml" &
-pugixml=$!
+jobs_started+=($!)
+(
+    ogg_prefix=$(ensure libogg build_libogg)
+    echo "$ogg_prefix"
+    ensure libvorbis build_libvorbis
+) >"$out/vorbis" &
+jobs_started+=($!)
 failed=0
-for job in $sdl2 $openssl $pugixml; do
+for job in "${jobs_started[@]}"; do
     wait "$job" || failed=1
 done
 if [ "$failed" -ne 0 ]; then
     log "a library did not build (see above)"
     exit 1
 fi
-cat "$out/sdl2" "$out/openssl" "$out/pugixml"
+cat "$out/sdl2" "$out/openssl" "$out/pugixml" "$out/vorbis"

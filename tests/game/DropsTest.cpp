@@ -90,9 +90,10 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     EXPECT_EQ(user.Gold.Value(), gold + 10);
     EXPECT_EQ(player->GetHudText()->GetShowString(), "+5") << "the gold gain shows on the digger";
 
-    // The frame-loop host writes the save the next frame.
+    // The frame-loop host hands the save to the writer the next frame.
     EXPECT_TRUE(user.IsDirty());
     user.Update(DT);
+    user.FlushAll();
     Game::UserData onDisk;
     onDisk.Init();
     EXPECT_EQ(onDisk.Sand.Value(), sand + 7);
@@ -193,6 +194,7 @@ TEST_F(DropsTest, HideDropRemovesEveryDropWithoutCredit) {
     controller->DropPackageItem(NextToPlayer(0.5f), Game::ItemId::GOLD, 30, 40);
     controller->DropPackageItem(NextToPlayer(-30.0f), Game::ItemId::SAND, 30, 40);
     auto item = std::make_shared<DropData>(Kernel::UID::Get(), Game::ItemId::COIN_BAG);
+    item->SetContext(Services());
     item->ItemId = Game::ItemId::COIN_BAG;
     item->SetPosition(NextToPlayer(-30.0f));
     EntityExtension::ShowDropItem(*entities, item);
