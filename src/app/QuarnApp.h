@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class Application;
+}
+
 namespace Game {
 
 // The quarn program: sets up logging, the data folder, the window (or the headless stand-in)
@@ -35,6 +39,8 @@ public:
 
 private:
     bool SetUp();
+    // The game's icon on the window (a window of its own only).
+    void SetWindowIcon(Engine::Application& application);
     void StartFramework();
     // Called before every frame; false ends the run.
     bool OnFrame(float delta);
