@@ -6,14 +6,20 @@
 #include "data/lookups/UpgradeExtension.h"
 #include "data/user/UserData.h"
 #include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/Engine.h"
+#include "game/language/Languages.h"
 #include "ui/Loading.h"
 #include "ui/UI.h"
 
 namespace Game {
 
 void ProcedureBoot::OnEnter() {
+    // The assets are open in either mode now: the glyph fonts of the language can be read.
+    if (Framework::GameEntry::Localization) {
+        Languages::UseFontsFor(Framework::GameEntry::Localization->GetLanguage());
+    }
     Host::Engine::Instance();
     GameApp::Init();
     UI::Init();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/language/Texts.h"
 
 namespace Game {
 
@@ -45,7 +46,7 @@ Engine::GameObject* Build() {
     labelRect->SetOffsetMin({0, 0});
     labelRect->SetOffsetMax({0, 0});
     auto* text = label->AddComponent<Engine::Text>();
-    text->SetText(SaveFailureNotice::TEXT);
+    text->SetText(Texts::Get("Notice.SaveFailed", SaveFailureNotice::TEXT));
     text->fontSize = 36;
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->SetColor({1.0f, 0.95f, 0.9f, 1.0f});
