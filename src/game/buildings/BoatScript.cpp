@@ -6,8 +6,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "game/FormRequest.h"
-#include "game/GameServices.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BoatDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -16,14 +14,6 @@
 #include "map/QuarnUtils.h"
 
 namespace Quarn {
-
-namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-} // namespace
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
     return Game::Texts::Format("Travel.Question", "Do you want to go to World {0}", worldId);
@@ -53,7 +43,7 @@ void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* 
 }
 
 void BoatScript::OnPlayerEnterActionZone() {
-    goWorldId = Game::UserData::Instance().World.Value() == 1 ? 2 : 1;
+    goWorldId = Context().User().World.Value() == 1 ? 2 : 1;
     alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
     alertInfo.YesLabel = Game::Texts::Get("Alert.Yes", "Yes");
@@ -62,7 +52,7 @@ void BoatScript::OnPlayerEnterActionZone() {
     alertInfo.NoAction = [this] { CancelHandle(); };
     alertInfo.CloseAction = [this] { CancelHandle(); };
     FormRequest ask{Game::UIFormId::AlertForm, &alertInfo};
-    GameServices::Dispatcher().DispatchEvent(QuarnEvent::OPEN_FORM, &ask);
+    Context().Raise(QuarnEvent::OPEN_FORM, &ask);
     if (!ask.Opened) {
         return; // no question on screen: pausing now would freeze the game for good
     }
