@@ -7,6 +7,7 @@
 #include "data/rows/DRUISound.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/tables/DataTableExtension.h"
+#include "data/worlds/GeneratedRows.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
@@ -53,6 +54,7 @@ void ProcedurePreload::OnEnter() {
 
     m_LoadedFlag.clear();
     m_SoundsRequested = false;
+    m_GeneratedRowsAdded = false;
     for (const char* name : DataTableNames) {
         const std::string asset = AssetUtility::GetDataTableAsset(name, false);
         m_LoadedFlag[asset] = false;
@@ -155,6 +157,21 @@ void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const st
     m_Errors.push_back("Load Template Fail " + assetName + ": " + errorMessage);
 }
 
+bool ProcedurePreload::AddGeneratedRows() {
+    if (!m_GeneratedRowsAdded) {
+        std::string error;
+        if (!GeneratedRows::AddTo(*Framework::GameEntry::DataTable, error)) {
+            if (m_Errors.empty() || m_Errors.back() != error) {
+                Engine::Log::Error(error);
+                m_Errors.push_back(error);
+            }
+            return false;
+        }
+        m_GeneratedRowsAdded = true;
+    }
+    return true;
+}
+
 void ProcedurePreload::OnUpdate(float, float) {
     LoadSoundsWhenTablesArrived();
     for (const auto& [asset, loaded] : m_LoadedFlag) {
@@ -162,7 +179,7 @@ void ProcedurePreload::OnUpdate(float, float) {
             return;
         }
     }
-    if (!Quarn::WorldDataManager::Instance().LoadComplete()) {
+    if (!Quarn::WorldDataManager::Instance().LoadComplete() || !AddGeneratedRows()) {
         return;
     }
     ChangeProcedure<ProcedureBoot>();

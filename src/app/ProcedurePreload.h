@@ -49,11 +49,14 @@ private:
     void LoadTemplate(const std::string& assetName);
     // Once the three sound tables are in, loads every clip their rows name.
     void LoadSoundsWhenTablesArrived();
+    // Adds the generated worlds' rows once the tables are in; false (logged) when they are refused.
+    bool AddGeneratedRows();
     void LoadSound(const std::string& table, int rowId, const std::string& assetName, bool streamed);
 
     std::map<std::string, bool> m_LoadedFlag;
     std::vector<std::string> m_Errors;
     bool m_SoundsRequested = false;
+    bool m_GeneratedRowsAdded = false; // the generated worlds' rows are in the tables
     int m_SuccessHandle = 0;
     int m_FailureHandle = 0;
     std::shared_ptr<bool> m_Alive; // lets callbacks that arrive after leaving do nothing

@@ -2,22 +2,26 @@
 //
 //   quarn-layout check FILE... [--tables DIR]   validate layouts against tables and templates
 //   quarn-layout bounds FILE                    recompute BoundMin/BoundMax and write them back
+//   quarn-layout generate N OUT                 write the layout the game makes for world N
 //   quarn-layout preview FILE --out PNG [--tables DIR] [--scale PX]
 //                                               a top-down picture of the layout
 //   quarn-layout shot FILE --out PNG [--material N] [--all]
 //                                               the floor rendered off screen with the tile meshes
 //
 // The tables default to the repository's assets/Game/DataTables. The layouts themselves are
-// written by tools/quarn-layout/author_worlds.py.
+// written by tools/quarn-layout/author_worlds.py; worlds past them are made by the game's
+// generator, and `generate` writes one out for a look or a check.
 #include "Canvas.h"
 #include "FloorShot.h"
 #include "map/layout/LayoutTables.h"
 
+#include "data/worlds/WorldRange.h"
 #include "engine/core/Log.h"
 #include "map/MapData.h"
 #include "map/QuarnUtils.h"
 #include "map/layout/LayoutCheck.h"
 #include "map/layout/ScriptableWorldJson.h"
+#include "map/layout/WorldGenerator.h"
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 
@@ -43,6 +47,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: quarn-layout check FILE... [--tables DIR]\n"
                  "       quarn-layout bounds FILE\n"
+                 "       quarn-layout generate N OUT.asset\n"
                  "       quarn-layout preview FILE --out PNG [--tables DIR] [--scale PIXELS_PER_UNIT]\n"
                  "       quarn-layout shot FILE --out PNG [--material 1|2|3] [--all] [--tables DIR]\n";
     return 2;
@@ -163,6 +168,31 @@ int Check(const std::vector<std::string>& files, const std::string& tablesDir) {
         std::cout << files.size() << " layout(s) ok\n";
     }
     return problems == 0 ? 0 : 1;
+}
+
+int Generate(const std::string& number, const std::string& out) {
+    std::size_t used = 0;
+    int world = 0;
+    try {
+        world = std::stoi(number, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != number.size() || !Game::WorldRange::IsGenerated(world)) {
+        std::cerr << fmt::format("generate wants a world number from {} to {}, not \"{}\"\n",
+                                 Game::WorldRange::FIRST_GENERATED_WORLD, Game::WorldRange::MAX_WORLD,
+                                 number);
+        return 2;
+    }
+    std::string error;
+    const std::string text =
+        ScriptableWorldJson::Dump(ScriptableWorldJson::ToJson(WorldGenerator::Generate(world))) + "\n";
+    if (!WriteTextAtomically(out, text, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << fmt::format("{}: world {}\n", out, world);
+    return 0;
 }
 
 int Bounds(const std::string& file) {
@@ -398,6 +428,9 @@ int main(int argc, char** argv) {
     }
     if (command == "check" && !files.empty()) {
         return Check(files, tables);
+    }
+    if (command == "generate" && files.size() == 2) {
+        return Generate(files[0], files[1]);
     }
     if (command == "bounds" && files.size() == 1) {
         return Bounds(files[0]);

@@ -37,7 +37,8 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"UpgradeLevel", &UpgradeLevel},
             {"Treasures", &Treasures},
             {"World", &World},
-            {"UnLockWorld", &UnLockWorld}};
+            {"UnLockWorld", &UnLockWorld},
+            {"LeaveTime", &LeaveTime}};
 }
 
 void UserData::ReCalcLevel() {
@@ -99,6 +100,13 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
         slot = std::make_unique<WorldData>(worldId);
     }
     return *slot;
+}
+
+WorldData& UserData::EnterWorld(int32_t worldId) {
+    if (worldId > UnLockWorld.Value()) {
+        UnLockWorld.SetValue(worldId);
+    }
+    return GetWorldData(worldId);
 }
 
 bool UserData::IsAnyWriteFailing() const {

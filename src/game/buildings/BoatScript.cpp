@@ -2,6 +2,7 @@
 
 #include "app/QuarnContext.h"
 #include "data/user/UserData.h"
+#include "data/worlds/WorldRange.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,14 @@ GameBaseController* Controller() {
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
     return "Do you want to go to World " + std::to_string(worldId);
+}
+
+int32_t BoatScript::Destination(bool isExit, int32_t world) {
+    // World 1 offers world 2 from any pier; elsewhere the exit pier sails on, the other goes home.
+    if (world == Game::WorldRange::FIRST_WORLD) {
+        return Game::WorldRange::NextWorld(world);
+    }
+    return isExit ? Game::WorldRange::NextWorld(world) : Game::WorldRange::FIRST_WORLD;
 }
 
 void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
@@ -49,7 +58,7 @@ void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* 
 }
 
 void BoatScript::OnPlayerEnterActionZone() {
-    goWorldId = Game::UserData::Instance().World.Value() == 1 ? 2 : 1;
+    goWorldId = Destination(IsExit, Game::UserData::Instance().World.Value());
     alertInfo = Game::AlertForm::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
     alertInfo.YesAction = [this] { GoToWorldHandle(); };

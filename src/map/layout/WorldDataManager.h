@@ -27,7 +27,8 @@ public:
     bool LoadComplete() const;
     // The first layout that failed to load or read, as its message; empty when none did.
     const std::string& GetError() const { return m_Error; }
-    // The layout of world `id`; null, with an error logged, when it is not loaded.
+    // The layout of world `id`: the loaded one; else, for a generated world, the one its
+    // number makes (made on first request and kept); else null, with an error logged.
     const ScriptableWorld* GetWorldData(int id) const;
     // Forgets every layout and request (tests, and a reboot of the game).
     void Reset();
@@ -41,6 +42,7 @@ private:
     std::string m_Error;
     std::map<std::string, bool> m_LoadedFlag;
     std::map<std::string, ScriptableWorld> data;
+    mutable std::map<int, ScriptableWorld> generated; // generated worlds by number, made on demand
 };
 
 } // namespace Quarn
