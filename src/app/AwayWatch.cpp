@@ -1,10 +1,10 @@
 #include "app/AwayWatch.h"
 
-#include "app/QuarnContext.h"
 #include "framework/GameEntry.h"
+#include "game/QuarnContext.h"
+#include "game/UIFormId.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace Game {
 

@@ -9,7 +9,6 @@
 #include "app/ProcedureMain.h"
 #include "app/ProcedurePreload.h"
 #include "app/ProcedureSplash.h"
-#include "app/QuarnContext.h"
 #include "app/StateDump.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/QuarnContext.h"
 #include "game/characters/InputJoystick.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
@@ -58,6 +58,7 @@ std::string QuarnApp::DefaultAssetsDir() {
 }
 
 bool QuarnApp::SetUp() {
+    Engine::Log::SetConsoleLevel(m_Options.logLevel);
     if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
         std::cerr << "quarn: can't write the log file '" << m_Options.logFile << "'\n";
         return false;

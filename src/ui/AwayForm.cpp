@@ -2,7 +2,7 @@
 
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "ui/NumberUtils.h"
+#include "game/NumberUtils.h"
 
 namespace Game {
 

@@ -33,6 +33,9 @@ constexpr double SAND_PLATFORM_STEP = 1.04;
 constexpr double GOLD_PLATFORM_STEP = 1.05;
 constexpr int32_t SAND_PLATFORM_BASE = 150;
 constexpr int32_t GOLD_PLATFORM_BASE = 35;
+// Every generated price is this many times its base: set by watching the bot, which took 16 to
+// 19 minutes a world at the bases alone and should take 20 to 35.
+constexpr double PRICE = 1.45;
 // The trade post of every generated world: sand given, gold received.
 constexpr int32_t TRADE_SAND = 6;
 constexpr int32_t TRADE_GOLD = 1;
@@ -111,8 +114,10 @@ std::string DropList(int32_t gold, int32_t sand, double scale) {
 std::string WorldRows() {
     std::string out;
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
-        // Floors take turns over the three materials, starting with the one no authored world uses.
-        const int32_t floor = 1 + (w + 2) % 3;
+        // The three floors in an order that never gives two neighbouring worlds the same one;
+        // world 3 starts with the one no authored world uses.
+        static constexpr int32_t FLOORS[] = {3, 2, 1, 3, 1, 2};
+        const int32_t floor = FLOORS[(w - WorldRange::FIRST_GENERATED_WORLD) % 6];
         out += fmt::format("\t{}\tWorld {}\t{}\t{},{}\n", w, w, floor, TRADE_SAND, TRADE_GOLD);
     }
     return out;
@@ -129,7 +134,7 @@ std::string PlatformRows() {
                      : GOLD_PLATFORM_BASE *
                            std::pow(GOLD_PLATFORM_STEP, k - 1 - GeneratedRows::SAND_PLATFORM_ROWS);
             out += fmt::format("\t{}\tWorld {} price {}\t{}\t{}\n", GeneratedRows::PlatformRow(w, k), w, k,
-                               sand ? ItemId::SAND : ItemId::GOLD, Scaled(price, scale));
+                               sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE, scale));
         }
     }
     return out;
@@ -140,7 +145,7 @@ std::string BuildRows() {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = Scale(w);
         for (const BuildRow& row : BUILDS) {
-            const int32_t price = row.price > 0 ? Scaled(row.price, scale) : 0;
+            const int32_t price = row.price > 0 ? Scaled(row.price * PRICE, scale) : 0;
             // No level gate: a player this far has passed every gate of the first worlds.
             out += fmt::format("\t{}\t{}, world {}\t{}\t{}\t1\n", GeneratedRows::BuildRow(w, row.building),
                                row.name, w, row.item, price);
