@@ -4,10 +4,15 @@
 #include "bot/AutoPlayer.h"
 #include "engine/input/InputScript.h"
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+namespace Engine {
+class Application;
+}
 
 namespace Game {
 
@@ -22,11 +27,20 @@ public:
 
     // Where saves go when --data-dir is not given: the per-user data folder.
     static std::string DefaultDataDir();
-    // Where the assets are when --assets is not given: the repository's assets/ folder.
-    static std::string DefaultAssetsDir();
+    // What the game plays when neither --assets nor --package is given, for the program at
+    // `programPath`: the pack installed beside it (../share/quarn/Game.pack), else the assets of
+    // the checkout it was built in, else a Game.pack in its own folder. Sets one of the two.
+    struct DefaultAssets {
+        std::string assetsDir;
+        std::string packageFile;
+    };
+    static DefaultAssets FindDefaultAssets(const std::filesystem::path& programPath,
+                                           const std::filesystem::path& checkoutAssets);
 
 private:
     bool SetUp();
+    // The game's icon on the window (a window of its own only).
+    void SetWindowIcon(Engine::Application& application);
     void StartFramework();
     // Called before every frame; false ends the run.
     bool OnFrame(float delta);
@@ -36,6 +50,8 @@ private:
     bool IsWorldRunning() const;
     // What the bot has done, for the state dump.
     nlohmann::ordered_json BotSummary() const;
+    // The bot's summary and the steady frames' allocations, for the state dump.
+    nlohmann::ordered_json Summary() const;
 
     GameOptions m_Options;
     Engine::InputScript m_Script;
@@ -43,6 +59,14 @@ private:
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     double m_Time = 0;
     std::optional<double> m_WorldStartTime;
+    // Allocations of the game's thread from STEADY_AFTER seconds of the running world on, and
+    // the whole frames they were counted over.
+    std::optional<uint64_t> m_SteadyStart;
+    uint64_t m_SteadyAllocations = 0;
+    int64_t m_SteadyFrames = 0;
+    // Seconds a world runs before its frames must stop allocating (pools and caches filled).
+    static constexpr double STEADY_AFTER = 2.0;
+    void CountSteadyAllocations();
     std::string m_BootError;
 };
 
