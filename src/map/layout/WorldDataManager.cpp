@@ -66,6 +66,10 @@ bool WorldDataManager::LoadComplete() const {
     return true;
 }
 
+bool WorldDataManager::HasWorldData(int id) const {
+    return data.contains(GetWorldAssetName(id)) || Game::WorldRange::IsGenerated(id);
+}
+
 const ScriptableWorld* WorldDataManager::GetWorldData(int id) const {
     auto it = data.find(GetWorldAssetName(id));
     if (it == data.end() && Game::WorldRange::IsGenerated(id)) {

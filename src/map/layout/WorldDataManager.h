@@ -27,6 +27,8 @@ public:
     bool LoadComplete() const;
     // The first layout that failed to load or read, as its message; empty when none did.
     const std::string& GetError() const { return m_Error; }
+    // True when world `id` can be built: its layout is loaded, or it is a generated world.
+    bool HasWorldData(int id) const;
     // The layout of world `id`: the loaded one; else, for a generated world, the one its
     // number makes (made on first request and kept); else null, with an error logged.
     const ScriptableWorld* GetWorldData(int id) const;
