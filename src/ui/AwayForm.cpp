@@ -1,23 +1,9 @@
 #include "ui/AwayForm.h"
 
-#include "framework/GameEntry.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "game/NumberUtils.h"
+#include "game/language/Texts.h"
 
 namespace Game {
-
-namespace {
-
-// The localised text of `key`, or `fallback` when there is no dictionary (tools, tests).
-template <class... A> std::string Text(const std::string& key, const std::string& fallback, A&&... args) {
-    const Framework::LocalizationComponent* strings = Framework::GameEntry::Localization;
-    if (!strings || !strings->HasRawString(key)) {
-        return fallback;
-    }
-    return strings->GetString(key, std::forward<A>(args)...);
-}
-
-} // namespace
 
 AwayForm::AwayForm(const AwayForm& other) : Engine::ComponentT<AwayForm, UIAwayForm>(other) {}
 
@@ -25,13 +11,12 @@ std::string AwayForm::FormatDuration(int64_t seconds) {
     const int64_t minutes = std::max<int64_t>(1, seconds / 60);
     const int64_t hours = minutes / 60;
     if (hours == 0) {
-        return Text("Away.Minutes", std::to_string(minutes) + " min", minutes);
+        return Texts::Format("Away.Minutes", "{0} min", minutes);
     }
     if (minutes % 60 == 0) {
-        return Text("Away.Hours", std::to_string(hours) + " h", hours);
+        return Texts::Format("Away.Hours", "{0} h", hours);
     }
-    return Text("Away.HoursMinutes", std::to_string(hours) + " h " + std::to_string(minutes % 60) + " min",
-                hours, minutes % 60);
+    return Texts::Format("Away.HoursMinutes", "{0} h {1} min", hours, minutes % 60);
 }
 
 void AwayForm::OnInit(const void* userData) {
@@ -48,18 +33,18 @@ void AwayForm::OnOpen(const void* userData) {
     const AwayInfo fallback;
     const AwayInfo& info = awayInfo ? *awayInfo : fallback;
     if (Engine::Text* label = Title.Get()) {
-        label->SetText(Text("Away.Title", "While you were away"));
+        label->SetText(Texts::Get("Away.Title", "While you were away"));
     }
     if (Engine::Text* label = InfoLabel.Get()) {
         const std::string away = FormatDuration(info.Seconds);
-        label->SetText(Text("Away.Info", "In " + away + " your storages and generators gathered", away));
+        label->SetText(Texts::Format("Away.Info", "In {0} your storages and generators gathered", away));
     }
     if (Engine::Text* label = SandLabel.Get()) {
         const std::string sand = NumberUtils::FormatKmb(info.Sand);
-        label->SetText(Text("Away.Sand", "+" + sand + " sand", sand));
+        label->SetText(Texts::Format("Away.Sand", "+{0} sand", sand));
     }
     if (Engine::Text* label = OkLabel.Get()) {
-        label->SetText(Text("Away.Ok", "Great!"));
+        label->SetText(Texts::Get("Away.Ok", "Great!"));
     }
 }
 

@@ -10,13 +10,14 @@
 #include "game/buildings/BoatDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/language/Texts.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "map/QuarnUtils.h"
 
 namespace Quarn {
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
-    return "Do you want to go to World " + std::to_string(worldId);
+    return Game::Texts::Format("Travel.Question", "Do you want to go to World {0}", worldId);
 }
 
 int32_t BoatScript::Destination(bool isExit, int32_t world) {
@@ -54,6 +55,8 @@ void BoatScript::OnPlayerEnterActionZone() {
     goWorldId = Destination(IsExit, Context().User().World.Value());
     alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
+    alertInfo.YesLabel = Game::Texts::Get("Alert.Yes", "Yes");
+    alertInfo.NoLabel = Game::Texts::Get("Alert.No", "No");
     alertInfo.YesAction = [this] { GoToWorldHandle(); };
     alertInfo.NoAction = [this] { CancelHandle(); };
     alertInfo.CloseAction = [this] { CancelHandle(); };
