@@ -15,9 +15,11 @@ namespace QuarnTest {
 // much in memory: even a process killed without warning loses nothing a flush would have kept.
 class TempFolder {
 public:
-    TempFolder() {
+    // onDisk keeps the folder in the system temp folder whatever the machine has.
+    explicit TempFolder(bool onDisk = false) {
         std::random_device device;
-        m_Path = Base() / ("quarn-fw-" + std::to_string(device()));
+        m_Path = (onDisk ? std::filesystem::temp_directory_path() : Base()) /
+                 ("quarn-fw-" + std::to_string(device()));
         std::filesystem::create_directories(m_Path);
     }
     ~TempFolder() {
