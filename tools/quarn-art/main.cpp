@@ -2,6 +2,8 @@
 //   quarn-art [--out DIR]      writes everything under DIR (default: the repository's assets/Game)
 //   quarn-art preview OUT.png [MODEL...]  renders every model (or the named ones) into a contact sheet
 //   quarn-art images OUT.png   lays every texture and sprite out on a checker board
+//   quarn-art icons [DIR]      writes the web app's icons into DIR (default: the repository's web/icons)
+#include "AppIcons.h"
 #include "ArtImage.h"
 #include "ArtModel.h"
 #include "Preview.h"
@@ -48,6 +50,24 @@ std::string GroupList(const ArtMesh& mesh) {
 }
 
 std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtImage>& images);
+
+int WriteIcons(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "quarn-art: can't create %s: %s\n", dir.c_str(), error.message().c_str());
+        return 1;
+    }
+    const std::vector<ArtImage> icons = BuildAppIcons();
+    for (const ArtImage& icon : icons) {
+        if (!WritePng((dir / icon.file).string(), icon.width, icon.height, icon.rgba)) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", (dir / icon.file).c_str());
+            return 1;
+        }
+    }
+    std::printf("quarn-art: %zu icons under %s\n", icons.size(), dir.c_str());
+    return 0;
+}
 
 int WriteAll(const fs::path& root) {
     const std::vector<ArtModel> models = AllModels();
@@ -175,6 +195,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (!args.empty() && args.size() <= 2 && args[0] == "icons") {
+        return WriteIcons(args.size() == 2 ? fs::path(args[1]) : fs::path(QUARN_SOURCE_DIR) / "web/icons");
+    }
     if (args.empty()) {
         return WriteAll(fs::path(QUARN_SOURCE_DIR) / "assets/Game");
     }
@@ -183,6 +206,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(
         stderr,
-        "usage: quarn-art [--out DIR] | quarn-art preview OUT.png [MODEL...] | quarn-art images OUT.png\n");
+        "usage: quarn-art [--out DIR] | quarn-art preview OUT.png [MODEL...] | quarn-art images OUT.png | "
+        "quarn-art icons [DIR]\n");
     return 2;
 }
