@@ -183,7 +183,8 @@
     var started = false;
     window.Module = {
       canvas: document.getElementById('canvas'),
-      arguments: ['--package', '/Game.pack', '--data-dir', '/data'],
+      // The browser's console filters by level itself: the game's information lines go to it too.
+      arguments: ['--package', '/Game.pack', '--data-dir', '/data', '--log-level', 'info'],
       wasmBinary: files['quarn.wasm'],
       // The pack was fetched and checked above: the module takes it from here.
       getPreloadedPackage: function () {

@@ -6,9 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameEntry.h"
+#include "game/UIFormId.h"
 #include "ui/StartForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 #include <nlohmann/json.hpp>
 

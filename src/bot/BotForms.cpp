@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/ui/UIComponent.h"
+#include "game/UIFormId.h"
 #include "ui/AlertForm.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
 

@@ -1,10 +1,10 @@
 #include "ui/SettingsForm.h"
 
-#include "app/SoundExtension.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/sound/SoundExtension.h"
 #include "ui/WidgetPath.h"
 
 #include <cmath>

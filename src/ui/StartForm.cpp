@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "game/GameServices.h"
+#include "game/UIFormId.h"
 #include "game/characters/InputJoystick.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "ui/MoneyLabelDecorate.h"
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/WidgetPath.h"
 
 #include <fmt/format.h>

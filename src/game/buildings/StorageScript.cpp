@@ -1,9 +1,9 @@
 #include "game/buildings/StorageScript.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
 #include "engine/core/Log.h"
+#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/Event.h"
 
