@@ -76,9 +76,12 @@
   }
 
   // Fetches one file of the build, reporting each chunk's length; resolves to its bytes once
-  // they have the size and hash the list gives.
-  function download(name, expected, onBytes) {
+  // they have the size and hash the list gives. An abort of the `attempt` signal gives it up.
+  function download(name, expected, onBytes, attempt) {
     var control = new AbortController();
+    attempt.addEventListener('abort', function () {
+      control.abort();
+    });
     var stalled = false;
     var timer = 0;
     function watch() {
@@ -245,10 +248,17 @@
       });
       var done = 0;
       showProgress(0, total);
+      // The first file that fails ends the attempt: the others stop, and so does the bar.
+      var attempt = new AbortController();
       return Promise.all(names.map(function (name) {
         return download(name, list.files[name], function (bytes) {
           done += bytes;
-          showProgress(done, total);
+          if (!attempt.signal.aborted) {
+            showProgress(done, total);
+          }
+        }, attempt.signal).catch(function (error) {
+          attempt.abort();
+          throw error;
         });
       })).then(function (parts) {
         var files = {};

@@ -109,6 +109,15 @@ class DistHandler(http.server.BaseHTTPRequestHandler):
         self.answer(False)
 
 
+class DistServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that drops a download half way (a page closed, a retry) is no fault here.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('dist')
@@ -118,8 +127,7 @@ def main():
     if not os.path.isfile(os.path.join(args.dist, 'quarn.html')):
         sys.exit(f"serve: '{args.dist}' holds no quarn.html (build it with scripts/web.sh --build-only)")
     DistHandler.root = args.dist
-    server = http.server.ThreadingHTTPServer((args.bind, args.port), DistHandler)
-    server.daemon_threads = True
+    server = DistServer((args.bind, args.port), DistHandler)
     host, port = server.server_address[:2]
     print(f'serving http://{host}:{port}/quarn.html', flush=True)
     try:

@@ -169,7 +169,10 @@ try {
     await page.goto(url, { waitUntil: 'load' });
     const missing = await failed();
     check(/404/.test(missing) && /quarn\.data/.test(missing), 'a missing pack says so and offers a retry', missing || 'no message');
+    await sleep(1500); // the other files' downloads have stopped: nothing writes over the message
     await page.screenshot({ path: path.join(shotDir, 'download-error.png') });
+    const kept = await page.evaluate(() => document.getElementById('status').textContent);
+    check(kept === missing, 'the message stays while the player reads it', kept);
     mode = 'truncated';
     await page.click('#retry');
     const truncated = await failed();
