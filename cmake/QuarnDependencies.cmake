@@ -17,16 +17,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
 
+# Ogg Vorbis decoding.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+add_library(quarn_vorbisfile INTERFACE)
+target_link_libraries(quarn_vorbisfile INTERFACE PkgConfig::VORBISFILE)
+
 # stb ships headers (and a pkg-config file) only.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(quarn_stb INTERFACE)
 target_include_directories(quarn_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
-
-# tweeny is header-only.
-find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
-add_library(quarn_tweeny INTERFACE)
-if(TWEENY_INCLUDE_DIR)
-    target_include_directories(quarn_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
-endif()
 
 set(QUARN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVu Sans lives")

@@ -1,8 +1,9 @@
 # The web build (emscripten). emscripten's library cache is frozen and has no ports, so SDL2,
-# libcrypto and pugixml come from Debian's source packages, built by scripts/web-libs.sh into
+# libcrypto, pugixml, libogg and libvorbis come from Debian's source packages, built by scripts/web-libs.sh into
 # the prefixes listed in QUARN_WEB_PREFIXES. Header-only libraries are taken from the host's
 # Debian packages through a folder of links, so the host's C library headers stay out of sight.
-set(QUARN_WEB_PREFIXES "" CACHE STRING "Install prefixes of the web builds of SDL2, libcrypto, pugixml")
+set(QUARN_WEB_PREFIXES "" CACHE STRING
+    "Install prefixes of the web builds of SDL2, libcrypto, pugixml, libogg and libvorbis")
 
 function(quarn_web_find_library var name)
     find_library(${var} NAMES ${name} PATHS ${QUARN_WEB_PREFIXES} PATH_SUFFIXES lib NO_DEFAULT_PATH
@@ -17,7 +18,7 @@ endfunction()
 # Header-only libraries from the host.
 set(QUARN_WEB_HOST_INCLUDE ${PROJECT_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${QUARN_WEB_HOST_INCLUDE})
-foreach(dir glm nlohmann spdlog fmt stb tweeny CLI)
+foreach(dir glm nlohmann spdlog fmt stb CLI)
     if(NOT EXISTS /usr/include/${dir})
         message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/install-deps.sh")
     endif()
@@ -38,8 +39,6 @@ add_library(CLI11::CLI11 ALIAS quarn_web_headers)
 
 add_library(quarn_stb INTERFACE)
 target_include_directories(quarn_stb SYSTEM INTERFACE ${QUARN_WEB_HOST_INCLUDE}/stb)
-add_library(quarn_tweeny INTERFACE)
-target_include_directories(quarn_tweeny SYSTEM INTERFACE ${QUARN_WEB_HOST_INCLUDE}/tweeny)
 
 # SDL2 with its emscripten video, touch and audio drivers.
 quarn_web_find_library(QUARN_WEB_SDL2 SDL2)
@@ -68,3 +67,13 @@ target_include_directories(pugixml::pugixml SYSTEM INTERFACE ${QUARN_WEB_PUGIXML
 # The font is preloaded into the page's file system under /fonts.
 set(QUARN_HOST_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVu Sans lives on the host")
 set(QUARN_FONT_DIR "/fonts")
+
+# Ogg Vorbis decoding.
+quarn_web_find_library(QUARN_WEB_VORBISFILE vorbisfile)
+quarn_web_find_library(QUARN_WEB_VORBIS vorbis)
+quarn_web_find_library(QUARN_WEB_OGG ogg)
+quarn_web_find_include(QUARN_WEB_VORBIS_INCLUDE vorbis/vorbisfile.h)
+quarn_web_find_include(QUARN_WEB_OGG_INCLUDE ogg/ogg.h)
+add_library(quarn_vorbisfile INTERFACE)
+target_link_libraries(quarn_vorbisfile INTERFACE ${QUARN_WEB_VORBISFILE} ${QUARN_WEB_VORBIS} ${QUARN_WEB_OGG})
+target_include_directories(quarn_vorbisfile SYSTEM INTERFACE ${QUARN_WEB_VORBIS_INCLUDE} ${QUARN_WEB_OGG_INCLUDE})

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<MoneyLabelDecorate> sandDecorate;
     bool m_Subscribed = false;
     SafeAreaWidgets m_SafeArea;
+    int m_LanguageListener = 0; // relabels the top bar when the language changes
 };
 
 } // namespace Game

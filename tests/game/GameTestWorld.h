@@ -11,6 +11,7 @@
 #include "data/rows/DRPlatform.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
+#include "game/sound/SoundExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Game::UserData::ResetInstance();
+        Game::SoundExtension::ResetPickupRun();
         Kernel::ScenePoolManager::DestroyInstance();
         Quarn::WorldDataManager::Instance().Reset();
         ASSERT_TRUE(LoadText<Game::DRWorld>(tables, ReadShippedTable("World")));
@@ -74,6 +76,9 @@ protected:
         controller->OnSceneLoaded(Engine::SceneManager::GetActiveScene());
         player = controller->GetPlayer();
     }
+    // The services the controller hands to what it makes; tests that make scripts or drops
+    // themselves hand on the same.
+    static const Quarn::GameContext* Services() { return &Game::QuarnContext::Instance()->Services(); }
     // Raises a game event on the context's dispatcher.
     static void Raise(std::string_view type, Kernel::Payload data = {}) {
         Game::QuarnContext::Instance()->Dispatcher()->DispatchEvent(type, std::move(data));
