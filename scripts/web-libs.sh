@@ -84,31 +84,35 @@ build_openssl() {
     cp -r "$src/include/openssl" "$prefix/include/"
 }
 
-build_pugixml() {
+# cmake_static SRC PREFIX [CMAKE ARGS...]: a static Release build of a CMake project, installed.
+cmake_static() {
     local src=$1 prefix=$2
+    shift 2
     emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF >&2
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >&2
     cmake --build "$src/build-web" -j "$jobs" >&2
     cmake --install "$src/build-web" >&2
 }
 
-build_libogg() {
+build_pugixml() { cmake_static "$1" "$2" -DPUGIXML_BUILD_TESTS=OFF; }
+
+# autotools_static SRC PREFIX [CONFIGURE ARGS...]: a static build of an autotools project, installed.
+# The host named is any 32-bit one their old config.sub knows: it makes configure cross-compile
+# (emcc's output does not run here); libogg's CMake size checks fail under emscripten.
+autotools_static() {
     local src=$1 prefix=$2
-    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-        -DINSTALL_DOCS=OFF >&2
-    cmake --build "$src/build-web" -j "$jobs" >&2
-    cmake --install "$src/build-web" >&2
+    shift 2
+    (cd "$src" && emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" \
+        --disable-shared --enable-static "$@" >&2 &&
+        emmake make -j "$jobs" >&2 && emmake make install >&2)
 }
+
+build_libogg() { autotools_static "$1" "$2"; }
 
 # Needs libogg's prefix in $ogg_prefix.
 build_libvorbis() {
-    local src=$1 prefix=$2
-    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-        -DCMAKE_PREFIX_PATH="$ogg_prefix" -DCMAKE_FIND_ROOT_PATH="$ogg_prefix" >&2
-    cmake --build "$src/build-web" -j "$jobs" >&2
-    cmake --install "$src/build-web" >&2
+    autotools_static "$1" "$2" --disable-oggtest --disable-docs --disable-examples \
+        OGG_CFLAGS="-I$ogg_prefix/include" OGG_LIBS="-L$ogg_prefix/lib -logg"
 }
 
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.
