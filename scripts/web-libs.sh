@@ -96,23 +96,28 @@ cmake_static() {
 
 build_pugixml() { cmake_static "$1" "$2" -DPUGIXML_BUILD_TESTS=OFF; }
 
-# autotools_static SRC PREFIX [CONFIGURE ARGS...]: a static build of an autotools project, installed.
-# The host named is any 32-bit one their old config.sub knows: it makes configure cross-compile
-# (emcc's output does not run here); libogg's CMake size checks fail under emscripten.
-autotools_static() {
+# configure_static SRC PREFIX [CONFIGURE ARGS...]: configures an autotools project for a static
+# build. The host named is a 32-bit one their old config.sub knows and libvorbis adds no machine
+# flags for (an x86 one gets -mno-ieee-fp, which emcc refuses): it makes configure cross-compile,
+# as emcc's output does not run here. (libogg's CMake size checks fail under emscripten.)
+configure_static() {
     local src=$1 prefix=$2
     shift 2
-    (cd "$src" && emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" \
-        --disable-shared --enable-static "$@" >&2 &&
-        emmake make -j "$jobs" >&2 && emmake make install >&2)
+    (cd "$src" && emconfigure ./configure --host=arm-unknown-linux-gnu --prefix="$prefix" \
+        --disable-shared --enable-static "$@" >&2)
 }
 
-build_libogg() { autotools_static "$1" "$2"; }
+build_libogg() {
+    configure_static "$1" "$2" && (cd "$1" && emmake make -j "$jobs" >&2 && emmake make install >&2)
+}
 
-# Needs libogg's prefix in $ogg_prefix.
+# Needs libogg's prefix in $ogg_prefix. Only the libraries and headers: the test programs would
+# need emcc's JavaScript optimiser, which web.sh installs later.
 build_libvorbis() {
-    autotools_static "$1" "$2" --disable-oggtest --disable-docs --disable-examples \
-        OGG_CFLAGS="-I$ogg_prefix/include" OGG_LIBS="-L$ogg_prefix/lib -logg"
+    configure_static "$1" "$2" --disable-oggtest --disable-docs --disable-examples \
+        OGG_CFLAGS="-I$ogg_prefix/include" OGG_LIBS="-L$ogg_prefix/lib -logg" &&
+        (cd "$1" && emmake make -C lib -j "$jobs" libvorbis.la libvorbisenc.la libvorbisfile.la >&2 &&
+            emmake make -C lib install-libLTLIBRARIES >&2 && emmake make -C include install >&2)
 }
 
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.
