@@ -14,6 +14,7 @@
 #include "ui/UIFormId.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
+#include "ui/WinForm.h"
 
 #include <cstdlib>
 
@@ -140,6 +141,13 @@ bool BotForms::ReadAlert(Engine::Vector2& yes, Engine::Vector2& no) {
 std::optional<Engine::Vector2> BotForms::TreasureCloseButton() {
     const TreasureGotForm* form = OpenForm<TreasureGotForm>(UIFormId::TreasureGot);
     return form ? ButtonCentre(form->CloseBtn) : std::nullopt;
+}
+
+std::optional<Engine::Vector2> BotForms::WinCloseButton() {
+    const WinForm* form = OpenForm<WinForm>(UIFormId::WinForm);
+    const Engine::Transform* button = form ? form->GetTransform()->Find(WinForm::PATH_CLOSE) : nullptr;
+    return button ? ScreenCentre(button->GetGameObject()->GetComponent<Engine::RectTransform>())
+                  : std::nullopt;
 }
 
 } // namespace Game::Bot

@@ -1,10 +1,14 @@
 #include "ui/SettingsForm.h"
 
 #include "app/SoundExtension.h"
+#include "data/user/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/WidgetPath.h"
 
 #include <cmath>
@@ -42,10 +46,25 @@ void SettingsForm::OnInit(const void* userData) {
     if (auto close = FindWidget<Engine::Button>(GetTransform(), PATH_CLOSE)) {
         close->onClick.AddListener([this] { Close(); });
     }
+    m_Story = FindWidgetObject(GetTransform(), PATH_STORY);
+    if (auto story = FindWidget<Engine::Button>(GetTransform(), PATH_STORY)) {
+        story->onClick.AddListener([] {
+            if (Framework::GameEntry::UI) {
+                UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::WinForm, nullptr);
+            }
+        });
+    }
+    if (auto label = FindWidget<Engine::Text>(GetTransform(), PATH_STORY_LABEL);
+        label && Framework::GameEntry::Localization) {
+        label->SetText(Framework::GameEntry::Localization->GetString("Settings.Story"));
+    }
 }
 
 void SettingsForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
+    if (Engine::GameObject* story = m_Story.Get()) {
+        story->SetActive(UserData::Instance().FinishShown.Value() != 0);
+    }
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         if (Engine::Slider* slider = m_Rows[i].slider.Get()) {
             const Framework::SoundGroup* group = Group(m_Rows[i].group);

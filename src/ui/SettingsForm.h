@@ -29,6 +29,9 @@ public:
                                                     RowInfo{"Panel/SoundRow", "Sound"},
                                                     RowInfo{"Panel/UISoundRow", "UISound"}};
     static constexpr const char* PATH_CLOSE = "Panel/Close";
+    // Shown once the run is finished: opens the win form again.
+    static constexpr const char* PATH_STORY = "Panel/StoryBtn";
+    static constexpr const char* PATH_STORY_LABEL = "Panel/StoryBtn/Label";
 
     void OnInit(const void* userData) override;
     void OnOpen(const void* userData) override;
@@ -52,6 +55,7 @@ private:
     void Show(size_t row);
 
     std::array<Row, ROWS.size()> m_Rows;
+    Engine::Ref<Engine::GameObject> m_Story;
 };
 
 } // namespace Game

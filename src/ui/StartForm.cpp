@@ -32,6 +32,10 @@ Kernel::EventCallback HideListener(StartForm* form) {
     return Kernel::EventCallback::Bind(form, &StartForm::OnJoystickHide);
 }
 
+Kernel::EventCallback FinishListener(StartForm* form) {
+    return Kernel::EventCallback::Bind(form, &StartForm::OnFinish);
+}
+
 } // namespace
 
 StartForm::StartForm() = default;
@@ -59,6 +63,7 @@ void StartForm::OnInit(const void* userData) {
     Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
     dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
+    dispatcher.AddListener(FINISH, FinishListener(this));
     m_Subscribed = true;
     if (auto gear = FindWidget<Engine::Button>(GetTransform(), PATH_SETTINGS)) {
         gear->onClick.AddListener([] {
@@ -77,6 +82,7 @@ void StartForm::OnDestroy() {
         Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
         dispatcher.RemoveListener(JOYSTICK_SHOW, ShowListener(this));
         dispatcher.RemoveListener(JOYSTICK_HIDE, HideListener(this));
+        dispatcher.RemoveListener(FINISH, FinishListener(this));
         m_Subscribed = false;
     }
     if (goldDecorate) {
@@ -132,6 +138,17 @@ void StartForm::OnJoystickHide(Kernel::Event* e) {
     (void)e;
     if (Quarn::InputJoystick* joystick = Joystick.Get()) {
         joystick->ActiveJoystick(false);
+    }
+}
+
+} // namespace Game
+
+namespace Game {
+
+void StartForm::OnFinish(Kernel::Event* e) {
+    (void)e;
+    if (Framework::GameEntry::UI) {
+        UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::WinForm, nullptr);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/TreasureGotForm.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
+#include "ui/WinForm.h"
 
 namespace Game {
 
@@ -68,6 +69,7 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<WinForm>("WinForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeListItem>("UpgradeListItem")
         .Field("NameLabel", &UpgradeListItem::NameLabel)
         .Field("LevelLabel", &UpgradeListItem::LevelLabel)

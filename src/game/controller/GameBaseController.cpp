@@ -92,6 +92,7 @@ void GameBaseController::Update(float delta) {
 }
 
 void GameBaseController::UpdateRunning(float delta) {
+    runStory.Tick(delta);
     if (Player* p = player.Get()) {
         p->UpdateLogic(delta);
     }

@@ -53,12 +53,15 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         }
     }
     CheckUnlockBuild();
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
     data.Open = true;
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
+    runStory.OnBuildBought(data);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::CheckUnlockBuild() {
@@ -104,6 +107,7 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
         CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
     }
     mapData->SetCollisionActive(*treasure->Data(), false);
+    runStory.OnChestOpened();
 }
 
 Ai* GameBaseController::CreateAi(StorageScript* storage) {

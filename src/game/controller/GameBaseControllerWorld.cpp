@@ -226,6 +226,8 @@ void GameBaseController::OnWorldLoaded() {
     Resume();
     Game::Loading::Hide();
     ShowJoystick();
+    // A world bought out before its save knew of the finish is counted as it comes into view.
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {

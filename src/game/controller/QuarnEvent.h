@@ -14,6 +14,7 @@ struct QuarnEvent {
     static constexpr std::string_view JOYSTICK_HIDE = "JOYSTICK_HIDE";   // the player boards a boat
     static constexpr std::string_view HIDE_DROP = "HIDE_DROP";           // a world load begins
     static constexpr std::string_view UPGRADE = "UPGRADE";               // an upgrade was bought; int payload
+    static constexpr std::string_view FINISH = "FINISH"; // both worlds are bought out, once a save
 };
 
 } // namespace Quarn
