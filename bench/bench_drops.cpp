@@ -3,7 +3,6 @@
 // controller's update and the camera step. Every two seconds the drops are cleared and
 // thrown again around the digger, so most of them are always bouncing or flying.
 
-#include "app/QuarnContext.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DREntity.h"
 #include "data/rows/DRHole.h"
@@ -18,6 +17,7 @@
 #include "framework/GameEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/EventDispatcher.h"

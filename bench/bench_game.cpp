@@ -4,7 +4,6 @@
 // whole frame the game pays (controller, animator, tweens, UI and render submission into the
 // recording backend) on the real program booted headless.
 
-#include "app/QuarnContext.h"
 #include "data/lookups/UpgradeExtension.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/rows/DRBuild.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/characters/Player.h"

@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/QuarnContext.h"
 #include "data/user/SaveOnBackground.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
+#include "ui/GameEventForms.h"
 #include "ui/SaveFailureNotice.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void GameApp::CapResolution() {
 void GameApp::Start() {
     QuarnContext* context = QuarnContext::Instance();
     context->Init();
+    GameEventForms::Listen(*context->Dispatcher());
     Quarn::GameBaseController* controller = context->GameController();
     UserData::Instance();
     controller->PrepareLevel(0);

@@ -1,8 +1,8 @@
 #include "app/GameComponents.h"
 
 #include "app/AppActivationReport.h"
-#include "app/BootDefined.h"
 #include "data/settings/GlobalSetting.h"
+#include "game/BootDefined.h"
 #include "game/GameplayComponents.h"
 #include "game/buildings/BaseBuildTerrain.h"
 #include "game/buildings/BoatDefined.h"

@@ -1,6 +1,5 @@
 #include "app/ProcedureBoot.h"
 
-#include "app/Engine.h"
 #include "app/GameApp.h"
 #include "app/ProcedureChangeScene.h"
 #include "data/lookups/ExpDataExtension.h"
@@ -8,6 +7,7 @@
 #include "data/user/UserData.h"
 #include "framework/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/Engine.h"
 #include "ui/Loading.h"
 #include "ui/UI.h"
 

@@ -1,9 +1,7 @@
 #include "app/ProcedureChangeScene.h"
 
-#include "app/AssetUtility.h"
 #include "app/ProcedureBoot.h"
 #include "app/ProcedureMain.h"
-#include "app/QuarnContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -12,6 +10,8 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/scene/SceneComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/AssetUtility.h"
+#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 
 #include <fmt/format.h>

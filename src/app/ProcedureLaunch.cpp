@@ -1,14 +1,14 @@
 #include "app/ProcedureLaunch.h"
 
 #include "app/BuiltinDataComponent.h"
-#include "app/Constant.h"
 #include "app/GameEntry.h"
-#include "app/SoundExtension.h"
+#include "data/settings/Constant.h"
 #include "engine/core/Log.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/sound/SoundExtension.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "app/ProcedureMain.h"
 
 #include "framework/GameEntry.h"
+#include "game/UIFormId.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace Game {
 

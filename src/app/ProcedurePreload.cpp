@@ -1,6 +1,5 @@
 #include "app/ProcedurePreload.h"
 
-#include "app/AssetUtility.h"
 #include "app/ProcedureBoot.h"
 #include "data/rows/DRMusic.h"
 #include "data/rows/DRSound.h"
@@ -15,6 +14,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/TemplateComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/AssetUtility.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/layout/WorldDataManager.h"
 

@@ -1,6 +1,5 @@
 #include "app/StateDump.h"
 
-#include "app/QuarnContext.h"
 #include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
@@ -20,6 +19,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/QuarnContext.h"
+#include "game/UIFormId.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
@@ -44,7 +45,6 @@
 #include "ui/Loading.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/UIStartForm.h"
 
 #include <fstream>

@@ -2,11 +2,11 @@
 
 #include "bot/BotForms.h"
 
-#include "app/QuarnContext.h"
 #include "data/rows/DRWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"

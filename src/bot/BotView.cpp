@@ -1,6 +1,5 @@
 #include "bot/BotView.h"
 
-#include "app/QuarnContext.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"

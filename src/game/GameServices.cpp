@@ -1,8 +1,8 @@
 #include "game/GameServices.h"
 
-#include "app/Engine.h"
-#include "app/QuarnContext.h"
 #include "engine/core/Scene.h"
+#include "game/Engine.h"
+#include "game/QuarnContext.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/timer/Timer.h"
 

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "game/AlertInfo.h"
 #include "ui/UIAlertForm.h"
 
 #include <functional>
-#include <string>
 
 namespace Game {
 
 // A yes/no question with three buttons (yes, no, close) that calls back the asker.
 class AlertForm : public Engine::ComponentT<AlertForm, UIAlertForm> {
 public:
-    // What one opening asks and what each answer runs; the opener keeps it alive until the
-    // form has closed.
-    struct AlertInfo {
-        std::string Content;               // the question
-        std::string YesLabel = "Yes";      // caption of the yes button
-        std::string NoLabel = "No";        // caption of the no button
-        std::function<void()> YesAction;   // run on yes, when set
-        std::function<void()> NoAction;    // run on no, when set
-        std::function<void()> CloseAction; // run on close, when set
-    };
+    // What one opening asks and what each answer runs.
+    using AlertInfo = ::Game::AlertInfo;
 
     AlertForm() = default;
     // A copy starts without an open question.

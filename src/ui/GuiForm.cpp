@@ -1,6 +1,5 @@
 #include "ui/GuiForm.h"
 
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameEntry.h"
 #include "framework/ui/UIComponent.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "ui/UIExtension.h"
 

@@ -5,10 +5,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/NumberUtils.h"
 #include "kernel/events/Event.h"
 #include "kernel/save/SaveVariableInt.h"
 #include "kernel/timer/Timer.h"
-#include "ui/NumberUtils.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "ui/SettingsForm.h"
 
-#include "app/SoundExtension.h"
 #include "data/user/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/UIFormId.h"
+#include "game/sound/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/WidgetPath.h"
 
 #include <cmath>

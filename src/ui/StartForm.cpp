@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "game/GameServices.h"
+#include "game/UIFormId.h"
 #include "game/characters/InputJoystick.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "ui/MoneyLabelDecorate.h"
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/WidgetPath.h"
 
 #include <fmt/format.h>
@@ -30,10 +30,6 @@ Kernel::EventCallback ShowListener(StartForm* form) {
 
 Kernel::EventCallback HideListener(StartForm* form) {
     return Kernel::EventCallback::Bind(form, &StartForm::OnJoystickHide);
-}
-
-Kernel::EventCallback FinishListener(StartForm* form) {
-    return Kernel::EventCallback::Bind(form, &StartForm::OnFinish);
 }
 
 } // namespace
@@ -63,7 +59,6 @@ void StartForm::OnInit(const void* userData) {
     Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
     dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
-    dispatcher.AddListener(FINISH, FinishListener(this));
     m_Subscribed = true;
     if (auto gear = FindWidget<Engine::Button>(GetTransform(), PATH_SETTINGS)) {
         gear->onClick.AddListener([] {
@@ -82,7 +77,6 @@ void StartForm::OnDestroy() {
         Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
         dispatcher.RemoveListener(JOYSTICK_SHOW, ShowListener(this));
         dispatcher.RemoveListener(JOYSTICK_HIDE, HideListener(this));
-        dispatcher.RemoveListener(FINISH, FinishListener(this));
         m_Subscribed = false;
     }
     if (goldDecorate) {
@@ -138,17 +132,6 @@ void StartForm::OnJoystickHide(Kernel::Event* e) {
     (void)e;
     if (Quarn::InputJoystick* joystick = Joystick.Get()) {
         joystick->ActiveJoystick(false);
-    }
-}
-
-} // namespace Game
-
-namespace Game {
-
-void StartForm::OnFinish(Kernel::Event* e) {
-    (void)e;
-    if (Framework::GameEntry::UI) {
-        UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::WinForm, nullptr);
     }
 }
 

@@ -21,8 +21,6 @@ public:
     // Game events that show and hide the joystick.
     static constexpr const char* JOYSTICK_SHOW = "JOYSTICK_SHOW";
     static constexpr const char* JOYSTICK_HIDE = "JOYSTICK_HIDE";
-    // Both worlds are bought out: the win form opens.
-    static constexpr const char* FINISH = "FINISH";
     // The gear that opens the sound settings.
     static constexpr const char* PATH_SETTINGS = "Settings";
 
@@ -41,7 +39,6 @@ public:
     void OnWorldChange(Kernel::Event* e);
     void OnJoystickShow(Kernel::Event* e);
     void OnJoystickHide(Kernel::Event* e);
-    void OnFinish(Kernel::Event* e);
 
     Engine::Ref<Quarn::InputJoystick> Joystick; // set on the template
 

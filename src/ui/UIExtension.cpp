@@ -1,6 +1,5 @@
 #include "ui/UIExtension.h"
 
-#include "app/AssetUtility.h"
 #include "data/rows/DRUIForm.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -9,6 +8,7 @@
 #include "framework/GameEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/AssetUtility.h"
 #include "ui/GuiForm.h"
 
 #include <algorithm>

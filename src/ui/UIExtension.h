@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UIFormId.h"
+#include "game/UIFormId.h"
 #include "ui/UIStep.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "ui/UpgradeForm.h"
 
-#include "app/QuarnContext.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/scroll/ScrollListItem.h"

@@ -1,6 +1,5 @@
 #include "ui/UpgradeListItem.h"
 
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/lookups/UpgradeExtension.h"
@@ -11,11 +10,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameServices.h"
+#include "game/NumberUtils.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "kernel/utils/TextUtils.h"
 #include "ui/CustomImage.h"
-#include "ui/NumberUtils.h"
 
 #include <fmt/format.h>
 

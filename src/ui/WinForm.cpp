@@ -1,6 +1,5 @@
 #include "ui/WinForm.h"
 
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "ui/NumberUtils.h"
+#include "game/NumberUtils.h"
+#include "game/sound/SoundExtension.h"
 #include "ui/WidgetPath.h"
 
 #include <algorithm>

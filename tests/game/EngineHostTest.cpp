@@ -1,8 +1,8 @@
 #include "support/TestWorld.h"
 
-#include "app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/Engine.h"
 #include "kernel/timer/Timer.h"
 
 using EngineHost = Game::Host::Engine;

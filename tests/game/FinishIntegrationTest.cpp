@@ -1,6 +1,6 @@
 // The finish on the real program: from a save one purchase short of both worlds bought out, the
-// last purchase opens the win form with its fanfare, the save remembers it, and a restart
-// does not open it again.
+// last purchase opens the win form with its fanfare, the save remembers it, a restart does not
+// open it again, and the settings open it on request.
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +91,15 @@ TEST(FinishIntegrationTest, TheLastPurchaseOpensTheWinFormOnceAndARestartDoesNot
     ASSERT_EQ(again.exitCode, 0) << again.errors;
     EXPECT_FALSE(HasForm(again.state, "WinForm"));
     EXPECT_FALSE(Played(again.state, 16));
+
+    // The gear, then the settings' story button: the same form, asked for.
+    data->Write("story.json", json::array({{{"t", 0.5}, {"pointer", "down"}, {"x", 490}, {"y", 212}},
+                                           {{"t", 0.55}, {"pointer", "up"}, {"x", 490}, {"y", 212}},
+                                           {{"t", 1.5}, {"pointer", "down"}, {"x", 270}, {"y", 892}},
+                                           {{"t", 1.55}, {"pointer", "up"}, {"x", 270}, {"y", 892}}})
+                                  .dump());
+    const GameRun told =
+        RunGame(*data, {"--script", (data->Path() / "story.json").string(), "--seconds", "2.5"});
+    ASSERT_EQ(told.exitCode, 0) << told.errors;
+    EXPECT_TRUE(HasForm(told.state, "WinForm")) << told.state["forms"].dump();
 }

@@ -2,8 +2,6 @@
 // through the real sound manager over a silent audio system.
 #include "DropsFixture.h"
 
-#include "app/AssetUtility.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/rows/DRMusic.h"
@@ -11,7 +9,9 @@
 #include "data/settings/GlobalSetting.h"
 #include "engine/audio/AudioSystem.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/AssetUtility.h"
 #include "game/holes/HoleScript.h"
+#include "game/sound/SoundExtension.h"
 
 #include <fstream>
 #include <iterator>

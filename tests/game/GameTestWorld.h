@@ -6,7 +6,6 @@
 #include "kernel/SaveTestSupport.h"
 #include "support/TestWorld.h"
 
-#include "app/QuarnContext.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
 #include "data/rows/DRPlatform.h"
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/EventDispatcher.h"

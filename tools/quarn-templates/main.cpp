@@ -4,7 +4,6 @@
 // through a dig stroke, and the digger with each shovel and a load of sand, to judge their
 // poses by eye ("side": seen from the side, low).
 // The templates themselves are written by author_templates.py next to this file.
-#include "app/AssetUtility.h"
 #include "app/GameComponents.h"
 #include "app/ProcedurePreload.h"
 #include "engine/anim/Animator.h"
@@ -23,6 +22,7 @@
 #include "framework/assets/EngineComponents.h"
 #include "framework/assets/ObjectTreeReader.h"
 #include "framework/resource/ResourceComponent.h"
+#include "game/AssetUtility.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"

@@ -1,15 +1,18 @@
 #include "game/buildings/BoatScript.h"
 
-#include "app/QuarnContext.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
+#include "game/FormRequest.h"
+#include "game/GameServices.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BoatDefined.h"
 #include "game/controller/GameBaseController.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/events/IEventDispatcher.h"
 #include "map/QuarnUtils.h"
-#include "ui/UIExtension.h"
 
 namespace Quarn {
 
@@ -50,13 +53,14 @@ void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* 
 
 void BoatScript::OnPlayerEnterActionZone() {
     goWorldId = Game::UserData::Instance().World.Value() == 1 ? 2 : 1;
-    alertInfo = Game::AlertForm::AlertInfo{};
+    alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
     alertInfo.YesAction = [this] { GoToWorldHandle(); };
     alertInfo.NoAction = [this] { CancelHandle(); };
     alertInfo.CloseAction = [this] { CancelHandle(); };
-    if (!Framework::GameEntry::UI ||
-        !Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI, Game::UIFormId::AlertForm, &alertInfo)) {
+    FormRequest ask{Game::UIFormId::AlertForm, &alertInfo};
+    GameServices::Dispatcher().DispatchEvent(QuarnEvent::OPEN_FORM, &ask);
+    if (!ask.Opened) {
         return; // no question on screen: pausing now would freeze the game for good
     }
     if (GameBaseController* controller = Controller()) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/AlertInfo.h"
 #include "game/buildings/BuildInteractiveScript.h"
-#include "ui/AlertForm.h"
 
 #include <cstdint>
 #include <string>
@@ -47,7 +47,7 @@ public:
     int32_t GetGoWorldId() const { return goWorldId; }
 
 private:
-    Game::AlertForm::AlertInfo alertInfo; // the question, alive while the form shows it
+    Game::AlertInfo alertInfo;            // the question, alive while the form shows it
     Engine::Ref<Engine::GameObject> wake; // foam behind the boat
     Engine::Vector3 DriveDirection{1.0f, 0.0f, 0.0f};
     int32_t goWorldId = 0;

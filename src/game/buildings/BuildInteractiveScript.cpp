@@ -1,9 +1,9 @@
 #include "game/buildings/BuildInteractiveScript.h"
 
-#include "app/QuarnContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"

@@ -1,7 +1,5 @@
 #include "game/buildings/BuildScript.h"
 
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/user/UserData.h"
@@ -10,12 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/OpenBurst.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
+#include "game/sound/SoundExtension.h"
 #include "map/records/BuildData.h"
 
 #include <algorithm>

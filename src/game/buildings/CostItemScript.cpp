@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/TextMesh.h"
 #include "framework/assets/ComponentRegistry.h"
-#include "ui/NumberUtils.h"
+#include "game/NumberUtils.h"
 
 namespace Quarn {
 

@@ -1,6 +1,5 @@
 #include "game/buildings/SandBuildScript.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/ItemId.h"
 #include "data/user/UserData.h"
 #include "data/user/WorldData.h"
@@ -8,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
+#include "game/NumberUtils.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/SandBuildDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -15,7 +16,6 @@
 #include "kernel/events/Event.h"
 #include "kernel/utils/UID.h"
 #include "map/records/BuildData.h"
-#include "ui/NumberUtils.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "game/buildings/StorageScript.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
 #include "data/user/UserData.h"
 #include "engine/core/Log.h"
+#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/Event.h"
 

@@ -1,7 +1,5 @@
 #include "game/buildings/TradeBuildScript.h"
 
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/rows/DRWorld.h"
@@ -9,12 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
+#include "game/NumberUtils.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/EntityExtension.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/utils/UID.h"
-#include "ui/NumberUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "game/buildings/TreasureScript.h"
 
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/rows/DRDrop.h"
 #include "data/tables/DataTableComponentExtension.h"
@@ -9,8 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/utils/TransformExtension.h"
 #include "map/records/TreasureData.h"
 

@@ -1,15 +1,15 @@
 #include "game/buildings/UpgradeBuildScript.h"
 
-#include "framework/GameEntry.h"
-#include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "game/FormRequest.h"
+#include "game/GameServices.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/events/IEventDispatcher.h"
 
 namespace Quarn {
 
 void UpgradeBuildScript::OnPlayerEnterActionZone() {
-    if (Framework::UIComponent* ui = Framework::GameEntry::UI) {
-        Game::UIExtension::OpenUIForm(*ui, Game::UIFormId::Upgrade, this);
-    }
+    FormRequest shop{Game::UIFormId::Upgrade, this};
+    GameServices::Dispatcher().DispatchEvent(QuarnEvent::OPEN_FORM, &shop);
 }
 
 } // namespace Quarn

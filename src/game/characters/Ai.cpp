@@ -1,18 +1,18 @@
 #include "game/characters/Ai.h"
 
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/StorageScript.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/drops/DropMoney.h"
 #include "game/holes/HoleScript.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/events/Event.h"
 
 namespace Quarn {

@@ -1,11 +1,11 @@
 #include "game/characters/BaseCharacter.h"
 
-#include "app/QuarnContext.h"
 #include "data/settings/GlobalSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/Hud.h"
 #include "game/drops/HudText.h"

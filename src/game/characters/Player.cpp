@@ -1,6 +1,5 @@
 #include "game/characters/Player.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/UpgradeExtension.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/rows/DRUpgrade.h"
@@ -9,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/characters/ChangeShovelComponent.h"
 #include "game/controller/QuarnEvent.h"
 #include "kernel/events/Event.h"

@@ -1,8 +1,8 @@
 #include "game/controller/GameBaseController.h"
 
-#include "app/QuarnContext.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"

@@ -1,15 +1,16 @@
 // The boat ride of the game controller: the jump onto the seat, the drive out under the
 // loading mask and the change of world at its end.
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
+#include "game/GameServices.h"
 #include "game/buildings/BoatScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/UpcastMotion.h"
-#include "ui/Loading.h"
+#include "game/sound/SoundExtension.h"
+#include "kernel/events/IEventDispatcher.h"
 
 namespace Quarn {
 
@@ -60,7 +61,7 @@ void GameBaseController::UpdateBoat(float delta) {
     const float before = driveTime;
     driveTime -= delta;
     if (before > BOAT_MASK_TIME && driveTime <= BOAT_MASK_TIME) {
-        Game::Loading::Show();
+        GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_SHOW);
     }
     if (driveTime <= 0) {
         Game::UserData& user = Game::UserData::Instance();

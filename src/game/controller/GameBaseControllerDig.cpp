@@ -1,4 +1,3 @@
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +6,7 @@
 #include "game/characters/BaseCharacter.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
+#include "game/sound/SoundExtension.h"
 #include "map/records/HoleData.h"
 
 // Digging: which holes a character's stroke reaches and how hard it strikes them, and the

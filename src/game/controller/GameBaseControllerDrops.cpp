@@ -1,7 +1,5 @@
 // The drop services of the game controller: throwing drops, choosing who they fly to, and the
 // power-ups the player picks up.
-#include "app/AssetUtility.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/settings/GlobalSetting.h"
@@ -11,8 +9,10 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/AssetUtility.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
+#include "game/sound/SoundExtension.h"
 
 #include "engine/core/Log.h"
 #include "game/drops/DropMoney.h"

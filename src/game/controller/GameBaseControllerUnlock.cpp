@@ -1,7 +1,5 @@
 // The unlock side of the game controller: what a bought platform or building or a level-up
 // opens up, and the camera tour that shows the buildings a level-up has unlocked.
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
@@ -9,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -18,6 +17,7 @@
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"

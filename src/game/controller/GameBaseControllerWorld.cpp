@@ -1,7 +1,4 @@
 // The world build of the game controller: tearing down one world and building the next.
-#include "app/BootDefined.h"
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/SoundId.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
@@ -17,6 +14,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
 #include "framework/GameEntry.h"
+#include "game/BootDefined.h"
+#include "game/GameServices.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
@@ -26,7 +26,9 @@
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/events/Event.h"
+#include "kernel/events/IEventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/TransformExtension.h"
 #include "map/layout/ScriptableWorld.h"
@@ -34,7 +36,6 @@
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 #include "map/render/MapUtils.h"
-#include "ui/Loading.h"
 
 #include <stdexcept>
 
@@ -130,7 +131,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
 
 void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
     SetStatus(QuarnGameStatus::LOADING);
-    Game::Loading::Show();
+    GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_SHOW);
     fromWorld = from;
     DestroyWorld();
     if (Game::QuarnContext::HasInstance()) {
@@ -224,7 +225,7 @@ void GameBaseController::OnWorldLoaded() {
     SetStatus(QuarnGameStatus::START);
     Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
     Resume();
-    Game::Loading::Hide();
+    GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
     // A world bought out before its save knew of the finish is counted as it comes into view.
     runStory.Check(*this, Game::UserData::Instance().World.Value());

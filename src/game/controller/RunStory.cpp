@@ -1,10 +1,10 @@
 #include "game/controller/RunStory.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
 #include "data/user/UserData.h"
 #include "engine/core/Log.h"
+#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/controller/GameBaseController.h"

@@ -1,6 +1,5 @@
 #include "game/drops/DropItem.h"
 
-#include "app/QuarnContext.h"
 #include "data/lookups/ItemId.h"
 #include "data/settings/GlobalSetting.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/GameServices.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"

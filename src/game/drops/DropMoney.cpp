@@ -1,7 +1,5 @@
 #include "game/drops/DropMoney.h"
 
-#include "app/QuarnContext.h"
-#include "app/SoundExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
@@ -11,11 +9,12 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/GameServices.h"
+#include "game/QuarnContext.h"
 #include "game/characters/BaseCharacter.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/sound/SoundExtension.h"
 #include "kernel/events/IEventDispatcher.h"
-#include "ui/TreasureGotForm.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -158,8 +157,8 @@ void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) 
         return;
     }
     // A treasure shows itself on the treasure form as it is collected.
-    if (Game::ItemId::IsTreasure(itemId) && Framework::GameEntry::UI) {
-        Game::TreasureGotForm::Open(*Framework::GameEntry::UI, itemId);
+    if (Game::ItemId::IsTreasure(itemId)) {
+        GameServices::Dispatcher().DispatchEvent(QuarnEvent::TREASURE_GOT, itemId);
     }
     Game::UserData::Instance().AddItem(itemId, count);
     Game::SoundExtension::PlayPickupSound(itemId == Game::ItemId::SAND   ? Game::SoundId::PICKUP_SAND

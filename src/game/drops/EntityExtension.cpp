@@ -1,11 +1,11 @@
 #include "game/drops/EntityExtension.h"
 
-#include "app/AssetUtility.h"
 #include "data/rows/DREntity.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/AssetUtility.h"
 #include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/drops/Effect.h"

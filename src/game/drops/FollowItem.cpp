@@ -1,9 +1,9 @@
 #include "game/drops/FollowItem.h"
 
-#include "app/QuarnContext.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 

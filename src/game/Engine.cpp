@@ -1,4 +1,4 @@
-#include "app/Engine.h"
+#include "game/Engine.h"
 
 #include "engine/core/GameObject.h"
 #include "kernel/timer/Timer.h"

@@ -1,4 +1,4 @@
-#include "ui/NumberUtils.h"
+#include "game/NumberUtils.h"
 
 #include <cmath>
 #include <fmt/format.h>

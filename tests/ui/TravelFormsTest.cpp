@@ -7,8 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LayerMask.h"
+#include "game/FormRequest.h"
+#include "game/controller/QuarnEvent.h"
+#include "kernel/events/EventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "ui/AlertForm.h"
+#include "ui/GameEventForms.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
 
@@ -130,6 +134,33 @@ TEST_F(TravelFormsTest, TheTreasureFormFilmsItsModelAndGivesItBackOnceEachOpenin
 TEST_F(TravelFormsTest, OnlyTreasuresOpenTheTreasureForm) {
     EXPECT_FALSE(TreasureGotForm::Open(*ui, 1).has_value());   // gold
     EXPECT_FALSE(TreasureGotForm::Open(*ui, 101).has_value()); // a power-up
+}
+
+// The game asks for forms through its events only: the question a script raises is answered
+// with whether a form came up, and a collected treasure (not gold) opens the treasure form.
+TEST_F(TravelFormsTest, TheGamesEventsOpenTheFormsTheyAskFor) {
+    Kernel::EventDispatcher game;
+    Game::GameEventForms::Listen(game);
+    Game::GameEventForms::Listen(game); // listening twice opens nothing twice
+
+    AlertForm::AlertInfo info;
+    info.Content = "Sail?";
+    Quarn::FormRequest ask{UIFormId::AlertForm, &info};
+    game.DispatchEvent(Quarn::QuarnEvent::OPEN_FORM, &ask);
+    EXPECT_TRUE(ask.Opened);
+    StepUntilLoaded();
+    auto* alert = dynamic_cast<AlertForm*>(UIExtension::GetUIForm(*ui, UIFormId::AlertForm));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->GetAlertInfo(), &info);
+
+    Quarn::FormRequest again{UIFormId::AlertForm, &info};
+    game.DispatchEvent(Quarn::QuarnEvent::OPEN_FORM, &again);
+    EXPECT_FALSE(again.Opened) << "one alert at a time: the asker must not wait for a second";
+
+    game.DispatchEvent(Quarn::QuarnEvent::TREASURE_GOT, 1); // gold
+    game.DispatchEvent(Quarn::QuarnEvent::TREASURE_GOT, 10);
+    StepUntilLoaded();
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::TreasureGot));
 }
 
 } // namespace

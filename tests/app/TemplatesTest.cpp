@@ -1,6 +1,5 @@
 #include "support/TestWorld.h"
 
-#include "app/AssetUtility.h"
 #include "app/GameComponents.h"
 #include "app/ProcedurePreload.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +12,7 @@
 #include "framework/assets/EngineComponents.h"
 #include "framework/assets/ObjectTreeReader.h"
 #include "framework/resource/ResourceComponent.h"
+#include "game/AssetUtility.h"
 #include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildViewDefined.h"

@@ -1,4 +1,4 @@
-#include "app/AssetUtility.h"
+#include "game/AssetUtility.h"
 
 #include "map/layout/WorldDataManager.h"
 

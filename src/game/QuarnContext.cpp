@@ -1,4 +1,4 @@
-#include "app/QuarnContext.h"
+#include "game/QuarnContext.h"
 
 #include "game/controller/GameBaseController.h"
 #include "game/drops/Hud.h"

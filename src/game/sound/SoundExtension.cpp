@@ -1,11 +1,9 @@
-#include "app/SoundExtension.h"
+#include "game/sound/SoundExtension.h"
 
-#include "app/AssetUtility.h"
-#include "app/Constant.h"
-#include "app/QuarnContext.h"
 #include "data/rows/DRMusic.h"
 #include "data/rows/DRSound.h"
 #include "data/rows/DRUISound.h"
+#include "data/settings/Constant.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +12,8 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/AssetUtility.h"
+#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 

@@ -1,4 +1,4 @@
-#include "app/BootDefined.h"
+#include "game/BootDefined.h"
 
 #include "engine/core/ObjectRemap.h"
 
