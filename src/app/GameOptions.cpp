@@ -1,16 +1,14 @@
 #include "app/GameOptions.h"
 
+#include "app/CommandLine.h"
+#include "framework/localization/Language.h"
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
 namespace Game {
-
-const char* GameOptions::Usage() {
-    return "usage: quarn [--assets DIR | --package FILE] [--data-dir DIR] [--size WxH] [--seed N]\n"
-           "             [--headless] [--dt SECONDS] [--frames N | --seconds S]\n"
-           "             [--script FILE] [--dump-state FILE] [--screenshot FILE] [--log FILE]\n"
-           "             [--autoplay] [--economy FILE.csv]\n";
-}
 
 namespace {
 
@@ -42,86 +40,176 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            w <= 16384 && h <= 16384;
 }
 
+// The option texts as typed; read into GameOptions once CLI11 has checked the shape.
+struct RawOptions {
+    std::string size, seed, dt, frames, seconds, logLevel;
+};
+
+void Declare(CLI::App& app, GameOptions& o, RawOptions& raw) {
+    app.footer("Without --assets or --package the game plays its pack, found beside its program "
+               "(or in ../share/quarn), or the assets of the checkout it was built in.\n"
+               "QUARN_LOG_LEVEL sets the log level when --log-level is not given.");
+    auto* assets =
+        app.add_option("--assets", o.assetsDir, "Play the loose assets of DIR (the folder holding Game/)")
+            ->type_name("DIR")
+            ->check(PathValue());
+    app.add_option("--package", o.packageFile, "Play the asset pack FILE (Game.pack)")
+        ->type_name("FILE")
+        ->check(PathValue())
+        ->excludes(assets);
+    app.add_option("--data-dir", o.dataDir, "Keep saves and settings in DIR (default: ~/.local/share/quarn)")
+        ->type_name("DIR")
+        ->check(PathValue());
+    app.add_option("--size", raw.size, "Window or screenshot size in pixels (default: fits the display)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", o.fullscreen, "Open full screen (F11 switches while playing)");
+    app.add_option("--seed", raw.seed, "Seed the game's random numbers, for a run that repeats")
+        ->type_name("N");
+    app.add_flag("--headless", o.headless, "Run without a window or sound, in fixed steps");
+    app.add_option("--dt", raw.dt, "Length of a fixed step, 0.0001 to 0.25 (default: 1/60)")
+        ->type_name("SECONDS");
+    auto* frames = app.add_option("--frames", raw.frames, "Stop after N frames")->type_name("N");
+    app.add_option("--seconds", raw.seconds, "Stop after S seconds of game time")
+        ->type_name("S")
+        ->excludes(frames);
+    app.add_option("--script", o.scriptFile, "Feed the touches of a JSON input script")
+        ->type_name("FILE")
+        ->check(PathValue());
+    app.add_option("--dump-state", o.dumpStateFile, "Write the game's state as JSON when the run ends")
+        ->type_name("FILE")
+        ->check(PathValue());
+    app.add_option("--screenshot", o.screenshotFile, "Render off screen and write the last frame as a PNG")
+        ->type_name("FILE")
+        ->check(PathValue());
+    app.add_option("--log", o.logFile, "Also write every log line, debug lines too, to FILE")
+        ->type_name("FILE")
+        ->check(PathValue());
+    app.add_option("--log-level", raw.logLevel,
+                   "Lowest level shown on the console: debug, info, warning or error (default: warning)")
+        ->type_name("LEVEL");
+    app.add_option("--language", o.language,
+                   "Interface language, kept in the settings: English, ChineseSimplified, "
+                   "ChineseTraditional or Korean")
+        ->type_name("NAME");
+    app.add_flag("--autoplay", o.autoplay, "Let a bot play through the joystick and the forms");
+    app.add_option("--economy", o.economyFile,
+                   "With --autoplay: write the economy every 10 s of game time as CSV")
+        ->type_name("FILE.csv")
+        ->check(PathValue());
+}
+
+// Turns the typed texts into values; the message of the first that doesn't fit.
+std::optional<std::string> Convert(const RawOptions& raw, GameOptions& o, const char* logLevelVariable) {
+    if (!raw.size.empty()) {
+        if (!ParseSize(raw.size, o.width, o.height)) {
+            return "--size needs WIDTHxHEIGHT in pixels, for example 540x1140";
+        }
+        o.sizeGiven = true;
+    }
+    if (!raw.seed.empty()) {
+        uint64_t seed = 0;
+        if (!ParseNumber(raw.seed, seed)) {
+            return "--seed needs a whole number of 0 or more";
+        }
+        o.seed = seed;
+    }
+    // Below a tenth of a millisecond a run never ends; above a quarter second walking skips holes.
+    if (!raw.dt.empty() && (!ParseSeconds(raw.dt, o.dt) || o.dt < MIN_DT || o.dt > MAX_DT)) {
+        return "--dt needs a number of seconds from 0.0001 to 0.25";
+    }
+    if (!raw.frames.empty()) {
+        int64_t frames = 0;
+        if (!ParseNumber(raw.frames, frames) || frames < 0) {
+            return "--frames needs a whole number of 0 or more";
+        }
+        o.frames = frames;
+    }
+    if (!raw.seconds.empty()) {
+        double seconds = 0;
+        if (!ParseSeconds(raw.seconds, seconds) || seconds < 0) {
+            return "--seconds needs a number of 0 or more";
+        }
+        o.seconds = seconds;
+    }
+    if (!raw.logLevel.empty()) {
+        const auto level = ParseLogLevel(raw.logLevel);
+        if (!level) {
+            return "--log-level needs debug, info, warning or error";
+        }
+        o.logLevel = *level;
+    } else if (logLevelVariable && *logLevelVariable) {
+        const auto level = ParseLogLevel(logLevelVariable);
+        if (!level) {
+            return std::string(LOG_LEVEL_VARIABLE) + " needs debug, info, warning or error";
+        }
+        o.logLevel = *level;
+    }
+    if (!o.economyFile.empty() && !o.autoplay) {
+        return "--economy needs --autoplay: the economy log is written by the bot";
+    }
+    if (!o.language.empty()) {
+        const auto language = Framework::ParseLanguage(o.language);
+        using Framework::Language;
+        if (!language || (*language != Language::English && *language != Language::ChineseSimplified &&
+                          *language != Language::ChineseTraditional && *language != Language::Korean)) {
+            return "--language needs English, ChineseSimplified, ChineseTraditional or Korean";
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error) {
+std::optional<Engine::LogLevel> ParseLogLevel(const std::string& text) {
+    std::string word = text;
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (word == "debug") {
+        return Engine::LogLevel::Debug;
+    }
+    if (word == "info") {
+        return Engine::LogLevel::Info;
+    }
+    if (word == "warning" || word == "warn") {
+        return Engine::LogLevel::Warning;
+    }
+    if (word == "error") {
+        return Engine::LogLevel::Error;
+    }
+    return std::nullopt;
+}
+
+std::string GameOptions::Help() {
+    CommandLine line("quarn", "Quarn: dig sand, trade it for gold, open up the island.");
     GameOptions o;
+    RawOptions raw;
+    Declare(line.App(), o, raw);
+    return line.App().help();
+}
+
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error,
+                                            const char* logLevelVariable) {
+    CommandLine line("quarn", "Quarn");
+    GameOptions o;
+    RawOptions raw;
+    Declare(line.App(), o, raw);
     auto fail = [&](const std::string& message) -> std::optional<GameOptions> {
         if (error) {
             *error = message;
         }
         return std::nullopt;
     };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--dump-state" ||
-                   arg == "--screenshot" || arg == "--log" || arg == "--economy" || arg == "--package") {
-            if (!value(v) || v.empty()) {
-                return fail(arg + " needs a path");
-            }
-            std::string& slot = arg == "--assets"       ? o.assetsDir
-                                : arg == "--data-dir"   ? o.dataDir
-                                : arg == "--script"     ? o.scriptFile
-                                : arg == "--dump-state" ? o.dumpStateFile
-                                : arg == "--screenshot" ? o.screenshotFile
-                                : arg == "--economy"    ? o.economyFile
-                                : arg == "--package"    ? o.packageFile
-                                                        : o.logFile;
-            slot = v;
-        } else if (arg == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) {
-                return fail("--size needs WIDTHxHEIGHT in pixels, for example 540x1140");
-            }
-            o.sizeGiven = true;
-        } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            if (!value(v) || !ParseNumber(v, seed)) {
-                return fail("--seed needs a whole number of 0 or more");
-            }
-            o.seed = seed;
-        } else if (arg == "--dt") {
-            // Below a tenth of a millisecond a run never ends; above a quarter second walking skips holes.
-            if (!value(v) || !ParseSeconds(v, o.dt) || o.dt < MIN_DT || o.dt > MAX_DT) {
-                return fail("--dt needs a number of seconds from 0.0001 to 0.25");
-            }
-        } else if (arg == "--frames") {
-            int64_t frames = 0;
-            if (!value(v) || !ParseNumber(v, frames) || frames < 0) {
-                return fail("--frames needs a whole number of 0 or more");
-            }
-            o.frames = frames;
-        } else if (arg == "--seconds") {
-            double seconds = 0;
-            if (!value(v) || !ParseSeconds(v, seconds) || seconds < 0) {
-                return fail("--seconds needs a number of 0 or more");
-            }
-            o.seconds = seconds;
-        } else {
-            return fail("unknown argument '" + arg + "'");
-        }
+    const CommandLine::Outcome outcome = line.ParseQuietly(args);
+    if (outcome.help || outcome.version) {
+        GameOptions asked;
+        asked.help = outcome.help;
+        asked.version = outcome.version;
+        return asked;
     }
-    if (!o.assetsDir.empty() && !o.packageFile.empty()) {
-        return fail("--assets and --package can't be used together");
+    if (!outcome.ok) {
+        return fail(outcome.error);
     }
-    if (!o.economyFile.empty() && !o.autoplay) {
-        return fail("--economy needs --autoplay: the economy log is written by the bot");
-    }
-    if (o.frames && o.seconds) {
-        return fail("--frames and --seconds can't be used together");
+    if (auto problem = Convert(raw, o, logLevelVariable)) {
+        return fail(*problem);
     }
     return o;
 }

@@ -53,11 +53,27 @@ std::string QuarnApp::DefaultDataDir() {
     return "quarn-data";
 }
 
-std::string QuarnApp::DefaultAssetsDir() {
-    return std::string(QUARN_SOURCE_DIR) + "/assets";
+QuarnApp::DefaultAssets QuarnApp::FindDefaultAssets(const std::filesystem::path& programPath,
+                                                    const std::filesystem::path& checkoutAssets) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = programPath.parent_path();
+    if (const fs::path installed = folder / ".." / "share" / "quarn" / "Game.pack";
+        fs::is_regular_file(installed, ec)) {
+        return {{}, fs::weakly_canonical(installed, ec).string()};
+    }
+    if (fs::is_directory(checkoutAssets / "Game", ec)) {
+        return {checkoutAssets.string(), {}};
+    }
+    if (const fs::path beside = folder / "Game.pack"; fs::is_regular_file(beside, ec)) {
+        return {{}, beside.string()};
+    }
+    // Nothing found: the checkout's folder, which the check below names in its message.
+    return {checkoutAssets.string(), {}};
 }
 
 bool QuarnApp::SetUp() {
+    Engine::Log::SetConsoleLevel(m_Options.logLevel);
     if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
         std::cerr << "quarn: can't write the log file '" << m_Options.logFile << "'\n";
         return false;
@@ -71,7 +87,13 @@ bool QuarnApp::SetUp() {
             return false;
         }
     } else if (m_Options.assetsDir.empty()) {
-        m_Options.assetsDir = DefaultAssetsDir();
+        std::error_code ec;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+        const DefaultAssets found = FindDefaultAssets(program, std::string(QUARN_SOURCE_DIR) + "/assets");
+        m_Options.assetsDir = found.assetsDir;
+        m_Options.packageFile = found.packageFile;
+        Engine::Log::Info("Playing {}", found.packageFile.empty() ? "the assets in '" + found.assetsDir + "'"
+                                                                  : "the pack '" + found.packageFile + "'");
     }
     if (m_Options.packageFile.empty() &&
         !std::filesystem::is_directory(std::filesystem::path(m_Options.assetsDir) / "Game")) {

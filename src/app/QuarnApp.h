@@ -4,6 +4,7 @@
 #include "bot/AutoPlayer.h"
 #include "engine/input/InputScript.h"
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,8 +23,15 @@ public:
 
     // Where saves go when --data-dir is not given: the per-user data folder.
     static std::string DefaultDataDir();
-    // Where the assets are when --assets is not given: the repository's assets/ folder.
-    static std::string DefaultAssetsDir();
+    // What the game plays when neither --assets nor --package is given, for the program at
+    // `programPath`: the pack installed beside it (../share/quarn/Game.pack), else the assets of
+    // the checkout it was built in, else a Game.pack in its own folder. Sets one of the two.
+    struct DefaultAssets {
+        std::string assetsDir;
+        std::string packageFile;
+    };
+    static DefaultAssets FindDefaultAssets(const std::filesystem::path& programPath,
+                                           const std::filesystem::path& checkoutAssets);
 
 private:
     bool SetUp();

@@ -45,23 +45,53 @@ TEST(GameOptionsTest, DefaultsOpenThePortraitWindow) {
 
 TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},
         {{"--size", "540"}, "--size needs"},
         {{"--size", "0x100"}, "--size needs"},
         {{"--frames", "-3"}, "--frames needs"},
-        {{"--frames", "10", "--seconds", "1"}, "can't be used together"},
+        {{"--frames", "10", "--seconds", "1"}, "excludes"},
         {{"--dt", "0"}, "--dt needs"},
         {{"--dt", "abc"}, "--dt needs"},
         {{"--dt", "1e-300"}, "from 0.0001 to 0.25"},
         {{"--dt", "0.5"}, "from 0.0001 to 0.25"},
         {{"--seed", "x"}, "--seed needs"},
-        {{"--assets"}, "--assets needs a path"},
-        {{"--package", "Game.pack", "--assets", "a"}, "can't be used together"},
-        {{"--script", "--headless"}, "--script needs a path"},
+        {{"--assets"}, "--assets"},
+        {{"--package", "Game.pack", "--assets", "a"}, "excludes"},
+        {{"--script", "--headless"}, "--script"},
+        {{"--economy", "e.csv"}, "--autoplay"},
+        {{"--log-level", "loud"}, "--log-level needs"},
+        {{"--language", "Japanese"}, "--language needs"},
+        {{"--screenshot", "--help"}, "--screenshot"},
+        {{"--dump-state=-x"}, "looks like an option"},
+        {{"--log", "--seed", "3"}, "looks like an option"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
         EXPECT_FALSE(ParseGameOptions(args, &error)) << expected;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
     }
+}
+
+TEST(GameOptionsTest, HelpAndVersionStopBeforeAnythingRuns) {
+    EXPECT_TRUE(ParseGameOptions({"--headless", "--help"}, nullptr)->help);
+    EXPECT_TRUE(ParseGameOptions({"--version"}, nullptr)->version);
+    const std::string help = Game::GameOptions::Help();
+    for (const char* option : {"--assets",   "--package",    "--data-dir",   "--size",    "--fullscreen",
+                               "--seed",     "--headless",   "--dt",         "--frames",  "--seconds",
+                               "--script",   "--dump-state", "--screenshot", "--log",     "--log-level",
+                               "--language", "--autoplay",   "--economy",    "--version", "--help"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(GameOptionsTest, TheConsoleIsQuietUnlessToldByOptionOrEnvironment) {
+    using Engine::LogLevel;
+    EXPECT_EQ(ParseGameOptions({}, nullptr)->logLevel, LogLevel::Warning);
+    EXPECT_EQ(ParseGameOptions({}, nullptr, "info")->logLevel, LogLevel::Info);
+    // The option wins over the environment.
+    EXPECT_EQ(ParseGameOptions({"--log-level", "ERROR"}, nullptr, "debug")->logLevel, LogLevel::Error);
+    std::string error;
+    EXPECT_FALSE(ParseGameOptions({}, &error, "chatty"));
+    EXPECT_NE(error.find("QUARN_LOG_LEVEL"), std::string::npos) << error;
 }

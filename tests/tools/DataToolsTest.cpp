@@ -70,7 +70,7 @@ TEST_F(DataToolsTest, SaveToolRefusesBadInput) {
         {"quarn-save write " + folder.File("x.data") + " < " + folder.File("list.json"), "JSON object"},
         {"quarn-save show " + folder.File("missing.data"), "cannot read"},
         {"quarn-save show " + folder.File("junk.data"), "not a readable save"},
-        {"quarn-save frobnicate x", "usage"},
+        {"quarn-save frobnicate x", "subcommand"},
     };
     for (const auto& [command, message] : cases) {
         int code = 0;

@@ -64,6 +64,45 @@ ArtImage Coin() {
     return Icon("Gold", c, "Gold coin icon");
 }
 
+// The game's icon (window, desktop menu): a sand island in the sea with a gold coin over it.
+ArtImage AppIcon() {
+    Canvas c(256, 256);
+    auto tile = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 128}, {120, 120}, 52); };
+    Outlined(c, tile, 0x7FD8F5, 0x1F6FB2, 8, 248, 6);
+    // Wave lines across the sea.
+    for (int i = 0; i < 3; ++i) {
+        const float y = 196.0f + 18.0f * static_cast<float>(i);
+        c.FillColour(
+            [&](glm::vec2 p) {
+                return std::max(std::abs(p.y - y - 4.0f * std::sin(p.x * 0.08f + static_cast<float>(i))) -
+                                    2.5f,
+                                tile(p) + 14.0f);
+            },
+            Hex(0xFFFFFF, 0.35f));
+    }
+    auto island = [](glm::vec2 p) {
+        const glm::vec2 q = (p - glm::vec2(128, 190)) / glm::vec2(96, 86);
+        return std::max(glm::length(q) - 1.0f, p.y - 190.0f) * 60.0f;
+    };
+    Outlined(c, island, 0xFBE9BE, 0xD2A257, 104, 190, 5);
+    for (int i = 0; i < 12; ++i) {
+        const glm::vec2 at(70.0f + 116.0f * Hash2(i, 0, 7), 140.0f + 40.0f * Hash2(i, 1, 7));
+        c.FillColour([&](glm::vec2 p) { return std::max(Sdf::Circle(p, at, 5), island(p)); },
+                     Hex(0xB07F3A, 0.7f));
+    }
+    Gloss(c, island, 140, 0.3f);
+    auto coin = [](glm::vec2 p) { return Sdf::Circle(p, {168, 78}, 44); };
+    Outlined(c, coin, 0xFFE680, 0xE09F1F, 34, 122, 5);
+    c.FillColour([](glm::vec2 p) { return Sdf::Ring(p, {168, 78}, 29, 34); }, Hex(0xC98310));
+    c.FillColour(
+        [](glm::vec2 p) {
+            return Sdf::Polygon(p, Sdf::StarPoints({168, 80}, 20, 8));
+        },
+        Hex(0xFFF3B0));
+    Gloss(c, coin, 64, 0.25f);
+    return Icon("AppIcon", c, "The game's icon: window, desktop menu and package");
+}
+
 ArtImage SandIcon() {
     Canvas c(128, 128);
     auto pile = [](glm::vec2 p) {
@@ -413,7 +452,8 @@ ArtImage GearIcon() {
 } // namespace
 
 std::vector<ArtImage> BuildSprites() {
-    std::vector<ArtImage> sprites = {Coin(),
+    std::vector<ArtImage> sprites = {AppIcon(),
+                                     Coin(),
                                      SandIcon(),
                                      Star(),
                                      BarFrame(),

@@ -5,6 +5,7 @@
 #include "ArtImage.h"
 #include "ArtModel.h"
 #include "Preview.h"
+#include "app/CommandLine.h"
 
 #include <fmt/format.h>
 
@@ -149,40 +150,53 @@ std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtI
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 2 && args[0] == "preview") {
-        // Optional model names after the file narrow the sheet down to those models.
+    Game::CommandLine line("quarn-art", "Writes the game's models, textures and UI sprites from code.");
+    CLI::App& app = line.App();
+    std::string out = (fs::path(QUARN_SOURCE_DIR) / "assets/Game").string();
+    app.add_option("--out", out, "Write everything under DIR (default: the checkout's assets/Game)")
+        ->type_name("DIR")
+        ->check(Game::PathValue());
+    std::string sheet;
+    std::vector<std::string> names;
+    CLI::App* preview =
+        app.add_subcommand("preview", "Render every model, or the named ones, into a contact sheet");
+    preview->add_option("OUT.png", sheet, "The sheet to write")->required();
+    preview->add_option("MODEL", names, "Only these models");
+    CLI::App* images = app.add_subcommand("images", "Lay every texture and sprite out on a checker board");
+    images->add_option("OUT.png", sheet, "The sheet to write")->required();
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
+    }
+    if (preview->parsed()) {
         std::vector<ArtModel> models = AllModels();
-        if (args.size() > 2) {
+        for (const std::string& name : names) {
+            if (std::none_of(models.begin(), models.end(),
+                             [&](const ArtModel& m) { return m.mesh.name == name; })) {
+                std::fprintf(stderr, "quarn-art: no model is called '%s'\n", name.c_str());
+                return 2;
+            }
+        }
+        if (!names.empty()) {
             std::erase_if(models, [&](const ArtModel& m) {
-                return std::find(args.begin() + 2, args.end(), m.mesh.name) == args.end();
+                return std::find(names.begin(), names.end(), m.mesh.name) == names.end();
             });
         }
-        if (!WriteContactSheet(models, args[1])) {
-            std::fprintf(stderr, "quarn-art: can't write %s\n", args[1].c_str());
+        if (!WriteContactSheet(models, sheet)) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", sheet.c_str());
             return 1;
         }
         return 0;
     }
-    if (args.size() == 2 && args[0] == "images") {
-        std::vector<ArtImage> images = BuildTextures();
+    if (images->parsed()) {
+        std::vector<ArtImage> all = BuildTextures();
         for (ArtImage& sprite : BuildSprites()) {
-            images.push_back(std::move(sprite));
+            all.push_back(std::move(sprite));
         }
-        if (!WriteImageSheet(images, args[1])) {
-            std::fprintf(stderr, "quarn-art: can't write %s\n", args[1].c_str());
+        if (!WriteImageSheet(all, sheet)) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", sheet.c_str());
             return 1;
         }
         return 0;
     }
-    if (args.empty()) {
-        return WriteAll(fs::path(QUARN_SOURCE_DIR) / "assets/Game");
-    }
-    if (args.size() == 2 && args[0] == "--out") {
-        return WriteAll(fs::path(args[1]));
-    }
-    std::fprintf(
-        stderr,
-        "usage: quarn-art [--out DIR] | quarn-art preview OUT.png [MODEL...] | quarn-art images OUT.png\n");
-    return 2;
+    return WriteAll(fs::path(out));
 }

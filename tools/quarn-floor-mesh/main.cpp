@@ -12,6 +12,8 @@
 //   7 left+right (a second straight piece, turned to run along z).
 // Textures: ASSET_DIR/Game/Textures/Floor1.png (sand island), Floor2.png (green island),
 // Floor3.png (grey stone, spare): four 16-pixel columns, sand, path, trim, shore.
+#include "app/CommandLine.h"
+
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -198,7 +200,15 @@ bool WriteTexture(const std::string& path, const std::array<Colour, 4>& columns,
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path root = argc > 1 ? argv[1] : std::string(QUARN_SOURCE_DIR) + "/assets";
+    Game::CommandLine line("quarn-floor-mesh",
+                           "Writes the eight floor tile meshes and the three floor textures.");
+    std::string rootText = std::string(QUARN_SOURCE_DIR) + "/assets";
+    line.App().add_option("ASSET_DIR", rootText,
+                          "Write under ASSET_DIR/Game/Meshes and Textures (default: the checkout's assets)");
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
+    }
+    const std::filesystem::path root = rootText;
     const std::filesystem::path meshes = root / "Game/Meshes";
     const std::filesystem::path textures = root / "Game/Textures";
     std::error_code ec;

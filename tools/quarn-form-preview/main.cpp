@@ -4,6 +4,7 @@
 //                      [--scroll-end]
 // The upgrade form (3) is shown with 45 gold and a mix of levels: some rows affordable,
 // some grey, dig power at its highest level; --scroll-end shows the end of its list.
+#include "app/CommandLine.h"
 #include "app/GameEntry.h"
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/UpgradeExtension.h"
@@ -38,32 +39,6 @@ struct PreviewOptions {
     bool scrollEnd = false;
 };
 
-bool ParseOptions(int argc, char** argv, PreviewOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) {
-                return false;
-            }
-        } else if (arg == "--insets" && hasValue) {
-            float* v = options.insets;
-            if (std::sscanf(argv[++i], "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]) != 4) {
-                return false;
-            }
-        } else if (arg == "--scroll-end") {
-            options.scrollEnd = true;
-        } else if (arg == "--form" && hasValue) {
-            options.form = std::atoi(argv[++i]);
-        } else if (!arg.empty() && arg[0] != '-') {
-            options.out = arg;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <class T> bool LoadTable(const std::string& name) {
     std::string error;
     auto bytes =
@@ -80,9 +55,24 @@ template <class T> bool LoadTable(const std::string& name) {
 
 int main(int argc, char** argv) {
     PreviewOptions preview;
-    if (!ParseOptions(argc, argv, preview)) {
-        std::fprintf(stderr,
-                     "usage: quarn-form-preview out.png [--size WxH] [--insets L,R,T,B] [--form N]\n");
+    Game::CommandLine line("quarn-form-preview",
+                           "Renders a form of the game off screen over a plain backdrop.");
+    CLI::App& cli = line.App();
+    std::string size, insets;
+    cli.add_option("OUT.png", preview.out, "The picture to write (default: form-preview.png)");
+    cli.add_option("--size", size, "Screen size in pixels (default: 1080x2280)")->type_name("WxH");
+    cli.add_option("--insets", insets, "Safe-area insets in pixels")->type_name("LEFT,RIGHT,TOP,BOTTOM");
+    cli.add_option("--form", preview.form, "The form's id (1: start form, 3: upgrade form; default: 1)")
+        ->type_name("N");
+    cli.add_flag("--scroll-end", preview.scrollEnd, "Scroll the upgrade form's list to its end");
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
+    }
+    float* v = preview.insets;
+    if ((!size.empty() && (std::sscanf(size.c_str(), "%dx%d", &preview.width, &preview.height) != 2 ||
+                           preview.width <= 0 || preview.height <= 0)) ||
+        (!insets.empty() && std::sscanf(insets.c_str(), "%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3]) != 4)) {
+        std::fprintf(stderr, "quarn-form-preview: --size needs WxH and --insets four numbers\n");
         return 2;
     }
     Engine::AppOptions options;

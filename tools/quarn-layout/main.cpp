@@ -11,6 +11,7 @@
 // written by tools/quarn-layout/author_worlds.py.
 #include "Canvas.h"
 #include "FloorShot.h"
+#include "app/CommandLine.h"
 #include "map/layout/LayoutTables.h"
 
 #include "engine/core/Log.h"
@@ -39,14 +40,6 @@ using QuarnLayout::Canvas;
 using QuarnLayout::Rgba;
 
 namespace {
-
-int Usage() {
-    std::cerr << "usage: quarn-layout check FILE... [--tables DIR]\n"
-                 "       quarn-layout bounds FILE\n"
-                 "       quarn-layout preview FILE --out PNG [--tables DIR] [--scale PIXELS_PER_UNIT]\n"
-                 "       quarn-layout shot FILE --out PNG [--material 1|2|3] [--all] [--tables DIR]\n";
-    return 2;
-}
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -360,60 +353,60 @@ int Preview(const std::string& file, const std::string& out, const std::string& 
 
 int main(int argc, char** argv) {
     Engine::Log::SetConsoleEnabled(false);
-    if (argc < 3) {
-        return Usage();
-    }
-    const std::string command = argv[1];
+    Game::CommandLine line("quarn-layout", "Checks, bounds and previews of the world layouts.");
+    CLI::App& app = line.App();
+    app.require_subcommand(1);
     std::vector<std::string> files;
+    std::string file;
     std::string tables = DefaultTables();
     std::string out;
     float scale = 16.0f;
     int material = 1;
     bool all = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--all") {
-            all = true;
-        } else if (arg == "--material" && i + 1 < argc) {
-            material = std::atoi(argv[++i]);
-        } else if ((arg == "--tables" || arg == "--out" || arg == "--scale") && i + 1 < argc) {
-            const std::string value = argv[++i];
-            if (arg == "--tables") {
-                tables = value;
-            } else if (arg == "--out") {
-                out = value;
-            } else {
-                scale = std::strtof(value.c_str(), nullptr);
-                if (!(scale >= 1.0f && scale <= 128.0f)) {
-                    std::cerr << "--scale wants pixels per unit between 1 and 128\n";
-                    return 2;
-                }
-            }
-        } else if (arg.starts_with("--")) {
-            std::cerr << "unknown option " << arg << "\n";
-            return Usage();
-        } else {
-            files.push_back(arg);
-        }
+    const char* tablesHelp = "The data tables (default: the checkout's assets/Game/DataTables)";
+    CLI::App* check = app.add_subcommand("check", "Validate layouts against the tables and templates");
+    check->add_option("FILE", files, "The layouts")->required();
+    check->add_option("--tables", tables, tablesHelp)->type_name("DIR")->check(Game::PathValue());
+    CLI::App* bounds = app.add_subcommand("bounds", "Recompute BoundMin and BoundMax and write them back");
+    bounds->add_option("FILE", file, "The layout")->required();
+    CLI::App* preview = app.add_subcommand("preview", "A top-down picture of the layout");
+    preview->add_option("FILE", file, "The layout")->required();
+    preview->add_option("--out", out, "The picture to write")
+        ->type_name("PNG")
+        ->check(Game::PathValue())
+        ->required();
+    preview->add_option("--tables", tables, tablesHelp)->type_name("DIR")->check(Game::PathValue());
+    preview->add_option("--scale", scale, "Pixels per unit, 1 to 128 (default: 16)")
+        ->type_name("PIXELS_PER_UNIT")
+        ->check(CLI::Range(1.0f, 128.0f));
+    CLI::App* shot = app.add_subcommand("shot", "The floor rendered off screen with the tile meshes");
+    shot->add_option("FILE", file, "The layout")->required();
+    shot->add_option("--out", out, "The picture to write")
+        ->type_name("PNG")
+        ->check(Game::PathValue())
+        ->required();
+    shot->add_option("--material", material, "The floor texture, 1 to 3 (default: 1)")
+        ->check(CLI::Range(1, 3));
+    shot->add_flag("--all", all, "Every platform bought");
+    shot->add_option("--tables", tables, tablesHelp)->type_name("DIR")->check(Game::PathValue());
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
     }
-    if (command == "check" && !files.empty()) {
+    if (check->parsed()) {
         return Check(files, tables);
     }
-    if (command == "bounds" && files.size() == 1) {
-        return Bounds(files[0]);
+    if (bounds->parsed()) {
+        return Bounds(file);
     }
-    if (command == "preview" && files.size() == 1 && !out.empty()) {
-        return Preview(files[0], out, tables, scale);
+    if (preview->parsed()) {
+        return Preview(file, out, tables, scale);
     }
-    if (command == "shot" && files.size() == 1 && !out.empty()) {
-        Quarn::LayoutTables layoutTables;
-        std::string error;
-        ScriptableWorld world;
-        if (!Quarn::LoadLayoutTables(tables, layoutTables, error) || !LoadWorld(files[0], world, error)) {
-            std::cerr << error << "\n";
-            return 1;
-        }
-        return QuarnLayout::FloorShot(world, layoutTables.platformPrice, material, all, out);
+    Quarn::LayoutTables layoutTables;
+    std::string error;
+    ScriptableWorld world;
+    if (!Quarn::LoadLayoutTables(tables, layoutTables, error) || !LoadWorld(file, world, error)) {
+        std::cerr << error << "\n";
+        return 1;
     }
-    return Usage();
+    return QuarnLayout::FloorShot(world, layoutTables.platformPrice, material, all, out);
 }

@@ -6,6 +6,7 @@
 //
 // --iv gives the initialisation vector when the game was built with another one.
 
+#include "app/CommandLine.h"
 #include "kernel/storage/EncryptionUtils.h"
 #include "kernel/storage/LocalStorage.h"
 #include "kernel/storage/StorageSettings.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr size_t KEY_LENGTH = 32;
-
-int Usage() {
-    std::cerr << "usage: quarn-save show FILE [--iv HEX]\n"
-                 "       quarn-save write FILE [--iv HEX] < JSON\n";
-    return 2;
-}
 
 bool ReadFile(const std::string& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
@@ -123,28 +118,27 @@ int Write(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--iv" && i + 1 < args.size()) {
-            if (!Kernel::StorageSettings::SetInitVectorHex(args[++i])) {
-                std::cerr << "quarn-save: --iv needs 32 hex digits\n";
-                return 2;
-            }
-        } else if (args[i].rfind("--", 0) == 0) {
-            return Usage();
-        } else {
-            positional.push_back(args[i]);
-        }
+    Game::CommandLine line("quarn-save", "Looks into and writes the game's save files.");
+    CLI::App& app = line.App();
+    app.require_subcommand(1);
+    std::string file, iv;
+    auto ivOption = [&](CLI::App* command) {
+        command->add_option("--iv", iv, "The initialisation vector, when the game was built with another one")
+            ->type_name("HEX");
+    };
+    CLI::App* show = app.add_subcommand("show", "Print the decrypted JSON of a save");
+    show->add_option("FILE", file, "The save file")->required();
+    ivOption(show);
+    CLI::App* write = app.add_subcommand(
+        "write", "Read JSON on standard input and write it as a save, keeping the file's key");
+    write->add_option("FILE", file, "The save file")->required();
+    ivOption(write);
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
     }
-    if (positional.size() != 2) {
-        return Usage();
+    if (!iv.empty() && !Kernel::StorageSettings::SetInitVectorHex(iv)) {
+        std::cerr << "quarn-save: --iv needs 32 hex digits\n";
+        return 2;
     }
-    if (positional[0] == "show") {
-        return Show(positional[1]);
-    }
-    if (positional[0] == "write") {
-        return Write(positional[1]);
-    }
-    return Usage();
+    return show->parsed() ? Show(file) : Write(file);
 }

@@ -6,6 +6,7 @@
 #include "Clips.h"
 #include "OggWriter.h"
 #include "Synth.h"
+#include "app/CommandLine.h"
 
 #include <cmath>
 #include <cstdio>
@@ -74,29 +75,32 @@ int WriteOneWav(const std::string& name, const fs::path& out) {
     return 2;
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: quarn-sound [--out DIR] | wav NAME OUT.wav | list\n");
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        return WriteAll(fs::path(QUARN_SOURCE_DIR) / "assets" / "Game");
+    Game::CommandLine line("quarn-sound", "Synthesises the game's sound effects and music as Ogg Vorbis.");
+    CLI::App& app = line.App();
+    std::string out = (fs::path(QUARN_SOURCE_DIR) / "assets" / "Game").string();
+    app.add_option("--out", out,
+                   "Write every clip under DIR (Sounds/, Music/) (default: the checkout's assets)")
+        ->type_name("DIR")
+        ->check(Game::PathValue());
+    std::string name, wavFile;
+    CLI::App* wav = app.add_subcommand("wav", "Write one clip as a WAV file");
+    wav->add_option("NAME", name, "The clip (see list)")->required();
+    wav->add_option("OUT.wav", wavFile, "The file to write")->required();
+    CLI::App* list = app.add_subcommand("list", "Name and describe every clip");
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
     }
-    if (args.size() == 2 && args[0] == "--out") {
-        return WriteAll(args[1]);
+    if (wav->parsed()) {
+        return WriteOneWav(name, wavFile);
     }
-    if (args.size() == 3 && args[0] == "wav") {
-        return WriteOneWav(args[1], args[2]);
-    }
-    if (args.size() == 1 && args[0] == "list") {
+    if (list->parsed()) {
         for (const Clip& clip : AllClips()) {
             Describe(clip);
         }
         return 0;
     }
-    return Usage();
+    return WriteAll(out);
 }

@@ -1,10 +1,9 @@
 // quarn-table: converts a text data table into its binary form.
 //
-//   quarn-table IN.txt OUT.bytes [--table NAME]
-//
 // The row type comes from the table name: the part of the file name before the first '.' and
 // '_' (Hole_Test.txt is a Hole table), or --table.
 
+#include "app/CommandLine.h"
 #include "data/tables/DataRowTypes.h"
 #include "data/tables/DataTableConverter.h"
 #include "data/tables/DataTableExtension.h"
@@ -17,30 +16,22 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-int Usage() {
-    std::cerr << "usage: quarn-table IN.txt OUT.bytes [--table NAME]\n";
-    return 2;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string tableName;
-    std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--table" && i + 1 < args.size()) {
-            tableName = args[++i];
-        } else if (args[i].rfind("--", 0) == 0) {
-            return Usage();
-        } else {
-            files.push_back(args[i]);
-        }
+    Game::CommandLine line("quarn-table", "Converts a text data table into its binary form.");
+    std::string input, output, tableName;
+    line.App().add_option("IN.txt", input, "The text table")->required();
+    line.App().add_option("OUT.bytes", output, "The binary table to write")->required();
+    line.App()
+        .add_option("--table", tableName, "The table's name (default: the file name before '.' or '_')")
+        ->type_name("NAME");
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
     }
-    if (files.size() != 2) {
-        return Usage();
+    const std::vector<std::string> files = {input, output};
+    std::ifstream in(files[0], std::ios::binary);
+    if (!in) {
+        std::cerr << "quarn-table: cannot read " << files[0] << "\n";
+        return 1;
     }
     if (tableName.empty()) {
         tableName = std::filesystem::path(files[0]).filename().string();
@@ -50,11 +41,6 @@ int main(int argc, char** argv) {
     const Game::DataRowTypeInfo* info = Game::DataRowTypes::Find(className);
     if (!info) {
         std::cerr << "quarn-table: no row type " << className << " for table '" << tableName << "'\n";
-        return 1;
-    }
-    std::ifstream in(files[0], std::ios::binary);
-    if (!in) {
-        std::cerr << "quarn-table: cannot read " << files[0] << "\n";
         return 1;
     }
     std::stringstream text;

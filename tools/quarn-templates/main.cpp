@@ -4,6 +4,7 @@
 // through a dig stroke, and the digger with each shovel and a load of sand, to judge their
 // poses by eye ("side": seen from the side, low).
 // The templates themselves are written by author_templates.py next to this file.
+#include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "app/ProcedurePreload.h"
 #include "engine/anim/Animator.h"
@@ -188,14 +189,25 @@ int Characters(Framework::ComponentRegistry& registry, Framework::ResourceCompon
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc >= 3 ? argv[1] : "";
-    const bool side = argc == 4 && std::string(argv[3]) == "side";
-    if ((mode != "sheet" && mode != "characters") || argc > 4 || (argc == 4 && !side)) {
-        std::cerr << "usage: quarn-templates sheet OUT.png | characters OUT.png [side]\n";
-        return 2;
+    Game::CommandLine line("quarn-templates",
+                           "Renders the game's templates off screen, to judge them by eye.");
+    CLI::App& cli = line.App();
+    cli.require_subcommand(1);
+    std::string out, view;
+    CLI::App* sheet = cli.add_subcommand(
+        "sheet", "Every preloaded template on a grid of tiles, as the game's camera sees them");
+    sheet->add_option("OUT.png", out, "The picture to write")->required();
+    CLI::App* characters =
+        cli.add_subcommand("characters", "The digger and the worker close up, idle, running and digging");
+    characters->add_option("OUT.png", out, "The picture to write")->required();
+    characters->add_option("VIEW", view, "side: seen from the side, low")->check(CLI::IsMember({"side"}));
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
     }
+    const std::string mode = sheet->parsed() ? "sheet" : "characters";
+    const bool side = view == "side";
     Engine::AppOptions options;
-    options.screenshotPath = argv[2];
+    options.screenshotPath = out;
     options.frames = 3;
     options.width = 1500;
     options.height = 1300;

@@ -1,5 +1,6 @@
 // Renders a sample UI panel off screen and writes it as a PNG, to check text, alpha and
 // scroll-list clipping by eye:  quarn-ui-preview out.png
+#include "app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -122,8 +123,15 @@ void BuildPanel() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Game::CommandLine line("quarn-ui-preview",
+                           "Renders a sample UI panel off screen and writes it as a PNG.");
     AppOptions options;
-    options.screenshotPath = argc > 1 ? argv[1] : "ui-preview.png";
+    options.screenshotPath = "ui-preview.png";
+    line.App().add_option("OUT.png", options.screenshotPath,
+                          "The picture to write (default: ui-preview.png)");
+    if (auto code = line.Parse(argc, argv)) {
+        return *code;
+    }
     options.frames = 3;
     Application app(options);
     if (!app.Start()) {

@@ -87,6 +87,10 @@ void Log::SetConsoleEnabled(bool enabled) {
     }
 }
 
+void Log::SetConsoleLevel(LogLevel level) {
+    State().console->set_level(ToSpd(level));
+}
+
 spdlog::logger& Log::Logger() {
     return *State().logger;
 }

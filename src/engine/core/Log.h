@@ -47,6 +47,9 @@ public:
     static bool AddFile(const std::string& path);
     // Console output on or off (tests turn it off to keep their output short).
     static void SetConsoleEnabled(bool enabled);
+    // The lowest level the console shows (Info unless told; Debug shows everything). Files and
+    // captures get every line whatever it is.
+    static void SetConsoleLevel(LogLevel level);
 
     static spdlog::logger& Logger();
 };
