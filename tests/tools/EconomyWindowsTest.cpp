@@ -9,9 +9,10 @@
 namespace {
 
 std::string Windows(const QuarnTest::TempFolder& folder, const std::string& args) {
-    const std::string command = "'" + std::string(QUARN_SOURCE_DIR) +
-                                "/tools/quarn-economy/quarn-economy' windows '" +
-                                (folder.Path() / "log.csv").string() + "' " + args + " 2>&1";
+    std::string command = QUARN_SOURCE_DIR;
+    command += "/tools/quarn-economy/quarn-economy windows ";
+    command += (folder.Path() / "log.csv").string();
+    command += " " + args + " 2>&1";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 1024> buffer{};
