@@ -10,7 +10,9 @@
 #include "app/ProcedurePreload.h"
 #include "app/ProcedureSplash.h"
 #include "app/StateDump.h"
+#include "data/settings/Constant.h"
 #include "data/user/UserData.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,12 +21,16 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
 #include "game/QuarnContext.h"
 #include "game/characters/InputJoystick.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/storage/StorageSettings.h"
 #include "map/layout/WorldDataManager.h"
+#include "ui/BackKey.h"
 #include "ui/BootErrorScreen.h"
 #include "ui/Loading.h"
 
@@ -39,6 +45,7 @@ namespace Game {
 namespace {
 // Without --frames or --seconds a headless run stops this long after the world is running.
 constexpr double DEFAULT_RUN_AFTER_WORLD = 1.0;
+constexpr const char* ICON_ASSET = "Assets/Game/UI/Sprites/AppIcon.png";
 } // namespace
 
 QuarnApp::QuarnApp(GameOptions options) : m_Options(std::move(options)) {}
@@ -130,6 +137,14 @@ bool QuarnApp::SetUp() {
     return true;
 }
 
+nlohmann::ordered_json QuarnApp::Summary() const {
+    nlohmann::ordered_json extra = BotSummary();
+    if (m_SteadyStart) {
+        extra["frame"] = {{"steadyFrames", m_SteadyFrames}, {"steadyAllocations", m_SteadyAllocations}};
+    }
+    return extra;
+}
+
 nlohmann::ordered_json QuarnApp::BotSummary() const {
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
     if (!m_Bot) {
@@ -160,6 +175,11 @@ void QuarnApp::StartFramework() {
     // Headless runs and screenshots open no sound device: nobody hears the clips.
     settings.decodeSounds = !m_Options.headless && m_Options.screenshotFile.empty();
     Framework::GameEntry::Create<GameEntry>(settings);
+    if (!m_Options.language.empty() && Framework::GameEntry::Setting) {
+        // Chosen on the command line: kept as if picked in the settings panel.
+        Framework::GameEntry::Setting->SetString(Constant::Setting::Language, m_Options.language);
+        Framework::GameEntry::Setting->Save();
+    }
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     procedures->AddProcedure<ProcedureLaunch>("ProcedureLaunch");
     procedures->AddProcedure<ProcedureSplash>("ProcedureSplash");
@@ -213,7 +233,22 @@ bool QuarnApp::IsWorldRunning() const {
     return !mask || !mask->IsActiveSelf();
 }
 
+void QuarnApp::CountSteadyAllocations() {
+    if (!m_WorldStartTime) {
+        return;
+    }
+    const uint64_t now = Engine::AllocationCounter::GetThisThread();
+    if (m_SteadyStart) {
+        m_SteadyAllocations = now - *m_SteadyStart;
+        ++m_SteadyFrames;
+    } else if (m_Time - *m_WorldStartTime >= STEADY_AFTER) {
+        m_SteadyStart = now;
+    }
+}
+
 bool QuarnApp::OnFrame(float delta) {
+    // First: what lies between two calls is one whole frame.
+    CountSteadyAllocations();
     if (m_BootError.empty()) {
         if (auto error = FindBootError()) {
             m_BootError = *error;
@@ -260,6 +295,22 @@ bool QuarnApp::OnFrame(float delta) {
     return true;
 }
 
+void QuarnApp::SetWindowIcon(Engine::Application& application) {
+    if (m_Options.headless || !m_Options.screenshotFile.empty() || !Framework::GameEntry::Resource) {
+        return;
+    }
+    std::string error;
+    const Framework::AssetBytes bytes = Framework::GameEntry::Resource->ReadAssetBytes(ICON_ASSET, &error);
+    std::shared_ptr<Engine::Texture> icon =
+        bytes ? Engine::Texture::LoadFromMemory(bytes->data(), bytes->size(), "AppIcon") : nullptr;
+    if (!icon) {
+        Engine::Log::Warning("The window has no icon: '{}' {}", ICON_ASSET,
+                             error.empty() ? "is no image" : error);
+        return;
+    }
+    application.SetWindowIcon(icon->Pixels(), icon->GetWidth(), icon->GetHeight());
+}
+
 int QuarnApp::Run() {
     if (!SetUp()) {
         return 1;
@@ -269,6 +320,10 @@ int QuarnApp::Run() {
     app.width = m_Options.width;
     app.height = m_Options.height;
     app.screenshotPath = m_Options.screenshotFile;
+    const bool window = !m_Options.headless && m_Options.screenshotFile.empty();
+    // A window of the default size shrinks to fit the display; a size asked for is kept.
+    app.fitDisplay = window && !m_Options.sizeGiven;
+    app.fullscreen = window && m_Options.fullscreen;
     app.fixedStep = static_cast<float>(m_Options.dt);
     if (m_Options.frames) {
         app.frames = static_cast<int>(std::min<int64_t>(*m_Options.frames, std::numeric_limits<int>::max()));
@@ -284,15 +339,23 @@ int QuarnApp::Run() {
         }
 #ifndef __EMSCRIPTEN__
         // In the browser the page sizes the canvas (full screen, at the device's pixel ratio)
-        // and the screen follows it.
-        Engine::Screen::SetResolution(m_Options.width, m_Options.height, false);
+        // and the screen follows it; so does a window fitted to the display.
+        if (!app.fitDisplay && !app.fullscreen) {
+            Engine::Screen::SetResolution(m_Options.width, m_Options.height, false);
+        }
 #endif
         Engine::Graphics::PrepareBuiltInShaders();
         StartFramework();
+        SetWindowIcon(*application);
+        application->SetBackHook([] {
+            if (Framework::GameEntry::UI) {
+                BackKey::Press(*Framework::GameEntry::UI);
+            }
+        });
         application->SetFrameHook([this](float delta) { return OnFrame(delta); });
         code = application->Run();
         if (!m_Options.dumpStateFile.empty() &&
-            !StateDump::Write(m_Options.dumpStateFile, m_BootError, BotSummary())) {
+            !StateDump::Write(m_Options.dumpStateFile, m_BootError, Summary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
             code = code == 0 ? 1 : code;
         }

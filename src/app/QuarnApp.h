@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class Application;
+}
+
 namespace Game {
 
 // The quarn program: sets up logging, the data folder, the window (or the headless stand-in)
@@ -35,6 +39,8 @@ public:
 
 private:
     bool SetUp();
+    // The game's icon on the window (a window of its own only).
+    void SetWindowIcon(Engine::Application& application);
     void StartFramework();
     // Called before every frame; false ends the run.
     bool OnFrame(float delta);
@@ -44,6 +50,8 @@ private:
     bool IsWorldRunning() const;
     // What the bot has done, for the state dump.
     nlohmann::ordered_json BotSummary() const;
+    // The bot's summary and the steady frames' allocations, for the state dump.
+    nlohmann::ordered_json Summary() const;
 
     GameOptions m_Options;
     Engine::InputScript m_Script;
@@ -51,6 +59,14 @@ private:
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     double m_Time = 0;
     std::optional<double> m_WorldStartTime;
+    // Allocations of the game's thread from STEADY_AFTER seconds of the running world on, and
+    // the whole frames they were counted over.
+    std::optional<uint64_t> m_SteadyStart;
+    uint64_t m_SteadyAllocations = 0;
+    int64_t m_SteadyFrames = 0;
+    // Seconds a world runs before its frames must stop allocating (pools and caches filled).
+    static constexpr double STEADY_AFTER = 2.0;
+    void CountSteadyAllocations();
     std::string m_BootError;
 };
 

@@ -356,7 +356,12 @@ bool StateDump::Write(const std::string& path, const std::string& bootError, con
     }
     Json out = Collect(bootError);
     for (const auto& item : extra.items()) {
-        out[item.key()] = item.value();
+        Json& into = out[item.key()];
+        if (into.is_object() && item.value().is_object()) {
+            into.update(item.value());
+        } else {
+            into = item.value();
+        }
     }
     file << out.dump(2) << "\n";
     return static_cast<bool>(file);

@@ -55,7 +55,7 @@ TEST_F(UserDataTest, NewPlayerAndTheFileFormat) {
     user.AddItem(10, 5);
     user.AddItem(10, 5);
     user.AddItem(101, 1);
-    user.Update(0);
+    user.Flush();
     EXPECT_EQ(Plain("user.data"), R"({"Level":3,"Exp":250,"Gold":40,"Sand":0,"UpgradeLevel":{"1":2},)"
                                   R"("Treasures":[10],"World":1,"UnLockWorld":1,"PlaySeconds":0,"SandDug":0,)"
                                   R"("GoldEarned":40,"ChestsFound":0,"WorkersHired":0,"WorldsBoughtOut":[],)"
@@ -154,7 +154,7 @@ TEST_F(UserDataTest, WorldDataRecordsAndCache) {
     EXPECT_EQ(&user.GetWorldData(3), &world);
     EXPECT_TRUE(log.Contains("world3读取的文件不存在,使用默认值"));
     world.SetBuildCost(4, 10);
-    world.Update(0);
+    world.Flush();
     EXPECT_EQ(world.buildList.Encode(), R"([{"Index":4,"Cost":10}])");
     world.SetBuildCost(4, 25);
     EXPECT_TRUE(world.IsDirty()) << "a record changed in place marks the world dirty";
@@ -168,7 +168,7 @@ TEST_F(UserDataTest, WorldDataRecordsAndCache) {
     world.SetHoleFirstDropped(120034);
     EXPECT_TRUE(world.GetTreasureOpened(7));
     EXPECT_FALSE(world.GetHoleFirstDropped(1));
-    world.Update(0);
+    world.Flush();
     EXPECT_EQ(Plain("world3.data"),
               R"({"buildList":[{"Index":4,"Cost":25}],"platformList":[{"Index":5,"Cost":100}],)"
               R"("sandBuild":[{"Index":3,"Value":12}],"openTreasure":[7],)"

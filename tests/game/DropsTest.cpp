@@ -90,9 +90,10 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     EXPECT_EQ(user.Gold.Value(), gold + 10);
     EXPECT_EQ(player->GetHudText()->GetShowString(), "+5") << "the gold gain shows on the digger";
 
-    // The frame-loop host writes the save the next frame.
+    // The frame-loop host hands the save to the writer the next frame.
     EXPECT_TRUE(user.IsDirty());
     user.Update(DT);
+    user.FlushAll();
     Game::UserData onDisk;
     onDisk.Init();
     EXPECT_EQ(onDisk.Sand.Value(), sand + 7);

@@ -549,7 +549,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
     EXPECT_GE(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
     EXPECT_FALSE(Game::UserData::Instance().GetWorldData(2).GetHoleFirstDropped(key));
-    Play(1); // the running game writes the world file
+    Game::UserData::Instance().FlushAll(); // the game quits: its saves are written
 
     // A new run reads the world file again: the hole grows back without its light.
     Game::QuarnContext::DestroyInstance();

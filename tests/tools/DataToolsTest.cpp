@@ -52,7 +52,7 @@ TEST_F(DataToolsTest, SaveToolWritesWhatTheGameReadsAndShowsWhatTheGameWrote) {
     EXPECT_EQ(user.World.Value(), 2);
     EXPECT_EQ(user.EncryptKey(), key);
     user.AddItem(1, 1);
-    user.Update(0);
+    user.Flush();
     EXPECT_EQ(Tool("quarn-save show " + folder.File("user.data"), &code),
               std::string(user.BuildJson()) + "\n");
     EXPECT_EQ(code, 0);
@@ -104,7 +104,8 @@ TEST_F(DataToolsTest, TableToolMakesBinaryTablesTheGameReads) {
 
 // A platform far beyond what the grid can index is refused by the checker, record named.
 TEST_F(DataToolsTest, LayoutCheckRefusesCoordinatesBeyondTheWorld) {
-    folder.Write("World1.asset", R"({"PlayerPos": [0,0,0], "Platforms": [{"Pos": [0,0,0], "ConfigId": 1, "RoadType": 1},
+    folder.Write("World1.asset",
+                 R"({"PlayerPos": [0,0,0], "Platforms": [{"Pos": [0,0,0], "ConfigId": 1, "RoadType": 1},
         {"Pos": [1e9,0,0], "ConfigId": 1, "RoadType": 1}], "BoundMin": [0,0,0], "BoundMax": [1,0,1]})");
     int code = 0;
     const std::string out = Tool("quarn-layout check " + folder.File("World1.asset"), &code);

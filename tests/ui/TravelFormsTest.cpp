@@ -12,6 +12,7 @@
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "ui/AlertForm.h"
+#include "ui/BackKey.h"
 #include "ui/GameEventForms.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
@@ -164,3 +165,25 @@ TEST_F(TravelFormsTest, TheGamesEventsOpenTheFormsTheyAskFor) {
 }
 
 } // namespace
+
+TEST_F(TravelFormsTest, EscapeAnswersTheFormOnTopAsItsCloseButtonAndOtherwiseOpensTheSettings) {
+    WriteForm("SettingsForm", ReadShipped("UI/UIForms/SettingsForm.prefab"));
+    std::vector<std::string> ran;
+    AlertForm::AlertInfo info;
+    info.Content = "?";
+    info.YesAction = [&ran] { ran.push_back("yes"); };
+    info.CloseAction = [&ran] { ran.push_back("close"); };
+    ASSERT_NE(OpenAlert(info), nullptr);
+    Game::BackKey::Press(*ui);
+    StepUntilLoaded(30);
+    EXPECT_EQ(ran, std::vector<std::string>{"close"});
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::AlertForm));
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::Settings)) << "one press, one answer";
+
+    Game::BackKey::Press(*ui);
+    StepUntilLoaded();
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::Settings));
+    Game::BackKey::Press(*ui);
+    StepUntilLoaded(30);
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::Settings));
+}

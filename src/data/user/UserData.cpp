@@ -27,7 +27,19 @@ void UserData::ResetInstance() {
     Slot().reset();
 }
 
-UserData::UserData() : Kernel::LocalStorage("user") {}
+UserData::UserData() : Kernel::LocalStorage("user"), m_Writer(std::make_unique<Kernel::SaveWriter>()) {}
+
+UserData::~UserData() {
+    worldDatas.clear();
+    m_Writer->Detach(this);
+    m_Writer.reset();
+}
+
+void UserData::OnInit() {
+    ReCalcLevel();
+    // After the file was read: the writer keeps the path it was read from.
+    m_Writer->Attach(this);
+}
 
 Kernel::LocalStorage::Registration UserData::SaveVariables() {
     return {{"Level", &Level},
@@ -129,6 +141,7 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
     auto& slot = worldDatas[worldId];
     if (!slot) {
         slot = std::make_unique<WorldData>(worldId);
+        m_Writer->Attach(slot.get());
     }
     return *slot;
 }
@@ -146,10 +159,7 @@ bool UserData::IsAnyWriteFailing() const {
 }
 
 void UserData::FlushAll() {
-    Flush();
-    for (auto& [id, world] : worldDatas) {
-        world->Flush();
-    }
+    m_Writer->FlushAll();
 }
 
 } // namespace Game

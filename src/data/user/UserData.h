@@ -5,6 +5,7 @@
 #include "kernel/save/SaveList.h"
 #include "kernel/save/SaveVariableInt.h"
 #include "kernel/storage/LocalStorage.h"
+#include "kernel/storage/SaveWriter.h"
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,8 @@
 namespace Game {
 
 // The player's saved progress: level, experience, gold, sand, upgrade levels, treasures and
-// the current world (file "user"), and the cache of per-world data.
+// the current world (file "user"), and the cache of per-world data. Its writer writes the user's
+// and every cached world's file off the game's thread.
 class UserData final : public Kernel::LocalStorage {
 public:
     // The one user data, created with the defaults on first use; the boot runs Init() on it.
@@ -49,8 +51,14 @@ public:
     WorldData& EnterWorld(int32_t worldId) { return GetWorldData(worldId); }
     // True while the user's save or any world's save fails to be written.
     bool IsAnyWriteFailing() const;
-    // Writes the user data and every cached world data that has changes (background, quit).
+    // Writes the user data and every cached world data that has changes (background, quit),
+    // and waits until they are on the disk.
     void FlushAll();
+    // Once a frame: hands the changed saves to the writer, at most once a second, and takes
+    // back the results of its writes. (World data's own Update does nothing: this paces them.)
+    void Update(float delta) { m_Writer->Update(delta); }
+    // The writer of this user's files.
+    Kernel::SaveWriter& Writer() { return *m_Writer; }
 
     Kernel::SaveVariableInt Level{1};                      // player level, recomputed from Exp
     Kernel::SaveVariableInt Exp{0};                        // total experience
@@ -71,12 +79,15 @@ public:
     Kernel::SaveList<int32_t> HintsDone;       // first-time hints whose action was done
 
     UserData();
+    // Writes what was handed over already; unsaved changes are lost.
+    ~UserData() override;
 
 protected:
     Registration SaveVariables() override;
-    void OnInit() override { ReCalcLevel(); }
+    void OnInit() override;
 
 private:
+    std::unique_ptr<Kernel::SaveWriter> m_Writer;
     std::map<int32_t, std::unique_ptr<WorldData>> worldDatas;
 };
 

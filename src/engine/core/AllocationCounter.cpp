@@ -8,11 +8,14 @@ namespace {
 
 // Plain integers read by any thread (audio callbacks allocate too); relaxed is enough for a count.
 std::atomic<uint64_t> g_Total{0};
+// This thread's own: a frame counts only what the game's thread allocates, not the save writer's.
+thread_local uint64_t t_Count = 0;
 uint64_t g_FrameStart = 0;
 uint64_t g_LastFrame = 0;
 
 void* Allocate(std::size_t size) {
     g_Total.fetch_add(1, std::memory_order_relaxed);
+    ++t_Count;
     if (size == 0) {
         size = 1;
     }
@@ -30,6 +33,7 @@ void* Allocate(std::size_t size) {
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     g_Total.fetch_add(1, std::memory_order_relaxed);
+    ++t_Count;
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded)) {
@@ -97,16 +101,20 @@ uint64_t AllocationCounter::GetTotal() {
     return g_Total.load(std::memory_order_relaxed);
 }
 
+uint64_t AllocationCounter::GetThisThread() {
+    return t_Count;
+}
+
 uint64_t AllocationCounter::GetLastFrame() {
     return g_LastFrame;
 }
 
 void AllocationCounter::BeginFrame() {
-    g_FrameStart = GetTotal();
+    g_FrameStart = t_Count;
 }
 
 void AllocationCounter::EndFrame() {
-    g_LastFrame = GetTotal() - g_FrameStart;
+    g_LastFrame = t_Count - g_FrameStart;
 }
 
 } // namespace Engine

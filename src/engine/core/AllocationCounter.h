@@ -10,7 +10,9 @@ class AllocationCounter {
 public:
     // Allocations since the program started.
     static uint64_t GetTotal();
-    // Allocations made by the last whole frame the runtime ran.
+    // Allocations made on the calling thread since it started.
+    static uint64_t GetThisThread();
+    // Allocations the game's thread made in the last whole frame the runtime ran.
     static uint64_t GetLastFrame();
 
 private:

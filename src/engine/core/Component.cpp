@@ -10,6 +10,10 @@ Component::Component(const Component& other) : Object(other), m_Enabled(other.m_
 
 Component::~Component() {
     HierarchyStamp::Bump();
+    // A component torn down while live may still be on the UI's lists.
+    if (m_Live) {
+        HierarchyStamp::BumpUi();
+    }
     // Normally the component left the frame loop through RefreshLiveState already; this covers
     // objects torn down without callbacks.
     if (m_LoopSlot >= 0) {
@@ -53,14 +57,21 @@ void Component::RefreshLiveState() {
             return;
         }
         m_Live = true;
-        HierarchyStamp::Bump();
+        BumpStamps();
         Runtime::OnComponentLive(this);
         OnEnable();
     } else {
         m_Live = false;
-        HierarchyStamp::Bump();
+        BumpStamps();
         Runtime::OnComponentDead(this);
         OnDisable();
+    }
+}
+
+void Component::BumpStamps() const {
+    HierarchyStamp::Bump();
+    if (const Transform* t = GetTransform(); t && t->IsRect()) {
+        HierarchyStamp::BumpUi();
     }
 }
 

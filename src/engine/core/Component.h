@@ -61,6 +61,10 @@ public:
     // they stay out of the frame loop's lists.
     virtual bool WantsFrameCalls() const { return true; }
 
+protected:
+    // Tells the systems that keep lists of the hierarchy that it changed here.
+    void BumpStamps() const;
+
 private:
     friend class GameObject;
     friend class Runtime;

@@ -70,7 +70,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    HierarchyStamp::Bump();
+    BumpStamps();
     GameObject* self = GetGameObject();
     if (m_Parent) {
         Transform* parent = m_Parent;
@@ -132,7 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) {
         return;
     }
-    HierarchyStamp::Bump();
+    BumpStamps();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("Can't parent '{}' under its own descendant '{}'", GetGameObject()->GetName(),
                    parent->GetGameObject()->GetName());

@@ -20,6 +20,8 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
     bool WantsFrameCalls() const override { return false; }
+    // True for a UI element's rectangle (RectTransform).
+    virtual bool IsRect() const { return false; }
 
     // --- hierarchy
     Transform* GetParent() const { return m_Parent; }

@@ -99,6 +99,8 @@ bool Application::Start() {
     settings.width = m_Options.width;
     settings.height = m_Options.height;
     settings.hidden = IsOffscreen();
+    settings.fitDisplay = m_Options.fitDisplay;
+    settings.fullscreen = m_Options.fullscreen;
 #ifdef __EMSCRIPTEN__
     settings.vsync = false; // the animation frame paces the browser's loop already
 #else
@@ -111,6 +113,12 @@ bool Application::Start() {
     m_Pump = std::make_unique<SdlEventPump>();
     if (!IsOffscreen()) {
         m_Pump->onPause = [this](bool paused) { OnPause(paused); };
+        m_Pump->onBack = [this] {
+            if (m_BackHook) {
+                m_BackHook();
+            }
+        };
+        m_Pump->onToggleFullscreen = [this] { m_Window->ToggleFullscreen(); };
     }
     SyncScreenSize();
     m_Renderer = std::make_unique<Renderer>(std::make_unique<GlBackend>());
@@ -120,6 +128,12 @@ bool Application::Start() {
     }
     m_Audio = std::make_unique<AudioSystem>(std::move(device));
     return true;
+}
+
+void Application::SetWindowIcon(const std::vector<uint8_t>& rgba, int width, int height) {
+    if (m_Window && !IsOffscreen() && rgba.size() >= static_cast<size_t>(width) * height * 4) {
+        m_Window->SetIcon(rgba.data(), width, height);
+    }
 }
 
 void Application::SyncScreenSize() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +24,8 @@ struct AppOptions {
     std::string screenshotPath;     // render off screen with fixed steps and write the last frame here
     float fixedStep = 1.0f / 60.0f; // the frame's length; the game itself steps 1/60 s
     std::string title = "Quarn";
+    bool fitDisplay = false; // the window shrinks to fit the display, keeping its aspect
+    bool fullscreen = false;
 };
 
 // The host of the frame loop: opens the window (or the off-screen or headless stand-in),
@@ -48,6 +51,10 @@ public:
     // Called before every step of the game with the step's length; returning false ends the
     // run. With a hook set and no frame limit, fixed-step runs go on until the hook says stop.
     void SetFrameHook(std::function<bool(float delta)> hook) { m_FrameHook = std::move(hook); }
+    // Called when the player presses Escape (or the back button).
+    void SetBackHook(std::function<void()> hook) { m_BackHook = std::move(hook); }
+    // The window's icon from 8-bit RGBA pixels, row 0 at the top; nothing without a window.
+    void SetWindowIcon(const std::vector<uint8_t>& rgba, int width, int height);
 
     Renderer& GetRenderer() { return *m_Renderer; }
     AudioSystem& GetAudio() { return *m_Audio; }
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<AudioSystem> m_Audio;
     std::function<bool(float delta)> m_FrameHook;
+    std::function<void()> m_BackHook;
     bool m_QuitRequested = false;
     bool m_Paused = false;
     int m_LastWidth = 0, m_LastHeight = 0;

@@ -101,7 +101,14 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
         }
         break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat) {
+        if (e.key.repeat) {
+            break;
+        }
+        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && onBack) {
+            onBack();
+        } else if (e.key.keysym.sym == SDLK_F11 && onToggleFullscreen) {
+            onToggleFullscreen();
+        } else {
             OnKey(e.key.keysym.sym, true);
         }
         break;

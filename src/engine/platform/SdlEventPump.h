@@ -15,6 +15,10 @@ class SdlEventPump {
 public:
     // Called with true when the app goes to the background, false when it comes back.
     std::function<void(bool)> onPause;
+    // Escape (or the phone's back button) was pressed.
+    std::function<void()> onBack;
+    // F11 was pressed.
+    std::function<void()> onToggleFullscreen;
 
     // The window's size in window units and in drawable pixels, for coordinate conversion.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);

@@ -3,8 +3,17 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace Engine {
+
+glm::ivec2 FitWindowSize(glm::ivec2 wanted, glm::ivec2 usable) {
+    if (wanted.x <= 0 || wanted.y <= 0 || usable.x <= 0 || usable.y <= 0) {
+        return wanted;
+    }
+    const double scale = std::min({1.0, 0.9 * usable.y / wanted.y, static_cast<double>(usable.x) / wanted.x});
+    return {std::max(1, static_cast<int>(wanted.x * scale)), std::max(1, static_cast<int>(wanted.y * scale))};
+}
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 #ifdef __EMSCRIPTEN__
@@ -22,9 +31,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    flags |= settings.fullscreen && !settings.hidden ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    glm::ivec2 size(settings.width, settings.height);
+    SDL_Rect usable{};
+    if (settings.fitDisplay && !settings.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = FitWindowSize(size, {usable.w, usable.h});
+    }
     std::unique_ptr<Window> window(new Window());
     window->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+                                        SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window->m_Window) {
         Log::Error("Can't open a window: {}", SDL_GetError());
         return nullptr;
@@ -48,6 +63,24 @@ Window::~Window() {
     if (m_Window) {
         SDL_DestroyWindow(m_Window);
     }
+}
+
+void Window::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("Can't switch full screen: {}", SDL_GetError());
+    }
+}
+
+void Window::SetIcon(const uint8_t* rgba, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("Can't make the window's icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Present() {

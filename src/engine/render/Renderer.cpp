@@ -70,6 +70,7 @@ void Renderer::QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPt
         ++m_QueuedBlockCount;
         c.alone = overrides.hasOthers;
     }
+    SetSortKey(c);
     c.firstInstance = static_cast<uint32_t>(m_Instances.size());
     for (int i = 0; i < count; ++i) {
         InstanceData& d = m_Instances.emplace_back();
@@ -131,6 +132,7 @@ void Renderer::CollectSceneRenderers() {
             c.receiveShadows = renderer->receiveShadows;
             c.alone = overrides.hasOthers;
             c.order = renderer->GetSerial();
+            SetSortKey(c);
             InstanceData& d = m_Instances.emplace_back();
             d.matrix = matrix;
             overrides.Apply(*material, d);
@@ -183,6 +185,57 @@ bool Renderer::Before(uint32_t a, uint32_t b) const {
     const uint64_t oa = m_Candidates[a].order;
     const uint64_t ob = m_Candidates[b].order;
     return oa != ob ? oa < ob : a < b;
+}
+
+void Renderer::SetSortKey(Candidate& c) {
+    // The queue fits 16 bits with room on both sides; serials count objects made in a run.
+    const auto queue = static_cast<uint64_t>(c.material->GetRenderQueue() + 32768) & 0xFFFF;
+    c.keyHigh = queue << 48 | (c.material->GetSerial() & 0xFFFFFFFFFFFF);
+    c.keyLow = (c.mesh->GetSerial() & 0xFFFFFFFFFFF) << 20 |
+               (static_cast<uint64_t>(c.subMesh) & 0xFFFF) << 3 | static_cast<uint64_t>(c.alone) << 2 |
+               static_cast<uint64_t>(c.castShadows) << 1 | static_cast<uint64_t>(c.receiveShadows);
+}
+
+bool Renderer::OpaqueBefore(uint32_t a, uint32_t b) const {
+    const Candidate& ca = m_Candidates[a];
+    const Candidate& cb = m_Candidates[b];
+    if (ca.keyHigh != cb.keyHigh) {
+        return ca.keyHigh < cb.keyHigh;
+    }
+    if (ca.keyLow != cb.keyLow) {
+        return ca.keyLow < cb.keyLow;
+    }
+    return Before(a, b);
+}
+
+void Renderer::SortOpaque(const Camera& camera, OpaqueOrder& cache) {
+    m_Eligible.assign(m_Candidates.size(), 0);
+    size_t count = 0;
+    for (size_t i = 0; i < m_Candidates.size(); ++i) {
+        const Candidate& c = m_Candidates[i];
+        if (LayerMask::Contains(camera.cullingMask, c.layer) && !c.material->IsTransparent()) {
+            m_Eligible[i] = 1;
+            ++count;
+        }
+    }
+    // Last frame's order still holds when it names as many candidates, all of them drawable by
+    // this camera, in strictly rising order (so each once).
+    bool valid = cache.order.size() == count;
+    for (size_t k = 0; valid && k < cache.order.size(); ++k) {
+        const uint32_t i = cache.order[k];
+        valid = i < m_Candidates.size() && m_Eligible[i] && (k == 0 || OpaqueBefore(cache.order[k - 1], i));
+    }
+    if (valid) {
+        return;
+    }
+    cache.order.clear();
+    for (size_t i = 0; i < m_Candidates.size(); ++i) {
+        if (m_Eligible[i]) {
+            cache.order.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    std::sort(cache.order.begin(), cache.order.end(),
+              [this](uint32_t a, uint32_t b) { return OpaqueBefore(a, b); });
 }
 
 bool Renderer::CanShare(const Candidate& a, const Candidate& b) const {
@@ -239,43 +292,36 @@ bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
 }
 
-void Renderer::BuildViewItems(const Camera& camera, bool castsShadows) {
+void Renderer::BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrder& opaque) {
     m_ViewItems.clear();
     m_ViewOffsets.clear();
     m_ViewInstances.clear();
     m_Opaque.clear();
+    m_ShadowOnly.clear();
     m_Transparent.clear();
     const Vector3 eye = camera.GetTransform()->GetPosition();
     const Frustum frustum(camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
-        if (!LayerMask::Contains(camera.cullingMask, c.layer)) {
-            continue;
-        }
-        const bool seen = MaySee(frustum, c);
-        if (c.material->IsTransparent()) {
-            if (seen) {
-                m_Transparent.push_back(
-                    Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
-            }
-        } else if (seen || (c.castShadows && castsShadows)) {
-            m_Opaque.push_back(Visible{static_cast<uint32_t>(i), 0, !seen});
+        if (LayerMask::Contains(camera.cullingMask, c.layer) && c.material->IsTransparent() &&
+            MaySee(frustum, c)) {
+            m_Transparent.push_back(
+                Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
         }
     }
     // Opaque: grouped by render queue, then material, mesh and settings, so that what can
-    // share a draw lies side by side and state changes are few.
-    std::sort(m_Opaque.begin(), m_Opaque.end(), [this](const Visible& va, const Visible& vb) {
-        const Candidate& a = m_Candidates[va.candidate];
-        const Candidate& b = m_Candidates[vb.candidate];
-        // What is out of sight goes last, so the order of what is drawn stays as it would be.
-        const auto key = [](const Candidate& c, bool shadowOnly) {
-            return std::make_tuple(shadowOnly, c.material->GetRenderQueue(), c.material->GetSerial(),
-                                   c.mesh->GetSerial(), c.subMesh, c.alone, c.castShadows, c.receiveShadows);
-        };
-        const auto ka = key(a, va.shadowOnly);
-        const auto kb = key(b, vb.shadowOnly);
-        return ka != kb ? ka < kb : Before(va.candidate, vb.candidate);
-    });
+    // share a draw lies side by side and state changes are few. What is out of sight goes
+    // last, so the order of what is drawn stays as it would be.
+    SortOpaque(camera, opaque);
+    for (const uint32_t i : opaque.order) {
+        const Candidate& c = m_Candidates[i];
+        if (MaySee(frustum, c)) {
+            m_Opaque.push_back(Visible{i, 0, false});
+        } else if (c.castShadows && castsShadows) {
+            m_ShadowOnly.push_back(Visible{i, 0, true});
+        }
+    }
+    m_Opaque.insert(m_Opaque.end(), m_ShadowOnly.begin(), m_ShadowOnly.end());
     // Transparent: back to front within a queue; only neighbours in that order share a draw.
     std::sort(m_Transparent.begin(), m_Transparent.end(), [this](const Visible& va, const Visible& vb) {
         const int qa = m_Candidates[va.candidate].material->GetRenderQueue();
@@ -301,7 +347,9 @@ void Renderer::Render() {
         CollectCameras();
         CollectSceneRenderers();
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());
-        for (const Camera* camera : m_Cameras) {
+        m_OpaqueOrders.resize(m_Cameras.size());
+        for (size_t k = 0; k < m_Cameras.size(); ++k) {
+            const Camera* camera = m_Cameras[k];
             ViewSetup view;
             view.worldToCamera = camera->GetWorldToCameraMatrix();
             view.projection = camera->GetProjectionMatrix();
@@ -312,7 +360,7 @@ void Renderer::Render() {
             view.width = camera->GetPixelWidth();
             view.height = camera->GetPixelHeight();
             view.light = MakeLight(*camera);
-            BuildViewItems(*camera, view.light.enabled && view.light.shadows);
+            BuildViewItems(*camera, view.light.enabled && view.light.shadows, m_OpaqueOrders[k]);
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);

@@ -65,6 +65,13 @@ private:
         bool receiveShadows = true;
         bool alone = false; // its block sets more than per-instance values: never shares a draw
         uint64_t order = 0; // among candidates that sort alike: the renderer's serial
+        // The opaque draw order packed: render queue and material, then mesh, sub-mesh, settings.
+        uint64_t keyHigh = 0, keyLow = 0;
+    };
+    // A camera's opaque candidates sorted as they were last frame: while the scene keeps its
+    // renderers and their materials, checking the order is all a frame pays.
+    struct OpaqueOrder {
+        std::vector<uint32_t> order;
     };
     // A candidate a camera sees, with what its sorting needs.
     struct Visible {
@@ -77,7 +84,7 @@ private:
     void CollectSceneRenderers();
     LightSetup MakeLight(const Camera& camera) const;
     // The camera's draws; with `castsShadows` those out of its sight that cast shadows too.
-    void BuildViewItems(const Camera& camera, bool castsShadows);
+    void BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrder& opaque);
     // Appends the visible candidates as draws, merging neighbours that can share one.
     void EmitDraws(const std::vector<Visible>& visible);
     // Runs of small single draws of one material, from the view's first item to `end`, become
@@ -88,6 +95,12 @@ private:
     bool CanShare(const Candidate& a, const Candidate& b) const;
     // Draw order of two candidates that sort alike.
     bool Before(uint32_t a, uint32_t b) const;
+    // The opaque draw order of two candidates, both in sight or both only casting shadows.
+    bool OpaqueBefore(uint32_t a, uint32_t b) const;
+    // Fills the sort key of a candidate whose mesh, material and settings are set.
+    static void SetSortKey(Candidate& c);
+    // Brings `cache` to the sorted order of this frame's opaque candidates the camera can draw.
+    void SortOpaque(const Camera& camera, OpaqueOrder& cache);
 
     std::unique_ptr<RenderBackend> m_Backend;
     bool m_DrawingEnabled = true;
@@ -104,6 +117,9 @@ private:
     std::vector<MaterialProperties> m_QueuedBlocks;
     size_t m_QueuedBlockCount = 0;
     std::vector<Camera*> m_Cameras;
+    std::vector<OpaqueOrder> m_OpaqueOrders; // per camera, in drawing order
+    std::vector<uint8_t> m_Eligible;         // per candidate, while an order is checked
+    std::vector<Visible> m_ShadowOnly;
     std::vector<Visible> m_Opaque;
     std::vector<Visible> m_Transparent;
     std::vector<InstanceData> m_ViewInstances;

@@ -94,7 +94,7 @@ float Canvas::GetScaleFactor() const {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 void Canvas::Refresh() {

@@ -7,7 +7,7 @@ namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
     if (!m_RectKnown && GetTransform()) {
-        m_Rect = dynamic_cast<RectTransform*>(GetTransform());
+        m_Rect = RectTransform::Of(GetTransform());
         m_RectKnown = true;
     }
     return m_Rect;

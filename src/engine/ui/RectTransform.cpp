@@ -89,7 +89,7 @@ void RectTransform::SetOffsetMax(const Vector2& v) {
 }
 
 Rect RectTransform::GetParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(GetParent())) {
+    if (const auto* parent = RectTransform::Of(GetParent())) {
         return parent->GetRect();
     }
     return {};
@@ -151,7 +151,7 @@ void RectTransform::ApplyLayoutSelf() {
 void RectTransform::ApplyLayout() {
     ApplyLayoutSelf();
     for (size_t i = 0; i < GetChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = RectTransform::Of(GetChild(i))) {
             child->ApplyLayout();
         }
     }
@@ -160,7 +160,7 @@ void RectTransform::ApplyLayout() {
 void RectTransform::ApplyLayoutFromRoot() {
     std::vector<RectTransform*> chain;
     for (Transform* t = GetParent(); t; t = t->GetParent()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
+        auto* r = RectTransform::Of(t);
         if (!r) {
             break;
         }

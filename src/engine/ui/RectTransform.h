@@ -26,6 +26,14 @@ public:
     RectTransform(const RectTransform& other);
 
     std::unique_ptr<Component> Clone() const override;
+    bool IsRect() const override { return true; }
+    // `t` as a rectangle, or null when it is a plain transform.
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->IsRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     const Vector2& GetAnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(const Vector2& v);

@@ -42,7 +42,7 @@ RectTransform* ScrollRect::GetViewport() const {
     if (RectTransform* v = viewport.Get()) {
         return v;
     }
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 void ScrollRect::OnDisable() {

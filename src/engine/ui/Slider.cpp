@@ -53,7 +53,7 @@ void Slider::OnPointerEvent(PointerEventType type, PointerEventData& data) {
 }
 
 void Slider::SetFromScreen(const Vector2& screenPoint) {
-    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    const auto* rect = RectTransform::Of(GetTransform());
     Vector2 local;
     if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) {
         return;

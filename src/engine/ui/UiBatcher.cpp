@@ -159,13 +159,13 @@ bool UiBatcher::Patch(UiDrawList& list) {
 
 void UiBatcher::Build(UiDrawList& list) {
     const bool reshaped =
-        m_HierarchyStamp != HierarchyStamp::Get() || m_ScreenStamp != Screen::GetChangeStamp() ||
+        m_HierarchyStamp != HierarchyStamp::GetUi() || m_ScreenStamp != Screen::GetChangeStamp() ||
         m_LayoutStamp != RectTransform::GetLayoutStamp() || m_List != &list || m_ListVersion != list.version;
     if (reshaped) {
         // Gathering lays the canvases out, which may move the layout stamp itself.
         UiTraversal::Collect(m_Nodes);
         m_States.resize(m_Nodes.nodes.size());
-        m_HierarchyStamp = HierarchyStamp::Get();
+        m_HierarchyStamp = HierarchyStamp::GetUi();
         m_ScreenStamp = Screen::GetChangeStamp();
         m_LayoutStamp = RectTransform::GetLayoutStamp();
         Rebuild(list);

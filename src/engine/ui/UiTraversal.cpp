@@ -33,7 +33,7 @@ std::pair<int, int> Push(const GameObject* o, Chain& chain) {
         added.first = 1;
     }
     if (const auto* m = o->GetComponent<RectMask2D>(); m && m->IsEnabled()) {
-        if (dynamic_cast<const RectTransform*>(o->GetTransform())) {
+        if (RectTransform::Of(o->GetTransform())) {
             chain.masks.push_back(m);
             added.second = 1;
         }

@@ -18,6 +18,9 @@ public:
     virtual void Decode(const nlohmann::ordered_json& obj) = 0;
     // The JSON text of the content, without white space.
     virtual std::string Encode() const = 0;
+    // Appends the same text to `out`; variables written often do it without a heap allocation
+    // once `out` has grown to their size.
+    virtual void EncodeTo(std::string& out) const { out += Encode(); }
     // The content as one value; lists and dictionaries throw std::logic_error (not supported).
     virtual Payload GetValue() const = 0;
     // The dispatcher on which the variable raises "event_change".

@@ -55,13 +55,23 @@ public:
 
     std::string Encode() const override {
         std::string text;
+        EncodeTo(text);
+        return text;
+    }
+    void EncodeTo(std::string& out) const override {
+        out += '{';
+        bool first = true;
         for (const auto& [key, value] : dictionary) {
-            if (!text.empty()) {
-                text += ',';
+            if (!first) {
+                out += ',';
             }
-            text += '"' + std::to_string(key) + "\":" + std::to_string(value);
+            first = false;
+            out += '"';
+            SaveText::AppendInt(out, key);
+            out += "\":";
+            SaveText::AppendInt(out, value);
         }
-        return "{" + text + "}";
+        out += '}';
     }
     void Decode(const nlohmann::ordered_json& obj) override {
         if (!obj.is_object()) {

@@ -56,13 +56,20 @@ public:
 
     std::string Encode() const override {
         std::string text;
+        EncodeTo(text);
+        return text;
+    }
+    void EncodeTo(std::string& out) const override {
+        out += '[';
+        bool first = true;
         for (const T& element : list) {
-            if (!text.empty()) {
-                text += ',';
+            if (!first) {
+                out += ',';
             }
-            text += EncodeElement(element);
+            first = false;
+            EncodeElement(out, element);
         }
-        return "[" + text + "]";
+        out += ']';
     }
     void Decode(const nlohmann::ordered_json& obj) override {
         if (!obj.is_array()) {
@@ -79,22 +86,24 @@ public:
     IEventDispatcher& ChangeDispatcher() override { return *this; }
 
 private:
-    static std::string EncodeElement(const T& element) {
+    static void EncodeElement(std::string& out, const T& element) {
         if constexpr (SaveRecord<T>) {
             T copy = element;
-            std::string text = "{";
+            out += '{';
+            bool first = true;
             copy.VisitFields([&](const char* name, int& field) {
-                if (text.size() > 1) {
-                    text += ',';
+                if (!first) {
+                    out += ',';
                 }
-                text += '"';
-                text += name;
-                text += "\":";
-                text += std::to_string(field);
+                first = false;
+                out += '"';
+                out += name;
+                out += "\":";
+                SaveText::AppendInt(out, field);
             });
-            return text + "}";
+            out += '}';
         } else {
-            return std::to_string(element);
+            SaveText::AppendInt(out, element);
         }
     }
     static T DecodeElement(const nlohmann::ordered_json& element) {

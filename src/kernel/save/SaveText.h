@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,12 @@ public:
     static int32_t ParseInt32(std::string_view text);
     // ParseInt32 of the value's text form.
     static int32_t ToInt32(const nlohmann::ordered_json& value) { return ParseInt32(TextOf(value)); }
+    // Appends the decimal text of `value` to `out` (as std::to_string writes it).
+    static void AppendInt(std::string& out, int32_t value) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, end);
+    }
 };
 
 } // namespace Kernel

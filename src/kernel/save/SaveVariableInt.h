@@ -17,6 +17,7 @@ public:
     // Takes the decimal text form of the value (a number or a string); anything else throws.
     void Decode(const nlohmann::ordered_json& obj) override { SetValue(SaveText::ToInt32(obj)); }
     std::string ToString() const override { return std::to_string(mValue); }
+    void EncodeTo(std::string& out) const override { SaveText::AppendInt(out, mValue); }
 };
 
 } // namespace Kernel

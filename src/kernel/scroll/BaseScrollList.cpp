@@ -50,7 +50,7 @@ void BaseScrollList::Awake() {
         c->SetLocalPosition({0, 0, 0});
     }
     if (Engine::GameObject* row = itemTemplate.Get()) {
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(row->GetTransform())) {
+        if (auto* rect = Engine::RectTransform::Of(row->GetTransform())) {
             itemDefaultfSize = rect->GetSize();
         }
         row->SetActive(false);

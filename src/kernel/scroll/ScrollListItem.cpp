@@ -3,7 +3,7 @@
 namespace Kernel {
 
 Engine::RectTransform* ScrollListItem::GetRectTransform() const {
-    return dynamic_cast<Engine::RectTransform*>(GetTransform());
+    return Engine::RectTransform::Of(GetTransform());
 }
 
 float ScrollListItem::GetWidth() const {

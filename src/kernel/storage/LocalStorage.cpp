@@ -1,8 +1,9 @@
 #include "kernel/storage/LocalStorage.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/PersistentStorage.h"
 #include "kernel/storage/EncryptionUtils.h"
+#include "kernel/storage/SaveFileSystem.h"
+#include "kernel/storage/SaveWriter.h"
 #include "kernel/storage/StorageSettings.h"
 
 #include <algorithm>
@@ -25,22 +26,6 @@ namespace Kernel {
 namespace {
 
 constexpr size_t KEY_LENGTH = 32;
-
-// Writes all of `text` to `fd`.
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -71,6 +56,12 @@ void LocalStorage::LocalStorageDataProxy::OnValueChange(Event* e) {
 }
 
 LocalStorage::LocalStorage(std::string fileName) : fileName(std::move(fileName)) {}
+
+LocalStorage::~LocalStorage() {
+    if (m_Writer) {
+        m_Writer->Detach(this);
+    }
+}
 
 std::string LocalStorage::FilePath() const {
     return fmt::format("{0}/{1}.data", StorageSettings::DataFolder(), fileName);
@@ -200,20 +191,59 @@ std::vector<std::string> LocalStorage::BadCopies() const {
 }
 
 std::string LocalStorage::BuildJson() const {
-    std::string json = "{";
+    std::string json;
+    BuildJsonTo(json);
+    return json;
+}
+
+void LocalStorage::BuildJsonTo(std::string& out) const {
+    out.clear();
+    out += '{';
     bool first = true;
     for (const auto& [name, variable] : dataProxy.Data()) {
         if (!first) {
-            json += ',';
+            out += ',';
         }
         first = false;
-        json += '"' + name + "\":" + variable->Encode();
+        out += '"';
+        out += name;
+        out += "\":";
+        variable->EncodeTo(out);
     }
-    return json + "}";
+    out += '}';
+}
+
+void LocalStorage::TakeSnapshot(std::string& out) {
+    BuildJsonTo(out);
+    dataProxy.Dirty = false;
+}
+
+void LocalStorage::OnWritten(bool ok, const std::string& error, bool newer) {
+    if (ok) {
+        m_WriteFailing = false;
+        ++m_WriteCount;
+        return;
+    }
+    // Say so once, not at every retry; without a newer snapshot on its way, write again.
+    if (!m_WriteFailing) {
+        Engine::Log::Warning(fmt::format("Cannot write {}: {}", FilePath(), error));
+    }
+    m_WriteFailing = true;
+    if (!newer) {
+        dataProxy.Dirty = true;
+    }
+}
+
+void LocalStorage::Flush() {
+    if (m_Writer) {
+        m_Writer->FlushAll();
+    } else {
+        Update(0.0f);
+    }
 }
 
 void LocalStorage::Update(float) {
-    if (!dataProxy.Dirty) {
+    if (!dataProxy.Dirty || m_Writer) {
         return;
     }
     std::string error;
@@ -221,7 +251,7 @@ void LocalStorage::Update(float) {
     try {
         const std::string text =
             encryptKey.substr(0, KEY_LENGTH) + EncryptionUtils::Encrypt(BuildJson(), encryptKey);
-        ok = WriteFile(text, &error);
+        ok = SaveFileSystem::Disk().Replace(FilePath(), text, &error);
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -236,40 +266,6 @@ void LocalStorage::Update(float) {
     m_WriteFailing = false;
     ++m_WriteCount;
     dataProxy.Dirty = false;
-}
-
-// A new save goes to a temporary file in the same folder which is flushed to the disk and
-// then renamed over the old one, so a crash mid-write leaves either the old or the new save.
-bool LocalStorage::WriteFile(const std::string& text, std::string* error) const {
-    const std::string path = FilePath();
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        *error = std::strerror(savedErrno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        *error = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    Engine::PersistentStorage::Flush();
-    return true;
 }
 
 } // namespace Kernel

@@ -11,8 +11,12 @@ namespace Kernel {
 
 // Base of every saved data set. A subclass lists its save variables; Init fills them from one
 // encrypted file and listens to their changes, and Update rewrites the whole file once after
-// any number of changes. File: <data folder>/<fileName>.data, the 32-character key in the
-// clear followed by the Base64 AES cipher text of a compact JSON object of the variables.
+// any number of changes. A storage attached to a SaveWriter is written by it instead, off the
+// game's thread and paced by it; Update then does nothing. File: <data folder>/<fileName>.data, the
+// 32-character key in the clear followed by the Base64 AES cipher text of a compact JSON object of the
+// variables.
+class SaveWriter;
+
 class LocalStorage {
 public:
     // The (name, variable) pairs of a storage, in declaration order.
@@ -43,7 +47,7 @@ public:
 
     // A storage for <fileName>.data; reads nothing yet.
     explicit LocalStorage(std::string fileName);
-    virtual ~LocalStorage() = default;
+    virtual ~LocalStorage();
     LocalStorage(const LocalStorage&) = delete;
     LocalStorage& operator=(const LocalStorage&) = delete;
 
@@ -52,9 +56,11 @@ public:
     // For changes the variables cannot see (a record changed in place).
     void MarkDirty() { dataProxy.Dirty = true; }
     // Writes the file when something changed; a failed write stays dirty and is retried.
+    // Does nothing while attached to a writer, which paces the writes itself.
     void Update(float delta);
-    // Writes now when dirty; for the game going to the background or quitting.
-    void Flush() { Update(0.0f); }
+    // Writes now when dirty (through the writer, waiting for it, when attached); for the game
+    // going to the background or quitting.
+    void Flush();
 
     // The file's base name.
     const std::string& FileName() const { return fileName; }
@@ -66,6 +72,10 @@ public:
     const std::string& EncryptKey() const { return encryptKey; }
     // The JSON text that the next write encrypts.
     std::string BuildJson() const;
+    // The same into `out` (cleared first), reusing its storage.
+    void BuildJsonTo(std::string& out) const;
+    // The writer this storage is attached to, or null.
+    SaveWriter* Writer() const { return m_Writer; }
     // How many times the file was written (tests and benchmarks).
     int WriteCount() const { return m_WriteCount; }
     // True from a failed write until the next one that succeeds.
@@ -84,9 +94,13 @@ protected:
     virtual void OnInit() {}
 
 private:
+    friend class SaveWriter;
+    // The writer's side: the JSON of the current values into `out`, no longer dirty.
+    void TakeSnapshot(std::string& out);
+    // The writer's side: a snapshot was written (`ok`) or not; `newer` when a later one waits.
+    void OnWritten(bool ok, const std::string& error, bool newer);
     void ReadLocalData();
     void KeepBadFile(const std::string& path) const;
-    bool WriteFile(const std::string& text, std::string* error) const;
     static std::string GenerateKey();
     void FirstSet() { encryptKey = GenerateKey(); }
 
@@ -95,6 +109,7 @@ private:
     LocalStorageDataProxy dataProxy;
     int m_WriteCount = 0;
     bool m_WriteFailing = false;
+    SaveWriter* m_Writer = nullptr;
 };
 
 } // namespace Kernel

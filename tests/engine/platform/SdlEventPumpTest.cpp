@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlEventPump.h"
+#include "engine/platform/Window.h"
 
 using namespace Engine;
 
@@ -93,6 +94,35 @@ TEST_F(SdlEventPumpTest, KeysSteerAndBackgroundPausesOnce) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     e.type = SDL_QUIT;
     EXPECT_FALSE(pump.Handle(e));
+}
+
+TEST_F(SdlEventPumpTest, EscapeGoesBackAndF11SwitchesFullScreenOncePerPress) {
+    int backs = 0, switches = 0;
+    pump.onBack = [&] { ++backs; };
+    pump.onToggleFullscreen = [&] { ++switches; };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_F11}) {
+        key.key.keysym.sym = sym;
+        pump.Handle(key);
+        key.key.repeat = 1; // a held key repeats: not another press
+        pump.Handle(key);
+        key.key.repeat = 0;
+    }
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(switches, 1);
+}
+
+TEST(WindowFitTest, TheWindowKeepsItsAspectWithinNinetyPercentOfTheUsableHeight) {
+    struct Case {
+        glm::ivec2 wanted, usable, fitted;
+    };
+    for (const Case& c : {Case{{540, 1140}, {1920, 1040}, {443, 936}},  // a 1080p desktop under a panel
+                          Case{{540, 1140}, {2560, 1400}, {540, 1140}}, // fits already: kept
+                          Case{{540, 1140}, {400, 3000}, {400, 844}},   // a narrow screen limits the width
+                          Case{{540, 1140}, {0, 0}, {540, 1140}}}) {    // no display reported
+        EXPECT_EQ(Engine::FitWindowSize(c.wanted, c.usable), c.fitted) << c.usable.x << "x" << c.usable.y;
+    }
 }
 
 TEST(ApplicationArgumentsTest, ParsesTheRunModesAndRejectsBadValues) {
