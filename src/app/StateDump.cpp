@@ -346,6 +346,7 @@ Json StateDump::Collect(const std::string& bootError) {
     out["audio"] = CollectAudio();
     out["alert"] = StateDumpTravel::CollectAlert();
     out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
+    out["hint"] = StateDumpTravel::CollectHint();
     return out;
 }
 

@@ -19,6 +19,7 @@ void GameEventForms::Listen(Kernel::IEventDispatcher& dispatcher) {
     dispatcher.AddListener(Quarn::QuarnEvent::TREASURE_GOT, &GameEventForms::OnTreasureGot);
     dispatcher.AddListener(Quarn::QuarnEvent::OPEN_FORM, &GameEventForms::OnOpenForm);
     dispatcher.AddListener(Quarn::QuarnEvent::FINISH, &GameEventForms::OnFinish);
+    dispatcher.AddListener(Quarn::QuarnEvent::JOYSTICK_SHOW, &GameEventForms::OnJoystickShow);
 }
 
 void GameEventForms::OnLoadingShow(Kernel::Event* /*e*/) {
@@ -43,6 +44,13 @@ void GameEventForms::OnOpenForm(Kernel::Event* e) {
     }
     Quarn::FormRequest& ask = **request;
     ask.Opened = UIExtension::OpenUIForm(*Framework::GameEntry::UI, ask.Form, ask.UserData).has_value();
+}
+
+void GameEventForms::OnJoystickShow(Kernel::Event* /*e*/) {
+    // A world is ready to play: the first-time hints watch over it (one form for every world).
+    if (Framework::GameEntry::UI && !UIExtension::HasUIForm(*Framework::GameEntry::UI, UIFormId::Hints)) {
+        UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::Hints, nullptr);
+    }
 }
 
 void GameEventForms::OnFinish(Kernel::Event* /*e*/) {

@@ -9,6 +9,7 @@
 #include "ui/AlertForm.h"
 #include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
+#include "ui/HintForm.h"
 #include "ui/ImageLoader.h"
 #include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
@@ -70,6 +71,7 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<WinForm>("WinForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<HintForm>("HintForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeListItem>("UpgradeListItem")
         .Field("NameLabel", &UpgradeListItem::NameLabel)
         .Field("LevelLabel", &UpgradeListItem::LevelLabel)

@@ -15,6 +15,7 @@
 #include "game/buildings/TreasureScript.h"
 #include "game/characters/Ai.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
@@ -53,6 +54,7 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         }
     }
     CheckUnlockBuild();
+    FirstHints::Done(FirstHints::BUY);
     runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
@@ -61,6 +63,7 @@ void GameBaseController::OnBuildOpen(BuildData& data) {
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
     runStory.OnBuildBought(data);
+    FirstHints::Done(FirstHints::BUY);
     runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
@@ -108,6 +111,7 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
     }
     mapData->SetCollisionActive(*treasure->Data(), false);
     runStory.OnChestOpened();
+    FirstHints::Done(FirstHints::CHEST);
 }
 
 Ai* GameBaseController::CreateAi(StorageScript* storage) {
