@@ -127,7 +127,7 @@ bool QuarnApp::SetUp() {
         m_HasScript = true;
     }
     if (m_Options.autoplay) {
-        m_Bot = std::make_unique<Bot::AutoPlayer>();
+        m_Bot = std::make_unique<Bot::AutoPlayer>(QuarnContext::Instance()->Services());
         std::string error;
         if (!m_Options.economyFile.empty() && !m_Bot->OpenEconomy(m_Options.economyFile, &error)) {
             std::cerr << "quarn: " << error << "\n";

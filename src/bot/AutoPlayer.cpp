@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
@@ -106,10 +105,6 @@ long PeakMemoryKiB() {
 
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-Quarn::GameBaseController* Controller() {
-    return QuarnContext::HasInstance() ? QuarnContext::Instance()->GameController() : nullptr;
 }
 
 } // namespace
@@ -270,9 +265,9 @@ void AutoPlayer::Observe(double time) {
     const int32_t worldBefore = m_View.world;
     // The digger and the counters every frame; the whole screen when a decision is due.
     if (time >= m_NextDecision) {
-        m_View.Read();
+        m_View.Read(Controller());
     } else {
-        m_View.ReadQuick();
+        m_View.ReadQuick(Controller());
     }
     if (m_LastSand >= 0 && m_View.world == worldBefore) {
         AttributeSand(goldBefore);

@@ -5,6 +5,7 @@
 #include "bot/BotPath.h"
 #include "bot/BotView.h"
 #include "bot/EconomyLog.h"
+#include "game/GameContext.h"
 
 #include <map>
 #include <optional>
@@ -31,6 +32,9 @@ public:
         SandFlows flows;
     };
 
+    // A bot for the game of `context`, which outlives it (its controller may come later).
+    explicit AutoPlayer(const Quarn::GameContext& context) : m_Context(&context) {}
+
     // Writes the economy CSV to `path`; false with a message when it can't.
     bool OpenEconomy(const std::string& path, std::string* error);
     // One frame, before the game's own: looks, decides when due, and moves the finger.
@@ -55,6 +59,7 @@ private:
         bool facing = false;
     };
 
+    Quarn::GameBaseController* Controller() const { return m_Context->Controller; }
     void Observe(double time);
     // Deals with an open form; true while one is up.
     bool HandleForms(double time);
@@ -104,6 +109,7 @@ private:
     // Gold free for upgrades.
     int32_t SpendableGold() const;
 
+    const Quarn::GameContext* m_Context;            // the game played, owned by its context
     mutable std::vector<Engine::Vector3> m_Scratch; // path points of reachability checks
     std::vector<BotForms::UpgradeRow> m_Rows;
     bool m_FormOpen = false;

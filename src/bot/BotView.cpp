@@ -10,7 +10,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -191,16 +190,16 @@ void ReadForms(BotView& view) {
 
 } // namespace
 
-void BotView::Read() {
+void BotView::Read(const Quarn::GameBaseController* game) {
     running = false;
     offers.clear();
     zones.clear();
     ReadUser(*this);
     ReadForms(*this);
-    if (!QuarnContext::HasInstance() || !QuarnContext::Instance()->GameController()) {
+    if (!game) {
         return;
     }
-    Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
+    const Quarn::GameBaseController& controller = *game;
     running = controller.IsStarted();
     ReadPlayer(*this, controller);
     workers = static_cast<int32_t>(controller.GetAi().size());
@@ -211,13 +210,13 @@ void BotView::Read() {
     ReadDrops(*this);
 }
 
-void BotView::ReadQuick() {
+void BotView::ReadQuick(const Quarn::GameBaseController* game) {
     ReadUser(*this);
-    if (!QuarnContext::HasInstance() || !QuarnContext::Instance()->GameController()) {
+    if (!game) {
         running = false;
         return;
     }
-    const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
+    const Quarn::GameBaseController& controller = *game;
     running = controller.IsStarted();
     ReadPlayer(*this, controller);
 }

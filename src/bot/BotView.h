@@ -72,9 +72,9 @@ struct BotView {
     std::vector<std::string> forms; // asset names of the open forms
 
     // Reads the scene; vectors keep their storage between reads.
-    void Read();
+    void Read(const Quarn::GameBaseController* controller);
     // Reads only the digger and the counters (every frame).
-    void ReadQuick();
+    void ReadQuick(const Quarn::GameBaseController* controller);
     bool HasForm(const std::string& assetNamePart) const;
     // Every platform and building of this world is open.
     bool WorldComplete() const { return platformsOpen == platformsTotal && buildingsOpen == buildingsTotal; }

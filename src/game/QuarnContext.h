@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameContext.h"
 #include "kernel/singleton/Singleton.h"
 
 #include <memory>
@@ -33,11 +34,14 @@ public:
     Quarn::QuarnMap* QuarnMap() const { return m_QuarnMap.get(); }
     // The dispatcher of the game events; null before Init.
     Kernel::EventDispatcher* Dispatcher() const { return m_Dispatcher.get(); }
+    // The services handed down to the controller, its scripts and the bot; empty before Init.
+    const Quarn::GameContext& Services() const { return m_Services; }
 
 private:
     std::unique_ptr<Quarn::GameBaseController> m_GameController;
     std::unique_ptr<Quarn::QuarnMap> m_QuarnMap;
     std::unique_ptr<Kernel::EventDispatcher> m_Dispatcher;
+    Quarn::GameContext m_Services; // points at the three above
 };
 
 } // namespace Game

@@ -177,6 +177,7 @@ protected:
                                              ownRows.GetDataTable<Game::DRBuild>()->GetDataRow(id));
         b.data->PlatformOpen = true;
         b.script = std::make_unique<BuildScript>();
+        b.script->SetContext(Services());
         b.script->SetData(b.data, obj);
         b.script->OnInit();
         made.push_back(obj);

@@ -194,6 +194,7 @@ TEST_F(DropsTest, HideDropRemovesEveryDropWithoutCredit) {
     controller->DropPackageItem(NextToPlayer(0.5f), Game::ItemId::GOLD, 30, 40);
     controller->DropPackageItem(NextToPlayer(-30.0f), Game::ItemId::SAND, 30, 40);
     auto item = std::make_shared<DropData>(Kernel::UID::Get(), Game::ItemId::COIN_BAG);
+    item->SetContext(Services());
     item->ItemId = Game::ItemId::COIN_BAG;
     item->SetPosition(NextToPlayer(-30.0f));
     EntityExtension::ShowDropItem(*entities, item);

@@ -103,6 +103,7 @@ TEST_F(EntityMotionTest, EffectsFollowTheirObjectAndHideAfterTheirKeepTime) {
 
 TEST_F(EntityMotionTest, FollowSandFliesIntoTheDiggerAndTradeGoldFallsOntoIt) {
     auto follow = std::make_shared<FollowItemData>(Kernel::UID::Get(), 2);
+    follow->SetContext(Services());
     follow->SetPosition(NextToPlayer(5.0f));
     EntityExtension::ShowFollowItem(*entities, follow);
     auto trade = std::make_shared<TradeGoldData>(Kernel::UID::Get(), 1);

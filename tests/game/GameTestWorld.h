@@ -74,6 +74,9 @@ protected:
         controller->OnSceneLoaded(Engine::SceneManager::GetActiveScene());
         player = controller->GetPlayer();
     }
+    // The services the controller hands to what it makes; tests that make scripts or drops
+    // themselves hand on the same.
+    static const Quarn::GameContext* Services() { return &Game::QuarnContext::Instance()->Services(); }
     // Raises a game event on the context's dispatcher.
     static void Raise(std::string_view type, Kernel::Payload data = {}) {
         Game::QuarnContext::Instance()->Dispatcher()->DispatchEvent(type, std::move(data));

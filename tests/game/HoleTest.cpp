@@ -57,6 +57,7 @@ protected:
         data->PlatformOpen = open;
         Made m;
         m.script = std::make_unique<HoleScript>();
+        m.script->SetContext(Services());
         m.script->SetData(data, obj);
         m.script->OnInit();
         m.view = view;

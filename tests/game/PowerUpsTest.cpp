@@ -16,6 +16,7 @@ protected:
     // Throws power-up `itemId` from `height` above the ground at `pos`.
     DropItem* Throw(int32_t itemId, const Engine::Vector3& pos, float height = 0.6f) {
         auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
+        data->SetContext(Services());
         data->ItemId = itemId;
         data->ItemCount = 1;
         data->SetPosition(pos + Engine::Vector3(0.0f, height, 0.0f));

@@ -6,8 +6,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "game/FormRequest.h"
-#include "game/GameServices.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BoatDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -15,14 +13,6 @@
 #include "map/QuarnUtils.h"
 
 namespace Quarn {
-
-namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-} // namespace
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
     return "Do you want to go to World " + std::to_string(worldId);
@@ -52,14 +42,14 @@ void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* 
 }
 
 void BoatScript::OnPlayerEnterActionZone() {
-    goWorldId = Game::UserData::Instance().World.Value() == 1 ? 2 : 1;
+    goWorldId = Context().User().World.Value() == 1 ? 2 : 1;
     alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
     alertInfo.YesAction = [this] { GoToWorldHandle(); };
     alertInfo.NoAction = [this] { CancelHandle(); };
     alertInfo.CloseAction = [this] { CancelHandle(); };
     FormRequest ask{Game::UIFormId::AlertForm, &alertInfo};
-    GameServices::Dispatcher().DispatchEvent(QuarnEvent::OPEN_FORM, &ask);
+    Context().Raise(QuarnEvent::OPEN_FORM, &ask);
     if (!ask.Opened) {
         return; // no question on screen: pausing now would freeze the game for good
     }

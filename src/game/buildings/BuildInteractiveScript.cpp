@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
@@ -26,10 +25,10 @@ void BuildInteractiveScript::SetData(std::shared_ptr<BuildData> record, Engine::
 
 void BuildInteractiveScript::UpdateLogic(float delta) {
     BuildScript::UpdateLogic(delta);
-    if (!data->Open || !Game::QuarnContext::HasInstance()) {
+    if (!data->Open) {
         return;
     }
-    GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
+    GameBaseController* controller = Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     if (player) {
         UpdateActionZone(player->CacheTransform()->GetPosition());

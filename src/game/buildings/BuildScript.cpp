@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/OpenBurst.h"
@@ -40,10 +39,6 @@ template <class T> void SetActive(const Engine::Ref<T>& label, bool active) {
     if (T* l = label.Get()) {
         l->GetGameObject()->SetActive(active);
     }
-}
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
 }
 
 } // namespace
@@ -103,7 +98,7 @@ int32_t BuildScript::GetUnlockLevel() const {
 }
 
 bool BuildScript::IsLevelLocked() const {
-    return Game::UserData::Instance().Level.Value() < GetUnlockLevel();
+    return Context().User().Level.Value() < GetUnlockLevel();
 }
 
 void BuildScript::RefreshView() {
@@ -155,7 +150,7 @@ void BuildScript::RefreshView() {
         if (view) {
             SetActive(view->CostItem, false);
         }
-        ShowOpenBurst(GetFocusPos());
+        ShowOpenBurst(Context().Pools(), GetFocusPos());
         return;
     }
     if (view) {
@@ -266,7 +261,7 @@ void BuildScript::PayStep(float delta) {
         return;
     }
     GameBaseController* controller = Controller();
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = Context().User();
     const int32_t item = data->Config ? data->Config->ItemID() : 0;
     int32_t amount = StepAmount(delta);
     amount = std::min(amount, user.GetItemCount(item));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/GameContextUser.h"
 
 #include <string>
 
@@ -12,8 +13,8 @@ namespace Quarn {
 
 // Base of the per-object scripts of a world (buildings, holes, decorations, treasures): the
 // scene object it drives and the pool that object came from. The controller owns the scripts;
-// the scene owns the objects.
-class MapObjectScript {
+// the scene owns the objects; the controller hands each the context when it makes it.
+class MapObjectScript : public GameContextUser {
 public:
     virtual ~MapObjectScript() = default;
     // Destroys the scene object and forgets it (the world is being unloaded).

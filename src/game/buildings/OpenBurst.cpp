@@ -16,11 +16,10 @@ constexpr float BURST_SPREAD = 1.4f;
 
 } // namespace
 
-void ShowOpenBurst(const Engine::Vector3& at) {
-    Kernel::ScenePoolManager* pools = Kernel::ScenePoolManager::Instance();
+void ShowOpenBurst(Kernel::ScenePoolManager& pools, const Engine::Vector3& at) {
     static constexpr float OFFSETS[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const auto& o : OFFSETS) {
-        Engine::GameObject* burst = pools->Alloc(BURST_POOL);
+        Engine::GameObject* burst = pools.Alloc(BURST_POOL);
         if (!burst) {
             return;
         }

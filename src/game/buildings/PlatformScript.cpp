@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/OpenBurst.h"
 #include "game/characters/Player.h"
@@ -24,12 +23,8 @@ namespace Quarn {
 
 namespace {
 
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-GraphicsMeshRenderer* Renderer(int32_t index) {
-    QuarnMap* map = Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->QuarnMap() : nullptr;
+GraphicsMeshRenderer* Renderer(const GameContext& context, int32_t index) {
+    QuarnMap* map = context.Map;
     return map ? map->GetRenderer(index) : nullptr;
 }
 
@@ -44,7 +39,7 @@ void PlatformScript::SetData(std::shared_ptr<PlatformData> record, const MapUtil
 void PlatformScript::OnInit() {
     // A platform without a price row can never be paid for; it stays closed.
     data->Open = data->Config != nullptr && data->Cost >= data->Config->ItemCount();
-    GraphicsMeshRenderer* renderer = Renderer(go.Index);
+    GraphicsMeshRenderer* renderer = Renderer(Context(), go.Index);
     if (!renderer) {
         return;
     }
@@ -96,7 +91,7 @@ void PlatformScript::Pay(float delta) {
     if (!pace.Step(delta)) {
         return;
     }
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = Context().User();
     const int32_t item = data->Config->ItemID();
     int32_t amount = StepAmount(delta);
     amount = std::min(amount, data->Config->ItemCount() - data->Cost);
@@ -125,7 +120,7 @@ void PlatformScript::ShowLabel() {
         }
         return;
     }
-    Engine::GameObject* label = Kernel::ScenePoolManager::Instance()->Alloc(COST_ITEM_POOL);
+    Engine::GameObject* label = Context().Pools().Alloc(COST_ITEM_POOL);
     if (!label) {
         return;
     }
@@ -167,7 +162,7 @@ void PlatformScript::ReturnLabel() {
     }
     // A shrink still running would hand the label back a second time when it ends.
     Engine::Tweens::Kill(label->GetTransform());
-    Kernel::ScenePoolManager::Instance()->Dealloc(COST_ITEM_POOL, label);
+    Context().Pools().Dealloc(COST_ITEM_POOL, label);
 }
 
 void PlatformScript::Open() {
@@ -178,7 +173,7 @@ void PlatformScript::Open() {
         data->Open = true;
     }
     tweenScale = Engine::Vector3(0.0f);
-    if (GraphicsMeshRenderer* renderer = Renderer(go.Index)) {
+    if (GraphicsMeshRenderer* renderer = Renderer(Context(), go.Index)) {
         renderer->SetActive(renderIndex, true);
         SetTile(tweenScale);
     }
@@ -199,11 +194,11 @@ void PlatformScript::Open() {
             }
         });
     ReturnLabel();
-    ShowOpenBurst(data->Pos);
+    ShowOpenBurst(Context().Pools(), data->Pos);
 }
 
 void PlatformScript::SetTile(const Engine::Vector3& scale) {
-    if (GraphicsMeshRenderer* renderer = Renderer(go.Index)) {
+    if (GraphicsMeshRenderer* renderer = Renderer(Context(), go.Index)) {
         renderer->SetTransform(renderIndex, data->Pos, data->Rotation, scale);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SimulationClock.h"
+#include "game/GameContextUser.h"
 #include "map/render/MapUtils.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ class CostItemScript;
 // next to open ground is for sale: a price label rises when the player comes near, and the
 // player pays while standing on its inner square; paid in full, it opens and its tile
 // springs up.
-class PlatformScript {
+class PlatformScript : public GameContextUser {
 public:
     // Squared distance within which the price label shows.
     static constexpr float LABEL_DISTANCE_SQR = 25.0f;

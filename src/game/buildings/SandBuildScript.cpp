@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "game/NumberUtils.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/SandBuildDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -23,16 +22,8 @@ namespace Quarn {
 
 namespace {
 
-Game::WorldData* CurrentWorldData() {
-    if (!Game::QuarnContext::HasInstance()) {
-        return nullptr;
-    }
-    const GameBaseController* controller = Game::QuarnContext::Instance()->GameController();
+Game::WorldData* WorldDataOf(const GameBaseController* controller) {
     return controller ? controller->GetCurrentWorldData() : nullptr;
-}
-
-Kernel::EventDispatcher* GameEvents() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->Dispatcher() : nullptr;
 }
 
 } // namespace
@@ -52,12 +43,12 @@ void SandBuildScript::OnBuildOpen() {
         return;
     }
     opened = true;
-    if (const Game::WorldData* world = CurrentWorldData()) {
+    if (const Game::WorldData* world = WorldDataOf(Controller())) {
         sandValue = static_cast<float>(world->GetSandBuildValue(data->Index));
         savedSand = Engine::Math::FloorToInt(sandValue);
     }
     OnLevelUpdate();
-    if (Kernel::EventDispatcher* events = GameEvents()) {
+    if (Kernel::EventDispatcher* events = Context().Events) {
         events->AddListener(QuarnEvent::UPGRADE,
                             Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
         listening = true;
@@ -76,7 +67,7 @@ void SandBuildScript::SaveSand() {
     if (whole == savedSand) {
         return;
     }
-    if (Game::WorldData* world = CurrentWorldData()) {
+    if (Game::WorldData* world = WorldDataOf(Controller())) {
         world->SetSandBuildValue(data->Index, whole);
         savedSand = whole;
     }
@@ -102,7 +93,7 @@ void SandBuildScript::OnPlayerEnterActionZone() {
     SaveSand();
     modelCount += pieces;
     RefreshSandView();
-    Game::UserData::Instance().AddItem(Game::ItemId::SAND, amount);
+    Context().User().AddItem(Game::ItemId::SAND, amount);
     modelTimer = MODEL_INTERVAL;
 }
 
@@ -143,6 +134,7 @@ void SandBuildScript::ShowSandPiece(const Engine::Vector3& from, const Engine::V
         return;
     }
     auto piece = std::make_shared<FollowItemData>(Kernel::UID::Get(), Game::ItemId::SAND);
+    piece->SetContext(&Context());
     piece->SetPosition(from);
     if (to) {
         piece->HasTarget = true;
@@ -161,7 +153,7 @@ void SandBuildScript::StopListening() {
         return;
     }
     listening = false;
-    if (Kernel::EventDispatcher* events = GameEvents()) {
+    if (Kernel::EventDispatcher* events = Context().Events) {
         events->RemoveListener(QuarnEvent::UPGRADE,
                                Kernel::EventCallback::Bind(this, &SandBuildScript::UpgradeHandle));
     }

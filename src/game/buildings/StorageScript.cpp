@@ -4,7 +4,6 @@
 #include "data/lookups/UpgradeValue.h"
 #include "data/user/UserData.h"
 #include "engine/core/Log.h"
-#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/Event.h"
 
@@ -56,8 +55,7 @@ void StorageScript::UpgradeHandle(Kernel::Event* e) {
 }
 
 void StorageScript::CreateWorkers(int32_t count) {
-    GameBaseController* controller =
-        Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+    GameBaseController* controller = Controller();
     if (!controller) {
         return;
     }

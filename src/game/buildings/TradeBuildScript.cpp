@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "game/NumberUtils.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/characters/Player.h"
 #include "game/controller/FirstHints.h"
@@ -23,10 +22,6 @@
 namespace Quarn {
 
 namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
 
 void SetText(const Engine::Ref<Engine::TextMesh>& label, const std::string& text) {
     if (Engine::TextMesh* t = label.Get()) {
@@ -95,7 +90,7 @@ void TradeBuildScript::Trade() {
     if (tradeSandValue <= 0) {
         return;
     }
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = Context().User();
     // Whole units only, and no more than the player holds; 64 bits so a fast step cannot
     // overflow the product.
     const int64_t wanted = static_cast<int64_t>(std::floor(exchangeSpeed)) * tradeSandValue;

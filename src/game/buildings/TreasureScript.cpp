@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/sound/SoundExtension.h"
@@ -20,10 +19,6 @@ namespace {
 
 constexpr const char* LID = "upbox";
 constexpr const char* EFFECT = "Effect_dummy";
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
 
 } // namespace
 

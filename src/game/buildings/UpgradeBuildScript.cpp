@@ -1,7 +1,6 @@
 #include "game/buildings/UpgradeBuildScript.h"
 
 #include "game/FormRequest.h"
-#include "game/GameServices.h"
 #include "game/controller/QuarnEvent.h"
 #include "kernel/events/IEventDispatcher.h"
 
@@ -9,7 +8,7 @@ namespace Quarn {
 
 void UpgradeBuildScript::OnPlayerEnterActionZone() {
     FormRequest shop{Game::UIFormId::Upgrade, this};
-    GameServices::Dispatcher().DispatchEvent(QuarnEvent::OPEN_FORM, &shop);
+    Context().Raise(QuarnEvent::OPEN_FORM, &shop);
 }
 
 } // namespace Quarn

@@ -19,10 +19,6 @@ namespace Quarn {
 
 namespace {
 
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
 float DistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
     const Engine::Vector3 d = a - b;
     return glm::dot(d, d);
@@ -47,11 +43,9 @@ void Ai::Start() {
     // Until its first decision a new worker stands where it was placed rather than heading
     // for the world origin.
     targetPos = CacheTransform()->GetPosition();
-    if (Game::QuarnContext::HasInstance()) {
-        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
-            d->AddListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Ai::UpdateHandle));
-            listening = true;
-        }
+    if (Kernel::EventDispatcher* d = Context().Events) {
+        d->AddListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Ai::UpdateHandle));
+        listening = true;
     }
     started = true;
 }
@@ -66,6 +60,7 @@ void Ai::StopListening() {
         return;
     }
     listening = false;
+    // A worker can outlive the context handed to it (the scene goes last): only a live one is told.
     if (Game::QuarnContext::HasInstance()) {
         if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
             d->RemoveListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Ai::UpdateHandle));

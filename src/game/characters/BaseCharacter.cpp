@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/Hud.h"
 #include "game/drops/HudText.h"
@@ -18,14 +17,6 @@
 #include <fmt/format.h>
 
 namespace Quarn {
-
-namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-} // namespace
 
 BaseCharacter::BaseCharacter()
     : verticalID(Engine::Animator::StringToHash("Vertical")),
@@ -180,7 +171,7 @@ void BaseCharacter::ShowDigDust() {
     if (!dummy) {
         return;
     }
-    Engine::GameObject* dust = Kernel::ScenePoolManager::Instance()->Alloc(DIG_DUST_POOL);
+    Engine::GameObject* dust = Context().Pools().Alloc(DIG_DUST_POOL);
     if (!dust) {
         return;
     }

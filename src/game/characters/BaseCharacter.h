@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/GameContextUser.h"
 #include "game/characters/CharacterType.h"
 
 #include <array>
@@ -22,7 +23,9 @@ class HudText;
 // wanted heading, sliding along the walk grid, the dig animation cycle with its strokes, and
 // a floating gain text. Characters run no frame logic of their own: the controller calls
 // UpdateLogic while the game runs.
-class BaseCharacter : public Engine::ComponentT<BaseCharacter>, public Engine::AnimationEventReceiver {
+class BaseCharacter : public Engine::ComponentT<BaseCharacter>,
+                      public Engine::AnimationEventReceiver,
+                      public GameContextUser {
 public:
     // Name of the scene pool of the dust shown at each stroke.
     static constexpr const char* DIG_DUST_POOL = "Effect_DigDust";

@@ -30,15 +30,16 @@ void Player::Start() {
     DigDistanceSqr = setting.DigDistanceSqr;
     moveSpeed = setting.MoveSpeed;
     FindSandViews();
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = Context().User();
     user.Sand.AddListener(Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &Player::OnSandChange));
     listening = true;
     OnSandChange(nullptr);
     ReadUpgrade(Game::UpgradeType::ATK);
     ReadUpgrade(Game::UpgradeType::SUCK_DISTANCE);
     changeShovelComponent = GetComponent<ChangeShovelComponent>();
-    Game::QuarnContext::Instance()->Dispatcher()->AddListener(
-        QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Player::UpdateHandle));
+    if (Kernel::EventDispatcher* d = Context().Events) {
+        d->AddListener(QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(this, &Player::UpdateHandle));
+    }
 }
 
 void Player::OnDestroy() {
@@ -51,6 +52,8 @@ void Player::StopListening() {
         return;
     }
     listening = false;
+    // The digger can outlive the context handed to it (the scene goes last): the save and the
+    // dispatcher are asked for where they live.
     Game::UserData::Instance().Sand.RemoveListener(Kernel::Event::CHANGE,
                                                    Kernel::EventCallback::Bind(this, &Player::OnSandChange));
     if (Game::QuarnContext::HasInstance()) {
@@ -76,7 +79,7 @@ void Player::AddSand(int32_t value) {
 }
 
 void Player::OnSandChange(Kernel::Event* /*e*/) {
-    ShowSandViews(Game::UserData::Instance().Sand.Value());
+    ShowSandViews(Context().User().Sand.Value());
 }
 
 void Player::UpdateHandle(Kernel::Event* e) {
@@ -94,7 +97,7 @@ void Player::ReadUpgrade(int32_t type) {
         return;
     }
     const Game::DRUpgrade* row =
-        Game::UpgradeExtension::GetItem(type, Game::UserData::Instance().GetUpgradeLevel(type));
+        Game::UpgradeExtension::GetItem(type, Context().User().GetUpgradeLevel(type));
     if (!row) {
         return;
     }

@@ -3,7 +3,6 @@
 
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
@@ -31,7 +30,7 @@ GameBaseController::~GameBaseController() {
 }
 
 void GameBaseController::Init() {
-    gameEvents = Game::QuarnContext::Instance()->Dispatcher();
+    gameEvents = Context().Events;
     if (!gameEvents) {
         return;
     }
@@ -54,14 +53,14 @@ void GameBaseController::Unsubscribe() {
         gameEvents = nullptr;
     }
     if (levelListened) {
-        Game::UserData::Instance().Level.RemoveListener(
+        Context().User().Level.RemoveListener(
             Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
         levelListened = false;
     }
 }
 
-QuarnMap* GameBaseController::Map() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->QuarnMap() : nullptr;
+QuarnMap* GameBaseController::Map() const {
+    return Context().Map;
 }
 
 void GameBaseController::Update(float delta) {
@@ -165,19 +164,11 @@ void GameBaseController::Start() {
 }
 
 void GameBaseController::ShowJoystick() {
-    if (Game::QuarnContext::HasInstance()) {
-        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
-            d->DispatchEvent(QuarnEvent::JOYSTICK_SHOW);
-        }
-    }
+    Context().Raise(QuarnEvent::JOYSTICK_SHOW);
 }
 
 void GameBaseController::HideJoystick() {
-    if (Game::QuarnContext::HasInstance()) {
-        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
-            d->DispatchEvent(QuarnEvent::JOYSTICK_HIDE);
-        }
-    }
+    Context().Raise(QuarnEvent::JOYSTICK_HIDE);
 }
 
 void GameBaseController::OnJoystickStart(Kernel::Event* /*e*/) {
@@ -222,6 +213,9 @@ Player* GameBaseController::GetPlayer() const {
 
 void GameBaseController::SetPlayer(Player* value) {
     player = value;
+    if (value) {
+        value->SetContext(&Context());
+    }
 }
 
 void GameBaseController::StartShovel(int32_t itemId, float duration) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/GameContextUser.h"
 #include "game/controller/CameraController.h"
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -52,7 +53,7 @@ struct ScriptableWorld;
 // The one game controller: owns the loaded world's scripts, the grid model and the camera
 // follow, runs the status machine once per frame and answers the characters' world queries.
 // The context creates it and calls Update and LateUpdate every frame.
-class GameBaseController : public ModeBaseController {
+class GameBaseController : public ModeBaseController, public GameContextUser {
 public:
     // A camera focus travel takes this long, unless that is slower than the camera speed.
     static constexpr float FOCUS_TRAVEL_TIME = 1.5f;
@@ -241,7 +242,7 @@ private:
     void BuildTreasures(const ScriptableWorld& layout);
     void InitScripts();
     void PlaceArrival(int32_t worldId, const ScriptableWorld& layout);
-    static QuarnMap* Map();
+    QuarnMap* Map() const;
     void Unsubscribe();
 
     Engine::Ref<Player> player;                   // the digger

@@ -4,7 +4,6 @@
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
-#include "game/GameServices.h"
 #include "game/buildings/BoatScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
@@ -61,10 +60,10 @@ void GameBaseController::UpdateBoat(float delta) {
     const float before = driveTime;
     driveTime -= delta;
     if (before > BOAT_MASK_TIME && driveTime <= BOAT_MASK_TIME) {
-        GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_SHOW);
+        Context().Raise(QuarnEvent::LOADING_SHOW);
     }
     if (driveTime <= 0) {
-        Game::UserData& user = Game::UserData::Instance();
+        Game::UserData& user = Context().User();
         const int32_t previous = user.World.Value();
         user.World.SetValue(toWorld);
         driveBoat = nullptr; // the pier goes with the world it belongs to

@@ -98,6 +98,7 @@ void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t
 void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
                                   int32_t firstDropHole) {
     auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
+    data->SetContext(&Context());
     data->ItemId = itemId;
     data->ItemCount = count;
     data->FirstDropHole = firstDropHole;
@@ -120,7 +121,7 @@ void GameBaseController::OnFirstDropCredited(int32_t holeUid) {
     if (CurrentWorldData && !CurrentWorldData->GetHoleFirstDropped(holeUid)) {
         // The reward reaches the disk before the record of it: a kill in between costs a second
         // throw, never the reward.
-        Game::UserData::Instance().Flush();
+        Context().User().Flush();
         CurrentWorldData->SetHoleFirstDropped(holeUid);
         Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
@@ -153,8 +154,7 @@ void GameBaseController::GotItem(int32_t itemId) {
     switch (itemId) {
     case Game::ItemId::COIN_BAG:
         if (Player* p = player.Get()) {
-            Game::UserData::Instance().AddItem(Game::ItemId::GOLD,
-                                               Engine::Math::RoundToInt(p->Atk * COIN_BAG_GOLD));
+            Context().User().AddItem(Game::ItemId::GOLD, Engine::Math::RoundToInt(p->Atk * COIN_BAG_GOLD));
         }
         break;
     case Game::ItemId::SILVER_SHOVEL:

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -82,7 +81,7 @@ void GameBaseController::CheckUnlockBuild() {
 void GameBaseController::OnLevelUp(Kernel::Event* /*e*/) {
     Game::SoundExtension::PlaySound(Game::SoundId::LEVEL_UP);
     unlockBuilds.clear();
-    const int32_t level = Game::UserData::Instance().Level.Value();
+    const int32_t level = Context().User().Level.Value();
     for (size_t i = 0; i < buildScripts.size(); ++i) {
         BuildScript* build = buildScripts[i].get();
         // Only what this level-up unlocks: a building whose lock came off earlier is not toured
@@ -118,7 +117,7 @@ Ai* GameBaseController::CreateAi(StorageScript* storage) {
     if (!storage) {
         return nullptr;
     }
-    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(AI_POOL);
+    Engine::GameObject* obj = Context().Pools().Alloc(AI_POOL);
     if (!obj) {
         Engine::Log::Error("no scene pool '{0}' to create a worker from", AI_POOL);
         return nullptr;
@@ -126,6 +125,7 @@ Ai* GameBaseController::CreateAi(StorageScript* storage) {
     obj->SetActive(true);
     obj->GetTransform()->SetPosition(storage->GetActionZonePos());
     Ai* worker = obj->GetOrAddComponent<Ai>();
+    worker->SetContext(&Context());
     worker->ActionZonePos = storage->GetActionZonePos();
     worker->StorageScript = storage;
     ai.push_back(worker);

@@ -15,8 +15,6 @@
 #include "engine/render/Shaders.h"
 #include "framework/GameEntry.h"
 #include "game/BootDefined.h"
-#include "game/GameServices.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/BuildViewDefined.h"
@@ -51,8 +49,9 @@ struct BuildStopped : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Engine::GameObject* AllocFromPool(const std::string& name, Engine::Transform* parent) {
-    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(name);
+Engine::GameObject* AllocFromPool(Kernel::ScenePoolManager& pools, const std::string& name,
+                                  Engine::Transform* parent) {
+    Engine::GameObject* obj = pools.Alloc(name);
     if (!obj) {
         throw BuildStopped(fmt::format("no scene pool '{0}' to build the world from", name));
     }
@@ -93,6 +92,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
         for (Engine::GameObject* root : scene->GetRootGameObjects()) {
             if (root->GetName() == PLAYER_OBJECT) {
                 player = root->GetOrAddComponent<Player>();
+                player->SetContext(&Context());
             }
         }
     }
@@ -120,7 +120,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
     }
     p->Ready();
     cameraController->Init(p->GetTransform());
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = Context().User();
     LoadWorld(user.World.Value(), user.World.Value());
     if (!levelListened) {
         user.Level.AddListener(Kernel::Event::CHANGE,
@@ -131,14 +131,10 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
 
 void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
     SetStatus(QuarnGameStatus::LOADING);
-    GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_SHOW);
+    Context().Raise(QuarnEvent::LOADING_SHOW);
     fromWorld = from;
     DestroyWorld();
-    if (Game::QuarnContext::HasInstance()) {
-        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
-            d->DispatchEvent(QuarnEvent::HIDE_DROP);
-        }
-    }
+    Context().Raise(QuarnEvent::HIDE_DROP);
     OnWorldLoaded();
 }
 
@@ -179,7 +175,7 @@ void GameBaseController::DestroyWorld() {
 
 void GameBaseController::OnWorldLoaded() {
     try {
-        const int32_t id = Game::UserData::Instance().World.Value();
+        const int32_t id = Context().User().World.Value();
         WorldConfig = Row<Game::DRWorld>(dataTables, id);
         if (!WorldConfig) {
             throw BuildStopped(fmt::format("world {0} has no row in the world table", id));
@@ -190,7 +186,7 @@ void GameBaseController::OnWorldLoaded() {
         if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
             boot->ShowWorldWater(id);
         }
-        CurrentWorldData = &Game::UserData::Instance().EnterWorld(id);
+        CurrentWorldData = &Context().User().EnterWorld(id);
         // Each visit's loot starts from the seed, the world and the visit alone: two runs of one
         // seed find the same power-ups in a world even when one dug a few more holes before.
         Engine::Random::Restart(Engine::Random::Stream::Loot,
@@ -213,19 +209,19 @@ void GameBaseController::OnWorldLoaded() {
         }
         InitScripts();
         PlaceArrival(id, *layout);
-        tourLevel = Game::UserData::Instance().Level.Value();
+        tourLevel = Context().User().Level.Value();
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
-        m_BuildError = fmt::format("world {0} could not be built: {1}",
-                                   Game::UserData::Instance().World.Value(), e.what());
+        m_BuildError =
+            fmt::format("world {0} could not be built: {1}", Context().User().World.Value(), e.what());
         return;
     }
     m_BuildError.clear();
     SetStatus(QuarnGameStatus::START);
-    Game::SoundExtension::PlayWorldMusic(Game::UserData::Instance().World.Value());
+    Game::SoundExtension::PlayWorldMusic(Context().User().World.Value());
     Resume();
-    GameServices::Dispatcher().DispatchEvent(QuarnEvent::LOADING_HIDE);
+    Context().Raise(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
     // A world bought out before its save knew of the finish is counted as it comes into view.
     runStory.Check(*this, Game::UserData::Instance().World.Value());
@@ -245,6 +241,7 @@ void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
             continue; // a second platform on the same lattice point; the map has logged it
         }
         auto script = std::make_unique<PlatformScript>();
+        script->SetContext(&Context());
         script->SetData(data, floor);
         platformScripts.push_back(std::move(script));
     }
@@ -253,7 +250,8 @@ void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
 void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
     QuarnMap* map = Map();
     for (const ScriptableBuild& record : layout.Builds) {
-        Engine::GameObject* obj = AllocFromPool(record.Template, map ? map->GetBuild() : nullptr);
+        Engine::GameObject* obj =
+            AllocFromPool(Context().Pools(), record.Template, map ? map->GetBuild() : nullptr);
         obj->SetActive(true);
         Engine::Transform* t = obj->GetTransform();
         t->SetPosition(record.Pos);
@@ -266,6 +264,7 @@ void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
             data->Cost = saved->Cost;
         }
         std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
+        script->SetContext(&Context());
         script->SetData(data, obj);
         script->PoolName = record.Template;
         if (auto* boat = dynamic_cast<BoatScript*>(script.get())) {
@@ -282,10 +281,12 @@ void GameBaseController::BuildHoles(const ScriptableWorld& layout) {
         if (!row) {
             throw BuildStopped(fmt::format("hole row {0} is missing", record.ConfigId));
         }
-        Engine::GameObject* obj = AllocFromPool(row->Res(), map ? map->GetHole() : nullptr);
+        Engine::GameObject* obj =
+            AllocFromPool(Context().Pools(), row->Res(), map ? map->GetHole() : nullptr);
         auto data = std::make_shared<HoleData>(record, row);
         mapData->AddHole(data);
         auto script = std::make_unique<HoleScript>();
+        script->SetContext(&Context());
         obj->GetTransform()->SetPosition(record.Pos);
         obj->GetTransform()->SetLocalScale(record.Scale);
         script->SetData(data, obj);
@@ -297,12 +298,14 @@ void GameBaseController::BuildHoles(const ScriptableWorld& layout) {
 void GameBaseController::BuildDecorations(const ScriptableWorld& layout) {
     QuarnMap* map = Map();
     for (const ScriptableDecoration& record : layout.Decorations) {
-        Engine::GameObject* obj = AllocFromPool(record.Template, map ? map->GetDecoration() : nullptr);
+        Engine::GameObject* obj =
+            AllocFromPool(Context().Pools(), record.Template, map ? map->GetDecoration() : nullptr);
         auto data = std::make_shared<DecorationData>(record);
         mapData->AddCollision(data);
         obj->GetTransform()->SetPosition(record.Pos);
         obj->GetTransform()->SetLocalScale(record.Scale);
         auto script = std::make_unique<DecorationScript>();
+        script->SetContext(&Context());
         script->SetData(data, obj);
         decorationScripts.push_back(std::move(script));
     }
@@ -311,12 +314,14 @@ void GameBaseController::BuildDecorations(const ScriptableWorld& layout) {
 void GameBaseController::BuildTreasures(const ScriptableWorld& layout) {
     QuarnMap* map = Map();
     for (const ScriptableTreasure& record : layout.Treasures) {
-        Engine::GameObject* obj = AllocFromPool(TREASURE_POOL, map ? map->GetDecoration() : nullptr);
+        Engine::GameObject* obj =
+            AllocFromPool(Context().Pools(), TREASURE_POOL, map ? map->GetDecoration() : nullptr);
         auto data = std::make_shared<TreasureData>(record);
         obj->GetTransform()->SetPosition(data->Pos);
         data->Rewarded = CurrentWorldData->GetTreasureOpened(data->GetUid());
         mapData->AddCollision(data);
         auto script = std::make_unique<TreasureScript>();
+        script->SetContext(&Context());
         script->SetData(data, obj);
         treasureScripts.push_back(std::move(script));
     }

@@ -7,7 +7,6 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/GameServices.h"
-#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -18,10 +17,6 @@
 namespace Quarn {
 
 namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
 
 Engine::GameObject* FindDirectChild(Engine::GameObject* parent, const std::string& name) {
     for (size_t i = 0; i < parent->GetChildCount(); ++i) {
@@ -124,7 +119,7 @@ void DropItem::UpdateTouch() {
     if (hasTouch) {
         return;
     }
-    GameBaseController* controller = Controller();
+    GameBaseController* controller = dropData.Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     if (!player) {
         return;

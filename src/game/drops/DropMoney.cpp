@@ -9,7 +9,6 @@
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/GameServices.h"
-#include "game/QuarnContext.h"
 #include "game/characters/BaseCharacter.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
@@ -21,13 +20,7 @@
 
 namespace Quarn {
 
-namespace {
-
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 void DropMoney::OnShow(const void* userData) {
     Entity::OnShow(userData);
@@ -78,7 +71,7 @@ void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
         return;
     }
     if (fallGroundCount > 0) {
-        if (GameBaseController* controller = Controller()) {
+        if (GameBaseController* controller = dropData.Controller()) {
             if (BaseCharacter* character = controller->GetMoneySuckCharacter(this, dropData.ItemId)) {
                 suckCharacter = character;
                 isSuck = true;
@@ -110,7 +103,7 @@ void DropMoney::UpdateSuck(float dt) {
         Hide();
         Credit(*character, itemId, count);
         if (firstDropHole != 0) {
-            if (GameBaseController* controller = Controller()) {
+            if (GameBaseController* controller = dropData.Controller()) {
                 controller->OnFirstDropCredited(firstDropHole);
             }
         }
@@ -158,9 +151,9 @@ void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) 
     }
     // A treasure shows itself on the treasure form as it is collected.
     if (Game::ItemId::IsTreasure(itemId)) {
-        GameServices::Dispatcher().DispatchEvent(QuarnEvent::TREASURE_GOT, itemId);
+        dropData.Context().Raise(QuarnEvent::TREASURE_GOT, itemId);
     }
-    Game::UserData::Instance().AddItem(itemId, count);
+    dropData.Context().User().AddItem(itemId, count);
     Game::SoundExtension::PlayPickupSound(itemId == Game::ItemId::SAND   ? Game::SoundId::PICKUP_SAND
                                           : itemId == Game::ItemId::GOLD ? Game::SoundId::PICKUP_GOLD
                                                                          : Game::SoundId::TREASURE);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/GameContextUser.h"
 
 #include <cstdint>
 
 namespace Quarn {
 
 // What an entity is shown with: its id, the "Entity" table row naming its template (the game
-// uses item ids as entity types), and where it appears.
-class EntityData {
+// uses item ids as entity types), where it appears, and the context its maker hands on.
+class EntityData : public GameContextUser {
 public:
     // An entity `entityId` of type `typeId` at the origin, unrotated.
     EntityData(int32_t entityId, int32_t typeId) : m_Id(entityId), m_TypeId(typeId) {}

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
-#include "game/QuarnContext.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 
@@ -22,8 +21,7 @@ void FollowItem::OnShow(const void* userData) {
 
 void FollowItem::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     percent = std::clamp(percent + elapseSeconds * SPEED, 0.0f, 1.0f);
-    GameBaseController* controller =
-        Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
+    GameBaseController* controller = m_EntityData.Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     if (hasTarget || player) {
         const Engine::Vector3 start = m_EntityData.Position();

@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
-#include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/EntityData.h"
 #include "game/drops/EntityExtension.h"
@@ -33,12 +32,7 @@ namespace {
 
 constexpr float TWO_PI = 6.2831855f;
 
-GameBaseController* Controller() {
-    return Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->GameController() : nullptr;
-}
-
-Game::WorldData* CurrentWorld() {
-    GameBaseController* controller = Controller();
+Game::WorldData* WorldDataOf(const GameBaseController* controller) {
     return controller ? controller->GetCurrentWorldData() : nullptr;
 }
 
@@ -152,7 +146,7 @@ void HoleScript::DigOut(const Engine::Vector3& dropPos) {
     closeTime = CLOSE_DELAY;
     rebornTime = static_cast<float>(config.RebornTime());
     Game::SoundExtension::PlaySoundAt(Game::SoundId::HOLE_COMPLETE, dropPos);
-    Game::UserData::Instance().AddExp(config.Exp());
+    Context().User().AddExp(config.Exp());
     ThrowDrops(config.CompleteDropItem(), dropPos);
     GiveFirstDrop(dropPos);
     const PowerUp powerUp = RollPowerUp(Game::GlobalSetting::Current());
@@ -167,7 +161,7 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
         return;
     }
     // Without a world save the reward could not be remembered, and would come every time.
-    Game::WorldData* world = CurrentWorld();
+    Game::WorldData* world = WorldDataOf(Controller());
     GameBaseController* controller = Controller();
     const int32_t uid = data->GetUid();
     if (!world || !controller || world->GetHoleFirstDropped(uid) || controller->IsFirstDropPending(uid)) {
@@ -198,7 +192,7 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
 }
 
 void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
-                            int32_t firstDropHole) {
+                            int32_t firstDropHole) const {
     for (const std::vector<int>& entry : list) {
         if (entry.size() >= 2) {
             Throw({entry[0], entry[1], entry[1]}, dropPos, firstDropHole);
@@ -206,18 +200,19 @@ void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Eng
     }
 }
 
-void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole) {
+void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole) const {
     if (GameBaseController* controller = Controller()) {
         controller->DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal, firstDropHole);
     }
 }
 
-void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) {
+void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) const {
     Framework::EntityComponent* entities = Framework::GameEntry::Entity;
     if (!entities) {
         return;
     }
     auto drop = std::make_shared<DropData>(Kernel::UID::Get(), powerUp.itemId);
+    drop->SetContext(&Context());
     drop->ItemId = powerUp.itemId;
     drop->ItemCount = 1;
     drop->SetPosition(dropPos);
@@ -226,7 +221,7 @@ void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& drop
 }
 
 void HoleScript::ShowSmoke(const Engine::Vector3& at) {
-    Engine::GameObject* smoke = Kernel::ScenePoolManager::Instance()->Alloc(SMOKE_POOL);
+    Engine::GameObject* smoke = Context().Pools().Alloc(SMOKE_POOL);
     if (!smoke) {
         return;
     }
@@ -268,7 +263,7 @@ void HoleScript::CheckTreasure() {
     if (!data->PlatformOpen || !data->Config || data->Config->FirstDrop().empty()) {
         return;
     }
-    Game::WorldData* world = CurrentWorld();
+    Game::WorldData* world = WorldDataOf(Controller());
     if (world && world->GetHoleFirstDropped(data->GetUid())) {
         return;
     }
@@ -276,7 +271,7 @@ void HoleScript::CheckTreasure() {
 }
 
 void HoleScript::SetTreasureLightVisible(bool value) {
-    Kernel::ScenePoolManager& pools = *Kernel::ScenePoolManager::Instance();
+    Kernel::ScenePoolManager& pools = Context().Pools();
     if (value) {
         if (treasureLight || !go) {
             return;
@@ -285,8 +280,7 @@ void HoleScript::SetTreasureLightVisible(bool value) {
         if (!light) {
             return;
         }
-        QuarnMap* map =
-            Game::QuarnContext::HasInstance() ? Game::QuarnContext::Instance()->QuarnMap() : nullptr;
+        QuarnMap* map = Context().Map;
         light->GetTransform()->SetParent(map ? map->GetHole() : nullptr, false);
         light->GetTransform()->SetPosition(go->GetTransform()->GetPosition());
         treasureLight = light;

@@ -104,10 +104,10 @@ private:
     void DigOut(const Engine::Vector3& dropPos);
     void GiveFirstDrop(const Engine::Vector3& dropPos);
     // `firstDropHole` tags the packs as that hole's first reward (0: none).
-    static void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
-                           int32_t firstDropHole = 0);
-    static void Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole = 0);
-    static void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos);
+    void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
+                    int32_t firstDropHole = 0) const;
+    void Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole = 0) const;
+    void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) const;
     float FullHp() const;
 
     std::shared_ptr<HoleData> data;                // shared with the grid model
