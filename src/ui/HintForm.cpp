@@ -132,22 +132,25 @@ void HintForm::Place(const Engine::Vector3& anchor) {
         size.y > 0 ? 1.0f - std::max(EDGE_TOP, (half.y + ARROW_ROOM) / size.y) : 1.0f - EDGE_TOP;
     const Engine::Vector2 held{std::clamp(wanted.x, std::min(loX, 0.5f), std::max(1.0f - loX, 0.5f)),
                                std::clamp(wanted.y, loY, hiY)};
-    placement.inside = held == wanted && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+    // On screen the card may slide sideways to stay whole, its arrow still pointing down at the
+    // point; off screen it is held at the edge, its arrow toward the point.
+    placement.inside = v.x >= 0 && v.x <= 1 && v.y >= EDGE_BOTTOM && v.y <= 1.0f - EDGE_TOP;
     placement.viewport = held;
-    // On screen the arrow points down at the point; held at the edge, toward it.
     Engine::Vector2 way{0, -1};
+    Engine::Vector2 arrowAt{(v.x - held.x) * size.x, -(half.y + ARROW_OUT)};
     if (!placement.inside) {
         const Engine::Vector2 d{(v.x - held.x) * size.x, (v.y - held.y) * size.y};
         const float len = std::sqrt(d.x * d.x + d.y * d.y);
         if (len > 1e-3f) {
             way = d / len;
         }
+        arrowAt = {way.x * (half.x + ARROW_OUT), way.y * (half.y + ARROW_OUT)};
     }
     placement.arrow = way;
     rect->SetAnchors(held, held);
     rect->SetAnchoredPosition({0.0f, 0.0f});
     if (Engine::RectTransform* a = arrow.Get()) {
-        a->SetAnchoredPosition({way.x * (half.x + ARROW_OUT), way.y * (half.y + ARROW_OUT)});
+        a->SetAnchoredPosition(arrowAt);
         // The arrow's picture points up.
         a->SetLocalEulerAngles({0.0f, 0.0f, std::atan2(way.y, way.x) * 57.29578f - 90.0f});
     }
