@@ -43,13 +43,17 @@ bool IsEditorMode() {
 } // namespace
 
 void ProcedureLaunch::OnEnter() {
-    if (GameEntry::BuiltinData) {
+    // Loose files are read already; a pack's copies are read once it is open (ProcedureInitResources).
+    const BuiltinDataComponent* builtin = GameEntry::BuiltinData;
+    const bool textsHere =
+        builtin && (IsEditorMode() || builtin->m_BuildInfoTextAsset || builtin->m_DefaultDictionaryTextAsset);
+    if (textsHere) {
         GameEntry::BuiltinData->InitBuildInfo();
     }
     InitLanguageSettings();
     InitCurrentVariant();
     InitSoundSettings();
-    if (GameEntry::BuiltinData && GameEntry::Localization) {
+    if (textsHere && GameEntry::Localization) {
         GameEntry::BuiltinData->InitDefaultDictionary(*GameEntry::Localization);
     }
 }

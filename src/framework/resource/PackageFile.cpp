@@ -1,5 +1,6 @@
 #include "framework/resource/PackageFile.h"
 
+#include "engine/core/Crc32.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
 
@@ -68,7 +69,7 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
 
     uint64_t headerSize = MAGIC.size() + 4 + 4;
     for (const std::string& p : paths) {
-        headerSize += 4 + p.size() + 8 + 8;
+        headerSize += 4 + p.size() + 8 + 8 + 4;
     }
     std::string header(MAGIC.begin(), MAGIC.end());
     Engine::LittleEndian::Append<uint32_t>(header, VERSION);
@@ -79,6 +80,8 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
         header += paths[i];
         Engine::LittleEndian::Append<uint64_t>(header, offset);
         Engine::LittleEndian::Append<uint64_t>(header, contents[i].size());
+        Engine::LittleEndian::Append<uint32_t>(header,
+                                               Engine::Crc32::Of(contents[i].data(), contents[i].size()));
         offset += contents[i].size();
     }
 
@@ -138,7 +141,8 @@ bool PackageFile::Open(const std::filesystem::path& packPath, std::string* error
         }
         std::string path(length, '\0');
         if (!in.read(path.data(), length) || !GetLittle(in, entry.offset) || !GetLittle(in, entry.size) ||
-            entry.offset > m_FileSize || entry.size > m_FileSize - entry.offset) {
+            !GetLittle(in, entry.crc) || entry.offset > m_FileSize ||
+            entry.size > m_FileSize - entry.offset) {
             return Fail(error, fmt::format("Resource package '{}' has a broken index at entry {}.",
                                            packPath.string(), i));
         }
@@ -164,6 +168,13 @@ bool PackageFile::Read(const std::string& relativePath, std::vector<uint8_t>& ou
     if (!m_Stream.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
         return Fail(error, fmt::format("Can not read asset '{}' from resource package '{}'.", relativePath,
                                        m_Path.string()));
+    }
+    if (const uint32_t crc = Engine::Crc32::Of(out.data(), out.size()); crc != it->second.crc) {
+        out.clear();
+        return Fail(error,
+                    fmt::format("Asset '{}' in resource package '{}' is damaged: its checksum is {:08x}, "
+                                "the index says {:08x}.",
+                                relativePath, m_Path.string(), crc, it->second.crc));
     }
     return true;
 }

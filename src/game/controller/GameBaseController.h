@@ -235,6 +235,7 @@ private:
     void OnJoystickEnd(Kernel::Event* e);
     void OnLevelUp(Kernel::Event* e);
     void DestroyWorld();
+    void CheckLayout(const ScriptableWorld& layout);
     void BuildPlatforms(const ScriptableWorld& layout);
     void BuildBuilds(const ScriptableWorld& layout);
     void BuildHoles(const ScriptableWorld& layout);
