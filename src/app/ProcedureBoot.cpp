@@ -8,8 +8,10 @@
 #include "data/tables/DataTableComponentExtension.h"
 #include "data/user/UserData.h"
 #include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/Engine.h"
+#include "game/language/Languages.h"
 #include "map/layout/WorldDataManager.h"
 #include "ui/Loading.h"
 #include "ui/UI.h"
@@ -36,6 +38,10 @@ void ReturnToABuildableWorld(UserData& user) {
 } // namespace
 
 void ProcedureBoot::OnEnter() {
+    // The assets are open in either mode now: the glyph fonts of the language can be read.
+    if (Framework::GameEntry::Localization) {
+        Languages::UseFontsFor(Framework::GameEntry::Localization->GetLanguage());
+    }
     Host::Engine::Instance();
     GameApp::Init();
     UI::Init();

@@ -8,6 +8,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/language/Languages.h"
 #include "game/sound/SoundExtension.h"
 
 #include <array>
@@ -17,24 +18,6 @@ namespace Game {
 namespace {
 
 using Framework::Language;
-
-bool IsAccepted(Language language) {
-    return language == Language::ChineseSimplified || language == Language::ChineseTraditional ||
-           language == Language::English || language == Language::Korean;
-}
-
-const char* VariantOf(Language language) {
-    switch (language) {
-    case Language::ChineseTraditional:
-        return "zh-tw";
-    case Language::English:
-        return "en-us";
-    case Language::Korean:
-        return "ko-kr";
-    default:
-        return "zh-cn";
-    }
-}
 
 bool IsEditorMode() {
     return GameEntry::Resource && GameEntry::Resource->GetResourceMode() == Framework::ResourceMode::Editor;
@@ -77,7 +60,7 @@ void ProcedureLaunch::InitLanguageSettings() {
         language = Framework::ParseLanguage(setting->GetString(Constant::Setting::Language))
                        .value_or(Language::Unspecified);
     }
-    if (!IsAccepted(language)) {
+    if (!Languages::IsAccepted(language)) {
         language = Language::English;
         setting->SetString(Constant::Setting::Language, std::string(Framework::LanguageName(language)));
         setting->Save();
@@ -91,7 +74,7 @@ void ProcedureLaunch::InitCurrentVariant() {
     if (IsEditorMode() || !GameEntry::Resource || !GameEntry::Localization) {
         return;
     }
-    GameEntry::Resource->SetCurrentVariant(VariantOf(GameEntry::Localization->GetLanguage()));
+    GameEntry::Resource->SetCurrentVariant(Languages::Variant(GameEntry::Localization->GetLanguage()));
     Engine::Log::Info("Init current variant complete.");
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <map>
 
 namespace Framework {
 
@@ -35,34 +36,46 @@ bool Fail(std::string* error, std::string message) {
 
 bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
                         std::string* error, const Cook& cook) {
+    return Write(std::vector<std::filesystem::path>{assetRoot}, packPath, error, cook);
+}
+
+bool PackageFile::Write(const std::vector<std::filesystem::path>& assetRoots,
+                        const std::filesystem::path& packPath, std::string* error, const Cook& cook) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(assetRoot, ec)) {
-        return Fail(error, fmt::format("Asset folder '{}' does not exist.", assetRoot.string()));
-    }
-    std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file()) {
-            paths.push_back(fs::relative(it->path(), assetRoot).generic_string());
+    std::map<std::string, fs::path> rootOf; // each path, from the last folder that has it
+    for (const fs::path& assetRoot : assetRoots) {
+        if (!fs::is_directory(assetRoot, ec)) {
+            return Fail(error, fmt::format("Asset folder '{}' does not exist.", assetRoot.string()));
+        }
+        for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file()) {
+                rootOf[fs::relative(it->path(), assetRoot).generic_string()] = assetRoot;
+            }
+        }
+        if (ec) {
+            return Fail(error,
+                        fmt::format("Can not list asset folder '{}': {}", assetRoot.string(), ec.message()));
         }
     }
-    if (ec) {
-        return Fail(error,
-                    fmt::format("Can not list asset folder '{}': {}", assetRoot.string(), ec.message()));
+    // Sorted: the same folders always give the same pack.
+    std::vector<std::string> paths;
+    for (const auto& [path, root] : rootOf) {
+        paths.push_back(path);
     }
-    std::sort(paths.begin(), paths.end()); // the same folder always gives the same pack
 
     std::vector<std::string> contents;
     contents.reserve(paths.size());
     for (const std::string& p : paths) {
-        std::ifstream in(assetRoot / p, std::ios::binary);
+        const fs::path file = rootOf[p] / p;
+        std::ifstream in(file, std::ios::binary);
         if (!in) {
-            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+            return Fail(error, fmt::format("Can not read asset file '{}'.", file.string()));
         }
         std::string bytes;
         if (!Engine::ReadWholeStream(in, bytes)) {
-            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+            return Fail(error, fmt::format("Can not read asset file '{}'.", file.string()));
         }
         contents.push_back(cook ? cook(p, std::move(bytes)) : std::move(bytes));
     }

@@ -26,6 +26,10 @@ public:
     // False with `error` on failure.
     static bool Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
                       std::string* error, const Cook& cook = {});
+    // The same for several folders laid over one another: a later folder's file of the same path
+    // replaces an earlier one's (the build adds the fonts it cuts this way).
+    static bool Write(const std::vector<std::filesystem::path>& assetRoots,
+                      const std::filesystem::path& packPath, std::string* error, const Cook& cook = {});
 
     // Opens a pack and reads its index. False with `error` when it is missing or malformed.
     bool Open(const std::filesystem::path& packPath, std::string* error);
