@@ -95,8 +95,8 @@ TEST(FinishIntegrationTest, TheLastPurchaseOpensTheWinFormOnceAndARestartDoesNot
     // The gear, then the settings' story button: the same form, asked for.
     data->Write("story.json", json::array({{{"t", 0.5}, {"pointer", "down"}, {"x", 490}, {"y", 212}},
                                            {{"t", 0.55}, {"pointer", "up"}, {"x", 490}, {"y", 212}},
-                                           {{"t", 1.5}, {"pointer", "down"}, {"x", 270}, {"y", 892}},
-                                           {{"t", 1.55}, {"pointer", "up"}, {"x", 270}, {"y", 892}}})
+                                           {{"t", 1.5}, {"pointer", "down"}, {"x", 270}, {"y", 997}},
+                                           {{"t", 1.55}, {"pointer", "up"}, {"x", 270}, {"y", 997}}})
                                   .dump());
     const GameRun told =
         RunGame(*data, {"--script", (data->Path() / "story.json").string(), "--seconds", "2.5"});
