@@ -60,7 +60,8 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"WorkersHired", &WorkersHired},
             {"WorldsBoughtOut", &WorldsBoughtOut},
             {"FinishShown", &FinishShown},
-            {"HintsDone", &HintsDone}};
+            {"HintsDone", &HintsDone},
+            {"LeaveTime", &LeaveTime}};
 }
 
 std::vector<std::string> UserData::RepairValues() {
@@ -186,6 +187,13 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
         m_Writer->Attach(slot.get());
     }
     return *slot;
+}
+
+WorldData& UserData::EnterWorld(int32_t worldId) {
+    if (worldId > UnLockWorld.Value()) {
+        UnLockWorld.SetValue(worldId);
+    }
+    return GetWorldData(worldId);
 }
 
 bool UserData::IsAnyWriteFailing() const {
