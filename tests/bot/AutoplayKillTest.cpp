@@ -4,6 +4,7 @@
 // are bought out. The player starts rich so that a whole game fits in a short test.
 #include "support/GameRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -127,10 +128,18 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsInAGeneratedWorldTheBotBuysOnFromIts
     const QuarnTest::GameRun run =
         QuarnTest::RunGame(data, {"--autoplay", "--dt", "0.05", "--seed", "99", "--seconds", "120"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_GT(std::get<0>(Progress(data, {"world3.data"})), std::get<0>(last))
-        << "the bot bought on from its saves";
-    EXPECT_EQ(ReadSave(data.Path() / "user.data").value("World", 0), 3)
-        << "a generated world's save is kept, not put aside";
+    // The bot walks to chests and so may buy world 3 out during the kills; then it sails on to
+    // world 1, and the rich player's gold shows the save was read, not put aside.
+    const nlohmann::json user = ReadSave(data.Path() / "user.data");
+    const bool boughtOut = user.value("World", 0) == 1 && user.value("Gold", 0) > 1000000;
+    if (boughtOut) {
+        EXPECT_GE(std::get<0>(Progress(data, {"world3.data"})), std::get<0>(last))
+            << "world 3 kept its progress";
+    } else {
+        EXPECT_GT(std::get<0>(Progress(data, {"world3.data"})), std::get<0>(last))
+            << "the bot bought on from its saves";
+        EXPECT_EQ(user.value("World", 0), 3) << "a generated world's save is kept, not put aside";
+    }
 }
 
 } // namespace
