@@ -6,6 +6,7 @@
 #include "game/controller/CameraController.h"
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/controller/RunStory.h"
 #include "kernel/counter/Counter.h"
 #include "map/MapData.h"
 #include "map/layout/BuildType.h"
@@ -253,6 +254,7 @@ private:
     std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
     std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
     std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
+    RunStory runStory;                                                // the run's story and its finish
     std::vector<BuildScript*> unlockBuilds;                           // still to show after a level-up
     Kernel::Counter focusCounter{1};                                  // one-second hold at a building
     std::unique_ptr<CameraController> cameraController;               // camera follow

@@ -14,6 +14,7 @@
 #include "game/buildings/TreasureScript.h"
 #include "game/characters/Ai.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
@@ -52,12 +53,17 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         }
     }
     CheckUnlockBuild();
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
     data.Open = true;
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
+    runStory.OnBuildBought(data);
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::CheckUnlockBuild() {
@@ -103,6 +109,8 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
         CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
     }
     mapData->SetCollisionActive(*treasure->Data(), false);
+    runStory.OnChestOpened();
+    FirstHints::Done(FirstHints::CHEST);
 }
 
 Ai* GameBaseController::CreateAi(StorageScript* storage) {

@@ -226,6 +226,8 @@ void GameBaseController::OnWorldLoaded() {
     Resume();
     Context().Raise(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
+    // A world bought out before its save knew of the finish is counted as it comes into view.
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 // A layout the world can't be played in stops the build: with no ground, inverted bounds or
