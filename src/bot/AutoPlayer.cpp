@@ -21,6 +21,8 @@ namespace Game::Bot {
 
 namespace {
 
+using Engine::Math::GroundDistanceSqr;
+
 // The bot rethinks its plan this often (seconds of game time), as a person glances around.
 constexpr double DECISION_INTERVAL = 0.25;
 // Drops farther than this (units) are left for later ...
@@ -79,12 +81,6 @@ constexpr float CHEST_STAND = 0.95f;
 constexpr float CHEST_RANGE = 30.0f;
 // How far outside a foundation the digger stands to pay (the area reaches 0.5 beyond it).
 constexpr float FOUNDATION_STAND = 0.3f;
-
-float GroundDistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
 
 const char* GoalName(int goal) {
     static constexpr const char* NAMES[] = {"none",  "dig",     "collect", "pay",  "trade",

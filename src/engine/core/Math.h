@@ -23,7 +23,9 @@ inline const Vector3 UP{0, 1, 0};
 inline const Vector3 FORWARD{0, 0, 1};
 
 // The identity rotation (glm's quat constructor takes w first).
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 // Rotation by Euler angles in degrees, applied z first, then x, then y.
 Quaternion EulerToQuaternion(const Vector3& degrees);
@@ -44,6 +46,17 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+// Square of the distance between two points.
+inline float DistanceSqr(const Vector3& a, const Vector3& b) {
+    const Vector3 d = a - b;
+    return glm::dot(d, d);
+}
+// Square of the distance between two points seen from above (height left out).
+inline float GroundDistanceSqr(const Vector3& a, const Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
 // Rounds to the nearest integer, halves to the even neighbour.

@@ -19,10 +19,7 @@ namespace Quarn {
 
 namespace {
 
-float DistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const Engine::Vector3 d = a - b;
-    return glm::dot(d, d);
-}
+using Engine::Math::DistanceSqr;
 
 } // namespace
 

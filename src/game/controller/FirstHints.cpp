@@ -22,10 +22,7 @@ namespace Quarn {
 
 namespace {
 
-float GroundDistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
+using Engine::Math::GroundDistanceSqr;
 
 // Keeps the nearest of the points offered.
 struct Nearest {

@@ -25,6 +25,8 @@ namespace Quarn {
 
 namespace {
 
+using Engine::Math::DistanceSqr;
+
 // 2π as the float the throw angles are computed with.
 constexpr float TWO_PI = 6.2831855f;
 // A pack holds a tenth of the hole's whole drop.
@@ -37,11 +39,6 @@ constexpr float PACK_SPREAD = 0.4f;
 constexpr float DROP_RAISE = 0.3f;
 // Gold in a coin bag per point of the player's dig power.
 constexpr float COIN_BAG_GOLD = 15.0f;
-
-float DistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const Engine::Vector3 d = a - b;
-    return glm::dot(d, d);
-}
 
 } // namespace
 
