@@ -17,13 +17,17 @@ namespace Math {
 
 inline constexpr float DEG2RAD = 0.017453292519943295f;
 inline constexpr float RAD2DEG = 57.29577951308232f;
+// 2π as a float (a full turn in radians).
+inline constexpr float TWO_PI = 6.2831855f;
 
 inline const Vector3 RIGHT{1, 0, 0};
 inline const Vector3 UP{0, 1, 0};
 inline const Vector3 FORWARD{0, 0, 1};
 
 // The identity rotation (glm's quat constructor takes w first).
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 // Rotation by Euler angles in degrees, applied z first, then x, then y.
 Quaternion EulerToQuaternion(const Vector3& degrees);
@@ -44,6 +48,11 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+// Squared distance between two points (no square root, for comparisons).
+inline float DistanceSqr(const Vector3& a, const Vector3& b) {
+    const Vector3 d = a - b;
+    return glm::dot(d, d);
+}
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
 // Rounds to the nearest integer, halves to the even neighbour.
