@@ -17,6 +17,11 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
 
+# Ogg Vorbis decoding.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+add_library(quarn_vorbisfile INTERFACE)
+target_link_libraries(quarn_vorbisfile INTERFACE PkgConfig::VORBISFILE)
+
 # stb ships headers (and a pkg-config file) only.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(quarn_stb INTERFACE)

@@ -1,8 +1,9 @@
 # The web build (emscripten). emscripten's library cache is frozen and has no ports, so SDL2,
-# libcrypto and pugixml come from Debian's source packages, built by scripts/web-libs.sh into
+# libcrypto, pugixml, libogg and libvorbis come from Debian's source packages, built by scripts/web-libs.sh into
 # the prefixes listed in QUARN_WEB_PREFIXES. Header-only libraries are taken from the host's
 # Debian packages through a folder of links, so the host's C library headers stay out of sight.
-set(QUARN_WEB_PREFIXES "" CACHE STRING "Install prefixes of the web builds of SDL2, libcrypto, pugixml")
+set(QUARN_WEB_PREFIXES "" CACHE STRING
+    "Install prefixes of the web builds of SDL2, libcrypto, pugixml, libogg and libvorbis")
 
 function(quarn_web_find_library var name)
     find_library(${var} NAMES ${name} PATHS ${QUARN_WEB_PREFIXES} PATH_SUFFIXES lib NO_DEFAULT_PATH
@@ -68,3 +69,13 @@ target_include_directories(pugixml::pugixml SYSTEM INTERFACE ${QUARN_WEB_PUGIXML
 # The font is preloaded into the page's file system under /fonts.
 set(QUARN_HOST_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVu Sans lives on the host")
 set(QUARN_FONT_DIR "/fonts")
+
+# Ogg Vorbis decoding.
+quarn_web_find_library(QUARN_WEB_VORBISFILE vorbisfile)
+quarn_web_find_library(QUARN_WEB_VORBIS vorbis)
+quarn_web_find_library(QUARN_WEB_OGG ogg)
+quarn_web_find_include(QUARN_WEB_VORBIS_INCLUDE vorbis/vorbisfile.h)
+quarn_web_find_include(QUARN_WEB_OGG_INCLUDE ogg/ogg.h)
+add_library(quarn_vorbisfile INTERFACE)
+target_link_libraries(quarn_vorbisfile INTERFACE ${QUARN_WEB_VORBISFILE} ${QUARN_WEB_VORBIS} ${QUARN_WEB_OGG})
+target_include_directories(quarn_vorbisfile SYSTEM INTERFACE ${QUARN_WEB_VORBIS_INCLUDE} ${QUARN_WEB_OGG_INCLUDE})

@@ -13,7 +13,8 @@ seconds=${1:-60}
 cores=${FUZZ_JOBS:-$(nproc)}
 root=$PWD
 out=$root/build-fuzz/runs
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
+# Paths under the checkout reach the compiler cache as relative ones, so any checkout shares hits.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 # Each allocation's stack costs ASan an unwind; two frames still tell where memory came from,
 # and a finding replayed alone (or by the test suite) shows the whole stack.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
@@ -37,7 +38,7 @@ seed() {
 make_seeds() {
     local s=$out/seeds
     rm -rf "$s"
-    mkdir -p "$s"/{data_table_text,data_table_binary,data_table_converter,save,layout,object_tree,material,animator,obj,png,pack,dictionary,input_script}
+    mkdir -p "$s"/{data_table_text,data_table_binary,data_table_converter,save,layout,object_tree,material,animator,obj,png,pack,dictionary,input_script,mesh,ogg_vorbis,settings,build_info,command_line}
     local table_tool=$root/build/quarn-table
     for i in "${!row_types[@]}"; do
         local file=$assets/DataTables/${row_types[$i]}.txt
@@ -75,19 +76,42 @@ make_seeds() {
     [ "$n" -gt 0 ] || cp "$assets"/Meshes/*.obj "$s/obj/"
     find "$assets/Textures" "$assets/UI" -name '*.png' -size -8k -exec cp {} "$s/png/" \; 2>/dev/null || true
     # A tiny pack of two assets, written by the game's own pack format.
+    # Version 2: each index entry ends with its asset's CRC-32.
     {
-        printf 'QPAK\x01\x00\x00\x00\x02\x00\x00\x00'
-        printf '\x05\x00\x00\x00a.txt\x3a\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00'
-        printf '\x05\x00\x00\x00b.txt\x3c\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00'
+        printf 'QPAK\x02\x00\x00\x00\x02\x00\x00\x00'
+        printf '\x05\x00\x00\x00a.txt\x46\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00'
+        printf '\xac\x2a\x93\xd8'
+        printf '\x05\x00\x00\x00b.txt\x48\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00'
+        printf '\x4b\x36\xb2\xb7'
         printf 'hiX'
     } >"$s/pack/two.pack"
     for lang in 0 1; do
         seed "$s/dictionary" "$lang" "$assets/Configs/DefaultDictionary.xml"
     done
+    # A cooked triangle: header (version 1, 3 vertices, 3 indices, 1 sub-mesh "a"), 3 vertices of
+    # 8 floats, the indices 0 1 2.
+    {
+        printf 'QMSH\x01\0\0\0\x03\0\0\0\x03\0\0\0\x01\0\0\0\0\0\0\0\x03\0\0\0\x01\0\0\0a'
+        head -c 96 /dev/zero
+        printf '\0\0\0\0\x01\0\0\0\x02\0\0\0'
+    } >"$s/mesh/triangle.qmesh"
+    # Every small clip, once per way of reading it (selector byte: decode, stream, headers).
+    for f in "$assets"/Sounds/UISound_*.ogg "$assets"/Sounds/Sound_Dig.ogg; do
+        for way in 0 1 2; do
+            seed "$s/ogg_vorbis" "$way" "$f"
+        done
+    done
+    printf '{"Setting.Language":"English","Setting.MusicVolume":0.5,"Setting.SoundMuted":false,"n":3}' \
+        >"$s/settings/settings.json"
+    cp "$assets/Configs/BuildInfo.txt" "$s/build_info/" 2>/dev/null ||
+        printf '{"GameVersion":"1.0","InternalGameVersion":1,"CheckVersionUrl":""}' >"$s/build_info/info.json"
+    printf -- '--headless\0--seconds\0005\0--seed\0003\0--dump-state\0s.json' >"$s/command_line/headless"
+    printf -- '--frames\00010\0--size\000540x1140\0--dt\0000.016\0--autoplay' >"$s/command_line/frames"
     printf '[{"t": 0.5, "stick": [0, 1], "hold": 2.0}, {"t": 3, "pointer": "down", "x": 270, "y": 900}, {"t": 3.1, "pointer": "up", "x": 270, "y": 900}]' >"$s/input_script/walk.json"
 }
 
-harnesses=(data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack dictionary input_script)
+harnesses=(data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack
+    dictionary input_script mesh ogg_vorbis settings build_info command_line)
 if [ -n "${FUZZ_ONLY:-}" ]; then
     read -r -a harnesses <<<"$FUZZ_ONLY"
 fi
@@ -97,6 +121,7 @@ fi
 declare -A NEED=(
     [data_table_text]=9 [data_table_binary]=6 [data_table_converter]=11 [material]=7 [obj]=6 [pack]=7
     [dictionary]=3 [save]=5 [layout]=10 [object_tree]=4 [animator]=2 [png]=2 [input_script]=1
+    [mesh]=1 [ogg_vorbis]=6 [settings]=3 [build_info]=1 [command_line]=1
 )
 
 # Prints "harness workers" for every harness: one each, then each core left over to the harness
@@ -127,7 +152,7 @@ run_harness() {
     # Whole layouts, trees, saves and images need room; the line-based readers find more, faster,
     # in small inputs.
     local max_len=8192
-    case $name in layout | object_tree | save | png) max_len=65536 ;; esac
+    case $name in layout | object_tree | save | png | ogg_vorbis) max_len=65536 ;; esac
     local w
     for ((w = 1; w <= count; w++)); do
         "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

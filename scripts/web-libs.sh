@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (SDL2, libcrypto, pugixml) from Debian's source
+# Builds the libraries the web build links (SDL2, libcrypto, pugixml, libogg, libvorbis) from Debian's source
 # packages with emscripten, into ~/.cache/quarn-web/<package>-<version>/. Each library is built
 # once per Debian version; later runs find it there and skip it. Prints the install prefix of
 # every library, one per line, for CMAKE_PREFIX_PATH.
@@ -92,6 +92,25 @@ build_pugixml() {
     cmake --install "$src/build-web" >&2
 }
 
+build_libogg() {
+    local src=$1 prefix=$2
+    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+        -DINSTALL_DOCS=OFF >&2
+    cmake --build "$src/build-web" -j "$jobs" >&2
+    cmake --install "$src/build-web" >&2
+}
+
+# Needs libogg's prefix in $ogg_prefix.
+build_libvorbis() {
+    local src=$1 prefix=$2
+    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+        -DCMAKE_PREFIX_PATH="$ogg_prefix" -DCMAKE_FIND_ROOT_PATH="$ogg_prefix" >&2
+    cmake --build "$src/build-web" -j "$jobs" >&2
+    cmake --install "$src/build-web" >&2
+}
+
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.
 ensure() {
     local pkg=$1 builder=$2 version prefix work src
@@ -132,3 +151,6 @@ enable_deb_src
 ensure libsdl2 build_sdl2
 ensure openssl build_openssl
 ensure pugixml build_pugixml
+ogg_prefix=$(ensure libogg build_libogg)
+echo "$ogg_prefix"
+ensure libvorbis build_libvorbis

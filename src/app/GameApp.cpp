@@ -7,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "framework/GameEntry.h"
+#include "framework/setting/SettingComponent.h"
 #include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/GameEventForms.h"
@@ -65,8 +67,26 @@ void GameApp::Update() {
     const float delta = Engine::Time::GetDeltaTime();
     UserData::Instance().Update(delta);
     QuarnContext::Instance()->Update(delta);
+    const bool settingsFailing = RetrySettings(delta);
+    const Framework::SettingComponent* settings = Framework::GameEntry::Setting;
+    if (UserData::Instance().IsAnyKeptAside() || (settings && settings->WasKeptAside())) {
+        SaveFailureNotice::TellKeptAside();
+    }
     // After both kinds of save had their turn this frame.
-    SaveFailureNotice::Follow(UserData::Instance().IsAnyWriteFailing());
+    SaveFailureNotice::Follow(UserData::Instance().IsAnyWriteFailing() || settingsFailing, delta);
+}
+
+bool GameApp::RetrySettings(float delta) {
+    Framework::SettingComponent* settings = Framework::GameEntry::Setting;
+    if (!settings || !settings->IsWriteFailing()) {
+        return false;
+    }
+    settingsRetryIn -= delta;
+    if (settingsRetryIn <= 0.0f) {
+        settingsRetryIn = SETTINGS_RETRY_SECONDS;
+        settings->Save();
+    }
+    return settings->IsWriteFailing();
 }
 
 void GameApp::LateUpdate() {

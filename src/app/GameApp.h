@@ -33,8 +33,13 @@ public:
 
 private:
     void CapResolution();
+    // Retries a settings file that failed to be written, once a second; true while it fails.
+    bool RetrySettings(float delta);
 
+    // A failed settings write is tried again after this long.
+    static constexpr float SETTINGS_RETRY_SECONDS = 1.0f;
     static inline bool inited = false;
+    float settingsRetryIn = 0.0f;
 };
 
 } // namespace Game

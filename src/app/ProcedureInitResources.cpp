@@ -1,8 +1,11 @@
 #include "app/ProcedureInitResources.h"
 
+#include "app/BuiltinDataComponent.h"
+#include "app/GameEntry.h"
 #include "app/ProcedurePreload.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 
@@ -30,6 +33,15 @@ void ProcedureInitResources::OnEnter() {
 void ProcedureInitResources::OnInitResourcesComplete() {
     m_InitResourcesComplete = true;
     Engine::Log::Info("Init resources complete.");
+    // A pack is open only now: the build info and the default dictionary it holds are read here.
+    BuiltinDataComponent* builtin = GameEntry::BuiltinData;
+    if (builtin && !builtin->m_BuildInfoTextAsset && !builtin->m_DefaultDictionaryTextAsset) {
+        builtin->LoadTextAssets(*Framework::GameEntry::Resource);
+        builtin->InitBuildInfo();
+        if (Framework::GameEntry::Localization) {
+            builtin->InitDefaultDictionary(*Framework::GameEntry::Localization);
+        }
+    }
 }
 
 void ProcedureInitResources::OnUpdate(float, float) {

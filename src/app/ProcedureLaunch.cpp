@@ -8,6 +8,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/language/Languages.h"
 #include "game/sound/SoundExtension.h"
 
 #include <array>
@@ -18,24 +19,6 @@ namespace {
 
 using Framework::Language;
 
-bool IsAccepted(Language language) {
-    return language == Language::ChineseSimplified || language == Language::ChineseTraditional ||
-           language == Language::English || language == Language::Korean;
-}
-
-const char* VariantOf(Language language) {
-    switch (language) {
-    case Language::ChineseTraditional:
-        return "zh-tw";
-    case Language::English:
-        return "en-us";
-    case Language::Korean:
-        return "ko-kr";
-    default:
-        return "zh-cn";
-    }
-}
-
 bool IsEditorMode() {
     return GameEntry::Resource && GameEntry::Resource->GetResourceMode() == Framework::ResourceMode::Editor;
 }
@@ -43,13 +26,17 @@ bool IsEditorMode() {
 } // namespace
 
 void ProcedureLaunch::OnEnter() {
-    if (GameEntry::BuiltinData) {
+    // Loose files are read already; a pack's copies are read once it is open (ProcedureInitResources).
+    const BuiltinDataComponent* builtin = GameEntry::BuiltinData;
+    const bool textsHere =
+        builtin && (IsEditorMode() || builtin->m_BuildInfoTextAsset || builtin->m_DefaultDictionaryTextAsset);
+    if (textsHere) {
         GameEntry::BuiltinData->InitBuildInfo();
     }
     InitLanguageSettings();
     InitCurrentVariant();
     InitSoundSettings();
-    if (GameEntry::BuiltinData && GameEntry::Localization) {
+    if (textsHere && GameEntry::Localization) {
         GameEntry::BuiltinData->InitDefaultDictionary(*GameEntry::Localization);
     }
 }
@@ -73,7 +60,7 @@ void ProcedureLaunch::InitLanguageSettings() {
         language = Framework::ParseLanguage(setting->GetString(Constant::Setting::Language))
                        .value_or(Language::Unspecified);
     }
-    if (!IsAccepted(language)) {
+    if (!Languages::IsAccepted(language)) {
         language = Language::English;
         setting->SetString(Constant::Setting::Language, std::string(Framework::LanguageName(language)));
         setting->Save();
@@ -87,7 +74,7 @@ void ProcedureLaunch::InitCurrentVariant() {
     if (IsEditorMode() || !GameEntry::Resource || !GameEntry::Localization) {
         return;
     }
-    GameEntry::Resource->SetCurrentVariant(VariantOf(GameEntry::Localization->GetLanguage()));
+    GameEntry::Resource->SetCurrentVariant(Languages::Variant(GameEntry::Localization->GetLanguage()));
     Engine::Log::Info("Init current variant complete.");
 }
 

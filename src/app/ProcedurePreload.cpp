@@ -3,6 +3,7 @@
 #include "app/ProcedureBoot.h"
 #include "data/rows/DRMusic.h"
 #include "data/rows/DRSound.h"
+#include "data/rows/DRUIForm.h"
 #include "data/rows/DRUISound.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/tables/DataTableExtension.h"
@@ -14,6 +15,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/TemplateComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "framework/ui/UIFormLogic.h"
 #include "game/AssetUtility.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/layout/WorldDataManager.h"
@@ -53,6 +55,7 @@ void ProcedurePreload::OnEnter() {
 
     m_LoadedFlag.clear();
     m_SoundsRequested = false;
+    m_FormsRequested = false;
     for (const char* name : DataTableNames) {
         const std::string asset = AssetUtility::GetDataTableAsset(name, false);
         m_LoadedFlag[asset] = false;
@@ -116,6 +119,45 @@ void ProcedurePreload::LoadSoundsWhenTablesArrived() {
     }
 }
 
+void ProcedurePreload::LoadFormsWhenTableArrived() {
+    if (m_FormsRequested || !m_LoadedFlag[AssetUtility::GetDataTableAsset("UIForm", false)]) {
+        return;
+    }
+    m_FormsRequested = true;
+    if (const auto* forms = Framework::GameEntry::DataTable->GetDataTable<DRUIForm>()) {
+        for (const DRUIForm* row : forms->GetAllDataRows()) {
+            LoadForm(row->Id(), AssetUtility::GetUIFormAsset(row->AssetName()));
+        }
+    }
+}
+
+void ProcedurePreload::LoadForm(int rowId, const std::string& assetName) {
+    std::weak_ptr<bool> alive = m_Alive;
+    Framework::LoadTemplateCallbacks callbacks;
+    callbacks.success = [this, alive, rowId](const std::string& name, Engine::GameObject* asset, float,
+                                             const void*) {
+        if (alive.expired()) {
+            return;
+        }
+        m_LoadedFlag[name] = true;
+        if (!asset || !asset->GetComponent<Framework::UIFormLogic>()) {
+            m_Errors.push_back(fmt::format(
+                "UI form '{}' of row {} of table 'UIForm' has no form logic on its root", name, rowId));
+            Engine::Log::Error(m_Errors.back());
+        }
+    };
+    callbacks.failure = [this, alive, rowId](const std::string& name, const std::string& error, const void*) {
+        if (alive.expired()) {
+            return;
+        }
+        m_Errors.push_back(
+            fmt::format("Can not load UI form '{}' of row {} of table 'UIForm': {}", name, rowId, error));
+        Engine::Log::Error(m_Errors.back());
+    };
+    m_LoadedFlag[assetName] = false;
+    Framework::GameEntry::Template->LoadTemplate(assetName, TEMPLATE_PRIORITY, std::move(callbacks), this);
+}
+
 void ProcedurePreload::LoadSound(const std::string& table, int rowId, const std::string& assetName,
                                  bool streamed) {
     std::weak_ptr<bool> alive = m_Alive;
@@ -157,6 +199,7 @@ void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const st
 
 void ProcedurePreload::OnUpdate(float, float) {
     LoadSoundsWhenTablesArrived();
+    LoadFormsWhenTableArrived();
     for (const auto& [asset, loaded] : m_LoadedFlag) {
         if (!loaded) {
             return;

@@ -50,10 +50,15 @@ private:
     // Once the three sound tables are in, loads every clip their rows name.
     void LoadSoundsWhenTablesArrived();
     void LoadSound(const std::string& table, int rowId, const std::string& assetName, bool streamed);
+    // Once the form table is in, reads every form it lists: a broken form stops the start
+    // instead of leaving a game that can't be played by touch or a shop that never opens.
+    void LoadFormsWhenTableArrived();
+    void LoadForm(int rowId, const std::string& assetName);
 
     std::map<std::string, bool> m_LoadedFlag;
     std::vector<std::string> m_Errors;
     bool m_SoundsRequested = false;
+    bool m_FormsRequested = false;
     int m_SuccessHandle = 0;
     int m_FailureHandle = 0;
     std::shared_ptr<bool> m_Alive; // lets callbacks that arrive after leaving do nothing

@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <unistd.h>
 
 namespace Game {
 
@@ -79,6 +80,21 @@ QuarnApp::DefaultAssets QuarnApp::FindDefaultAssets(const std::filesystem::path&
     return {checkoutAssets.string(), {}};
 }
 
+namespace {
+
+// True when a file can be written at `path` (checked at the start, so a long run does not end
+// without its output): the folder exists and is writable, and no folder stands in the way.
+bool CanWriteFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return false;
+    }
+    const std::filesystem::path parent = std::filesystem::absolute(path, ec).parent_path();
+    return !ec && std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
 bool QuarnApp::SetUp() {
     Engine::Log::SetConsoleLevel(m_Options.logLevel);
     if (!m_Options.logFile.empty() && !Engine::Log::AddFile(m_Options.logFile)) {
@@ -107,15 +123,29 @@ bool QuarnApp::SetUp() {
         std::cerr << "quarn: '" << m_Options.assetsDir << "' holds no Game/ folder of assets\n";
         return false;
     }
-    if (m_Options.dataDir.empty()) {
+    const bool defaultDataDir = m_Options.dataDir.empty();
+    if (defaultDataDir) {
         m_Options.dataDir = DefaultDataDir();
     }
     std::error_code ec;
-    std::filesystem::create_directories(m_Options.dataDir, ec);
+    const bool made = std::filesystem::create_directories(m_Options.dataDir, ec);
     if (ec) {
         std::cerr << "quarn: can't make the data folder '" << m_Options.dataDir << "': " << ec.message()
                   << "\n";
         return false;
+    }
+    // The saves hold their keys: the folder the game makes for them is its owner's alone. A
+    // folder given with --data-dir that existed already is left as its owner set it.
+    if (made || defaultDataDir) {
+        std::filesystem::permissions(m_Options.dataDir, std::filesystem::perms::owner_all, ec);
+    }
+    for (const auto& [option, file] : {std::pair{"--screenshot", &m_Options.screenshotFile},
+                                       std::pair{"--dump-state", &m_Options.dumpStateFile}}) {
+        if (!file->empty() && !CanWriteFile(*file)) {
+            std::cerr << "quarn: " << option << " can't write '" << *file
+                      << "': its folder is missing or read-only\n";
+            return false;
+        }
     }
     Kernel::StorageSettings::SetDataFolder(m_Options.dataDir);
     if (!m_Options.scriptFile.empty()) {

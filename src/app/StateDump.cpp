@@ -330,6 +330,7 @@ Json StateDump::Collect(const std::string& bootError) {
         out["bootScreen"] = screen;
     }
     out["saveNotice"] = SaveFailureNotice::IsShown();
+    out["saveKeptAsideNotice"] = SaveFailureNotice::WasKeptAsideTold();
     out["user"] = CollectUser();
     CollectWorld(out);
     Json forms = Json::array();

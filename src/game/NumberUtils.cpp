@@ -1,5 +1,10 @@
 #include "game/NumberUtils.h"
 
+#include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "game/language/Languages.h"
+
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -17,6 +22,11 @@ std::string ShortDecimal(float scaled) {
     if (!text.empty() && text.back() == '.') {
         text.pop_back();
     }
+    // In the interface language's own way of writing decimals.
+    const Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
+    const char separator = Languages::DecimalSeparator(localization ? localization->GetLanguage()
+                                                                    : Framework::Language::English);
+    std::replace(text.begin(), text.end(), '.', separator);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/LocalizedLabel.h"
 
 namespace Game {
 
@@ -22,6 +23,7 @@ void AlertForm::OnInit(const void* userData) {
 
 void AlertForm::OnOpen(const void* userData) {
     UIAlertForm::OnOpen(userData);
+    LocalizeLabel(GetTransform(), "Panel/Title", "Travel.Title");
     alertInfo = static_cast<const AlertInfo*>(userData);
     answered = false;
     const AlertInfo fallback;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/language/Texts.h"
 
 namespace Game {
 
@@ -41,7 +42,7 @@ Engine::Text* Build() {
     titleRect->SetOffsetMin({0, 0});
     titleRect->SetOffsetMax({0, 0});
     auto* titleText = title->AddComponent<Engine::Text>();
-    titleText->SetText("Quarn could not start");
+    titleText->SetText(Texts::Get("Boot.Error", "Quarn could not start"));
     titleText->fontSize = 64;
     titleText->alignment = Engine::TextAnchor::MiddleCenter;
     titleText->SetColor({1.0f, 0.78f, 0.3f, 1.0f});

@@ -5,6 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
+
+#include <string>
 
 namespace Game {
 
@@ -15,6 +19,20 @@ constexpr const char* OBJECT_NAME = "SaveFailureNotice";
 constexpr int SORTING_ORDER = 900000;
 
 Engine::Ref<Engine::GameObject> s_Root;
+Engine::Ref<Engine::GameObject> s_Label;
+float s_KeptAsideLeft = 0.0f; // seconds the kept-aside text still shows
+bool s_KeptAsideTold = false;
+const char* s_Shown = nullptr; // the text on the strip
+
+// The dictionary's text for `key`, or `fallback` when it has none.
+std::string Localized(const char* key, const char* fallback) {
+    if (const Framework::LocalizationComponent* dictionary = Framework::GameEntry::Localization) {
+        if (std::string text = dictionary->GetRawString(key); !text.empty()) {
+            return text;
+        }
+    }
+    return fallback;
+}
 
 Engine::GameObject* Build() {
     Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>(OBJECT_NAME);
@@ -44,8 +62,8 @@ Engine::GameObject* Build() {
     labelRect->SetAnchors({0, 0}, {1, 1});
     labelRect->SetOffsetMin({0, 0});
     labelRect->SetOffsetMax({0, 0});
+    s_Label = label;
     auto* text = label->AddComponent<Engine::Text>();
-    text->SetText(SaveFailureNotice::TEXT);
     text->fontSize = 36;
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->SetColor({1.0f, 0.95f, 0.9f, 1.0f});
@@ -55,21 +73,46 @@ Engine::GameObject* Build() {
 
 } // namespace
 
-void SaveFailureNotice::Follow(bool writesFailing) {
+void SaveFailureNotice::Follow(bool writesFailing, float delta) {
+    if (s_KeptAsideLeft > 0.0f) {
+        s_KeptAsideLeft -= delta;
+    }
+    // A failing write outlasts the one-off word about a kept copy, so it wins the strip.
+    const char* wanted = writesFailing ? TEXT : s_KeptAsideLeft > 0.0f ? KEPT_ASIDE_TEXT : nullptr;
     Engine::GameObject* root = s_Root.Get();
-    if (writesFailing == (root && root->IsActiveSelf())) {
+    if (wanted == s_Shown && (root || !wanted)) {
         return;
     }
     if (!root) {
+        if (!wanted) {
+            return;
+        }
         root = Build();
         s_Root = root;
     }
-    root->SetActive(writesFailing);
+    s_Shown = wanted;
+    root->SetActive(wanted != nullptr);
+    if (Engine::GameObject* label = s_Label.Get(); label && wanted) {
+        label->GetComponent<Engine::Text>()->SetText(
+            wanted == TEXT ? Localized(WRITE_KEY, TEXT) : Localized(KEPT_ASIDE_KEY, KEPT_ASIDE_TEXT));
+    }
+}
+
+void SaveFailureNotice::TellKeptAside() {
+    if (s_KeptAsideTold) {
+        return;
+    }
+    s_KeptAsideTold = true;
+    s_KeptAsideLeft = KEPT_ASIDE_SECONDS;
 }
 
 bool SaveFailureNotice::IsShown() {
     const Engine::GameObject* root = s_Root.Get();
     return root && root->IsActiveSelf();
+}
+
+bool SaveFailureNotice::WasKeptAsideTold() {
+    return s_KeptAsideTold;
 }
 
 } // namespace Game

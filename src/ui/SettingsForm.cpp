@@ -3,8 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/language/Languages.h"
 #include "game/sound/SoundExtension.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/WidgetPath.h"
 
 #include <cmath>
@@ -42,10 +45,42 @@ void SettingsForm::OnInit(const void* userData) {
     if (auto close = FindWidget<Engine::Button>(GetTransform(), PATH_CLOSE)) {
         close->onClick.AddListener([this] { Close(); });
     }
+    if (auto language = FindWidget<Engine::Button>(GetTransform(), PATH_LANGUAGE)) {
+        language->onClick.AddListener([this] { NextLanguage(); });
+    }
+}
+
+void SettingsForm::NextLanguage() {
+    Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
+    if (!localization) {
+        return;
+    }
+    Languages::Apply(Languages::Next(localization->GetLanguage()));
+    Relabel();
+}
+
+void SettingsForm::Relabel() {
+    Engine::Transform* root = GetTransform();
+    LocalizeLabel(root, "Panel/Title", "Settings.Title");
+    LocalizeLabel(root, "Panel/MusicRow/Label", "Settings.Music");
+    LocalizeLabel(root, "Panel/SoundRow/Label", "Settings.Sounds");
+    LocalizeLabel(root, "Panel/UISoundRow/Label", "Settings.Buttons");
+    LocalizeLabel(root, "Panel/LanguageRow/Label", "Settings.Language");
+    for (const RowInfo& row : ROWS) {
+        Engine::Transform* at = root->Find(row.path);
+        LocalizeLabel(at, "Toggle/On/Label", "Settings.On");
+        LocalizeLabel(at, "Toggle/Off/Label", "Settings.Off");
+    }
+    if (auto label = FindWidget<Engine::Text>(root, "Panel/LanguageRow/Choice/Label")) {
+        const Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
+        label->SetText(
+            Languages::NativeName(localization ? localization->GetLanguage() : Framework::Language::English));
+    }
 }
 
 void SettingsForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
+    Relabel();
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         if (Engine::Slider* slider = m_Rows[i].slider.Get()) {
             const Framework::SoundGroup* group = Group(m_Rows[i].group);

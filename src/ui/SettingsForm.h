@@ -29,6 +29,7 @@ public:
                                                     RowInfo{"Panel/SoundRow", "Sound"},
                                                     RowInfo{"Panel/UISoundRow", "UISound"}};
     static constexpr const char* PATH_CLOSE = "Panel/Close";
+    static constexpr const char* PATH_LANGUAGE = "Panel/LanguageRow/Choice";
 
     void OnInit(const void* userData) override;
     void OnOpen(const void* userData) override;
@@ -37,6 +38,9 @@ public:
     void ToggleMute(size_t row);
     // The volume shown and heard while the slider moves; `keep` stores it.
     void ChangeVolume(size_t row, float volume, bool keep);
+
+    // Moves to the next of the four languages (the language button), applied at once.
+    void NextLanguage();
 
     // The widgets of one row (found when the form initialises).
     struct Row {
@@ -50,6 +54,8 @@ public:
 
 private:
     void Show(size_t row);
+    // The labels in the current language, the language button showing its name.
+    void Relabel();
 
     std::array<Row, ROWS.size()> m_Rows;
 };

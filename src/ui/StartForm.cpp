@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/UIFormId.h"
 #include "game/characters/InputJoystick.h"
+#include "game/language/Texts.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "ui/MoneyLabelDecorate.h"
 #include "ui/UI.h"
@@ -60,6 +61,9 @@ void StartForm::OnInit(const void* userData) {
     dispatcher.AddListener(JOYSTICK_SHOW, ShowListener(this));
     dispatcher.AddListener(JOYSTICK_HIDE, HideListener(this));
     m_Subscribed = true;
+    if (Framework::LocalizationComponent* localization = Framework::GameEntry::Localization) {
+        m_LanguageListener = localization->AddLanguageListener([this] { OnWorldChange(nullptr); });
+    }
     if (auto gear = FindWidget<Engine::Button>(GetTransform(), PATH_SETTINGS)) {
         gear->onClick.AddListener([] {
             if (Framework::GameEntry::UI) {
@@ -73,6 +77,10 @@ void StartForm::OnInit(const void* userData) {
 
 void StartForm::OnDestroy() {
     UIStartForm::OnDestroy();
+    if (m_LanguageListener && Framework::GameEntry::Localization) {
+        Framework::GameEntry::Localization->RemoveLanguageListener(m_LanguageListener);
+        m_LanguageListener = 0;
+    }
     if (m_Subscribed) {
         Kernel::IEventDispatcher& dispatcher = Quarn::GameServices::Dispatcher();
         dispatcher.RemoveListener(JOYSTICK_SHOW, ShowListener(this));
@@ -117,7 +125,7 @@ void StartForm::OnExpChange(Kernel::Event* e) {
 void StartForm::OnWorldChange(Kernel::Event* e) {
     (void)e;
     if (Engine::Text* label = WorldLabel.Get()) {
-        label->SetText("WORLD " + std::to_string(UserData::Instance().World.Value()));
+        label->SetText(Texts::Format("TopBar.World", "WORLD {0}", UserData::Instance().World.Value()));
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<MoneyLabelDecorate> goldDecorate;
     std::unique_ptr<MoneyLabelDecorate> sandDecorate;
     bool m_Subscribed = false;
+    int m_LanguageListener = 0; // relabels the top bar when the language changes
 };
 
 } // namespace Game

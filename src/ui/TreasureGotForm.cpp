@@ -13,6 +13,7 @@
 #include "framework/GameEntry.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/TransformExtension.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/UIExtension.h"
 
 #include <array>
@@ -64,6 +65,8 @@ void TreasureGotForm::OnInit(const void* userData) {
 
 void TreasureGotForm::OnOpen(const void* userData) {
     UITreasureGotForm::OnOpen(userData);
+    LocalizeLabel(GetTransform(), "Panel/Title", "Treasure.Title");
+    LocalizeLabel(GetTransform(), "Panel/CloseBtn/CloseLabel", "Treasure.Collect");
     closing = false;
     ReturnTreasure(); // an opening without a close in between must not keep two models
     const auto* itemId = static_cast<const int32_t*>(userData);
@@ -90,10 +93,10 @@ void TreasureGotForm::OnOpen(const void* userData) {
         Engine::Log::Error("The treasure form has no scene pool '{0}' for item {1}", treasureRes, *itemId);
     }
     if (Engine::Text* label = NameLabel.Get()) {
-        label->SetText(row->Name());
+        label->SetText(Texts::Get(fmt::format("Item.{}.Name", *itemId).c_str(), row->Name().c_str()));
     }
     if (Engine::Text* label = DescLabel.Get()) {
-        label->SetText(row->Desc());
+        label->SetText(Texts::Get(fmt::format("Item.{}.Desc", *itemId).c_str(), row->Desc().c_str()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/scroll/ScrollListItem.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/MoneyLabelDecorate.h"
 #include "ui/UI.h"
 #include "ui/UpgradeListItem.h"
@@ -45,6 +46,8 @@ void UpgradeForm::OnInit(const void* userData) {
 
 void UpgradeForm::OnOpen(const void* userData) {
     UIUpgradeForm::OnOpen(userData);
+    LocalizeLabel(GetTransform(), "Panel/TitlePlate/Title", "Upgrade.Title");
+    LocalizeLabel(GetTransform(), "Panel/Hint", "Upgrade.Hint");
     m_Shop = userData;
     list = FindWidget<Kernel::VerticalScrollList>(GetTransform(), PATH_LIST);
     dataSource.clear();

@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/NumberUtils.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/language/Texts.h"
 #include "game/sound/SoundExtension.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "kernel/utils/TextUtils.h"
@@ -118,8 +119,8 @@ void UpgradeListItem::SetData(int32_t upgradeType) {
         SetBtnGray(true);
         return;
     }
-    SetText(NameLabel, first->Name());
-    SetText(LevelLabel, "Lv" + std::to_string(nowLevel));
+    SetText(NameLabel, Texts::Get(("Upgrade.Type." + std::to_string(type)).c_str(), first->Name().c_str()));
+    SetText(LevelLabel, Texts::Format("Upgrade.Level", "Lv{0}", nowLevel));
     SetText(PrevValueLabel, ShortValue(current->Value()));
     if (ImageLoader* icon = Icon.Get(); icon && icon->GetURL() != IconAsset(type)) {
         icon->SetURL(IconAsset(type));
@@ -132,7 +133,7 @@ void UpgradeListItem::SetData(int32_t upgradeType) {
         if (arrow) {
             arrow->SetActive(false);
         }
-        SetText(UpgradePriceLabel, "Max");
+        SetText(UpgradePriceLabel, Texts::Get("Upgrade.Max", "Max"));
         if (Engine::Text* label = UpgradePriceLabel.Get()) {
             SetLocalX(label->GetTransform(), MAX_LABEL_X);
         }

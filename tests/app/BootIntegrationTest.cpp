@@ -17,6 +17,9 @@ using QuarnTest::TempFolder;
 
 namespace {
 
+// A shipped asset's bytes (`relative` to the asset folder).
+std::string ReadShipped(const std::string& relative);
+
 TEST(BootIntegrationTest, BootChainReachesTheMainProcedureWithTheStartFormOpen) {
     TempFolder data;
     const GameRun run = RunGame(data, {});
@@ -52,10 +55,29 @@ TEST(BootIntegrationTest, ThePackBootsThroughPackageModeToTheRunningWorld) {
     EXPECT_GT(run.FindLine("World 1 is running", init), init) << run.log;
     EXPECT_EQ(run.FindLine("Editor resource mode detected."), -1);
     EXPECT_EQ(run.state["status"], "START");
+    // The pack's build info and default dictionary are read once it is open.
+    EXPECT_EQ(run.FindLine("can not be found or empty"), -1) << run.log;
+    EXPECT_EQ(run.FindLine("failure."), -1) << run.log;
 
     const GameRun missing = RunGame(data, {"--package", (data.Path() / "none.pack").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.errors.find("none.pack' does not exist"), std::string::npos) << missing.errors;
+}
+
+// A bit flipped inside one asset of the pack stops the start with that asset's name.
+TEST(BootIntegrationTest, ADamagedPackEntryStopsTheStartNamingIt) {
+    TempFolder data;
+    std::ifstream in(std::string(QUARN_BINARY_DIR) + "/Game.pack", std::ios::binary);
+    std::string pack((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string table = ReadShipped("Game/DataTables/World.txt");
+    const size_t at = pack.find(table.substr(0, 40));
+    ASSERT_NE(at, std::string::npos) << "the world table is not stored as it is";
+    pack[at + 20] ^= 0x04;
+    data.Write("Damaged.pack", pack);
+    const GameRun run = RunGame(data, {"--package", (data.Path() / "Damaged.pack").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("World.txt"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("damaged"), std::string::npos) << run.errors;
 }
 
 TEST(BootIntegrationTest, AStickHeldUpWalksTheDiggerNorthAtItsSpeed) {
@@ -129,6 +151,14 @@ TEST(BootIntegrationTest, BrokenWorldContentStopsTheBootWithItsReason) {
     overflowing.replace(overflowing.find("\"Pos\": [") + 8, 0, "1e999, ");
     nlohmann::json missingHole = nlohmann::json::parse(world1);
     missingHole["Holes"][0]["ConfigId"] = 999;
+    // world 1 with one edit
+    const auto edited = [&](const std::function<void(nlohmann::json&)>& edit) {
+        nlohmann::json w = nlohmann::json::parse(world1);
+        edit(w);
+        return w.dump();
+    };
+    std::string scene = ReadShipped("Game/Scenes/Game.scene");
+    scene.replace(scene.find("\"name\": \"Man\""), 14, "\"name\": \"Nobody\"");
     struct Case {
         const char* name;
         std::string file;
@@ -158,6 +188,27 @@ TEST(BootIntegrationTest, BrokenWorldContentStopsTheBootWithItsReason) {
                   [](std::vector<std::string>& c) { return c[1] != "1"; }),
          false, "world 1 has no row in the world table"},
         {"empty Hole.txt", "Game/DataTables/Hole.txt", "", false, "hole row 1 is missing"},
+        {"empty Platform.txt", "Game/DataTables/Platform.txt", "", false, "platform row"},
+        {"no platforms", "Game/WorldData/World1.asset",
+         edited([](nlohmann::json& w) { w["Platforms"] = nlohmann::json::array(); }), false,
+         "the layout has no platforms"},
+        {"BoundMin above BoundMax", "Game/WorldData/World1.asset",
+         edited([](nlohmann::json& w) { std::swap(w["BoundMin"], w["BoundMax"]); }), false,
+         "is not below its BoundMax"},
+        {"two platforms on one point", "Game/WorldData/World1.asset",
+         edited([](nlohmann::json& w) { w["Platforms"].push_back(w["Platforms"][1]); }), false,
+         "two platforms have the index"},
+        {"platform id with no row", "Game/WorldData/World1.asset",
+         edited([](nlohmann::json& w) { w["Platforms"][0]["ConfigId"] = 9999; }), false,
+         "platform row 9999 is missing"},
+        {"building id with no row", "Game/WorldData/World1.asset",
+         edited([](nlohmann::json& w) { w["Builds"][0]["ConfigId"] = 9999; }), false,
+         "build row 9999 is missing"},
+        {"a scene with nobody to play", "Game/Scenes/Game.scene", scene, false, "no root object named 'Man'"},
+        {"a broken start form", "Game/UI/UIForms/StartForm.prefab",
+         ReadShipped("Game/UI/UIForms/StartForm.prefab").substr(0, 200), false, "StartForm.prefab"},
+        {"a cut shop form", "Game/UI/UIForms/UpgradeForm.prefab",
+         ReadShipped("Game/UI/UIForms/UpgradeForm.prefab").substr(0, 400), false, "UpgradeForm.prefab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,20 +228,6 @@ TEST(BootIntegrationTest, BrokenWorldContentStopsTheBootWithItsReason) {
         EXPECT_NE(run.state.value("error", "").find(c.reason), std::string::npos) << run.state.dump();
         EXPECT_NE(run.state.value("bootScreen", "").find(c.reason), std::string::npos) << run.state.dump();
     }
-}
-
-// A form that fails to open is named in the log; the world still starts and can be played.
-TEST(BootIntegrationTest, ABrokenFormIsLoggedAndTheWorldStillRuns) {
-    TempFolder data;
-    TempFolder assets;
-    std::filesystem::copy(std::string(QUARN_SOURCE_DIR) + "/assets", assets.Path(),
-                          std::filesystem::copy_options::recursive);
-    assets.Write("Game/UI/UIForms/StartForm.prefab",
-                 ReadShipped("Game/UI/UIForms/StartForm.prefab").substr(0, 200));
-    const GameRun run = RunGame(data, {"--assets", assets.Path().string()});
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_GE(run.FindLine("Open UI form 'Assets/Game/UI/UIForms/StartForm.prefab' failure"), 0) << run.log;
-    EXPECT_EQ(run.state["status"], "START");
 }
 
 // A save that can't be written is not passed over in silence: a notice stays on screen while
@@ -214,6 +251,19 @@ TEST(BootIntegrationTest, BadArgumentsExitWithStatusTwo) {
     const GameRun run = RunGame(data, {"--frames", "x"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("--frames needs"), std::string::npos) << run.errors;
+}
+
+// An output the run could not write at its end is refused before the run starts.
+TEST(BootIntegrationTest, AScreenshotThatCantBeWrittenIsRefusedAtTheStart) {
+    TempFolder data;
+    for (const std::string& target :
+         {(data.Path() / "no-such-folder" / "shot.png").string(), data.Path().string()}) {
+        SCOPED_TRACE(target);
+        const GameRun run = RunGame(data, {"--screenshot", target, "--seconds", "600"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find("--screenshot can't write"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.FindLine("World 1 is running"), -1) << run.log;
+    }
 }
 
 TEST(BootIntegrationTest, TheTopBarShowsTheSavedProgress) {

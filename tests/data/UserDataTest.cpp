@@ -83,12 +83,13 @@ TEST_F(UserDataTest, ItemsAndLevels) {
 // A save near the limit, or a huge reward: the counters stop at the top instead of wrapping.
 TEST_F(UserDataTest, CountersSaturateAtTheLimit) {
     const std::string key(32, 'k');
-    folder.Write("user.data", key + Kernel::EncryptionUtils::Encrypt(
-                                        R"({"Exp":2147483600,"Gold":2147483640,"Sand":-2147483640})", key));
+    folder.Write("user.data",
+                 key + Kernel::EncryptionUtils::Encrypt(R"({"Exp":2147483600,"Gold":2147483640})", key));
     UserData& user = UserData::Instance();
     user.Init();
     user.AddItem(1, 100);
     user.AddExp(1000);
+    user.RemoveItem(2, INT32_MAX);
     user.RemoveItem(2, 100);
     EXPECT_EQ(user.GetItemCount(1), INT32_MAX);
     EXPECT_EQ(user.Exp.Value(), INT32_MAX);

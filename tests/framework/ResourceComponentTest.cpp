@@ -5,6 +5,8 @@
 #include "framework/resource/AssetName.h"
 #include "framework/resource/ResourceComponent.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -148,7 +150,7 @@ TEST_F(ResourceComponentTest, PackageModeReadsThePackAfterInit) {
 
 TEST_F(ResourceComponentTest, BrokenPackFailsInit) {
     QuarnTest::TempFolder out;
-    out.Write("Game.pack", std::string("QPAK\x01\0\0\0\xff\xff\xff\x7f", 12)); // claims 2^31 entries
+    out.Write("Game.pack", std::string("QPAK\x02\0\0\0\xff\xff\xff\x7f", 12)); // claims 2^31 entries
     resource->SetResourceMode(ResourceMode::Package);
     resource->SetPackagePath(out.Path() / "Game.pack");
     std::string failure;
@@ -158,6 +160,29 @@ TEST_F(ResourceComponentTest, BrokenPackFailsInit) {
     EXPECT_FALSE(ready);
     EXPECT_NE(failure.find("broken index"), std::string::npos) << failure;
     EXPECT_FALSE(resource->IsResourcesReady());
+}
+
+// A bit flipped in one asset of a pack is a clear error naming that asset; the others read.
+TEST_F(ResourceComponentTest, ADamagedPackEntryIsRefusedByName) {
+    QuarnTest::TempFolder out;
+    std::string error;
+    const auto pack = out.Path() / "Game.pack";
+    ASSERT_TRUE(PackageFile::Write(assets.Path(), pack, &error)) << error;
+    std::ifstream in(pack, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = bytes.find("gamma");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] ^= 0x10;
+    out.Write("Game.pack", bytes);
+    PackageFile file;
+    ASSERT_TRUE(file.Open(pack, &error)) << error;
+    std::vector<uint8_t> read;
+    EXPECT_FALSE(file.Read("Game/C.txt", read, &error));
+    EXPECT_NE(error.find("'Game/C.txt'"), std::string::npos) << error;
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    ASSERT_TRUE(file.Read("Game/B.txt", read, &error)) << error;
+    EXPECT_EQ(std::string(read.begin(), read.end()), "beta");
 }
 
 } // namespace

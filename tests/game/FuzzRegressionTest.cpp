@@ -18,6 +18,8 @@ using Target = int (*)(const uint8_t*, size_t);
 TEST(FuzzRegressionTest, EveryInputThatOnceFailedReadsSafely) {
     const std::map<std::string, Target> targets = {
         {"animator", QuarnFuzz::FuzzAnimator},
+        {"build_info", QuarnFuzz::FuzzBuildInfo},
+        {"command_line", QuarnFuzz::FuzzCommandLine},
         {"data_table_binary", QuarnFuzz::FuzzDataTableBinary},
         {"data_table_converter", QuarnFuzz::FuzzDataTableConverter},
         {"data_table_text", QuarnFuzz::FuzzDataTableText},
@@ -25,11 +27,14 @@ TEST(FuzzRegressionTest, EveryInputThatOnceFailedReadsSafely) {
         {"input_script", QuarnFuzz::FuzzInputScript},
         {"layout", QuarnFuzz::FuzzLayout},
         {"material", QuarnFuzz::FuzzMaterial},
+        {"mesh", QuarnFuzz::FuzzMesh},
         {"obj", QuarnFuzz::FuzzObj},
         {"object_tree", QuarnFuzz::FuzzObjectTree},
+        {"ogg_vorbis", QuarnFuzz::FuzzOggVorbis},
         {"pack", QuarnFuzz::FuzzPack},
         {"png", QuarnFuzz::FuzzPng},
         {"save", QuarnFuzz::FuzzSave},
+        {"settings", QuarnFuzz::FuzzSettings},
     };
     const std::filesystem::path root = std::filesystem::path(QUARN_SOURCE_DIR) / "fuzz" / "regressions";
     int replayed = 0;

@@ -11,6 +11,7 @@
 #include "data/rows/DRPlatform.h"
 #include "data/rows/DRWorld.h"
 #include "data/user/UserData.h"
+#include "game/sound/SoundExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Game::UserData::ResetInstance();
+        Game::SoundExtension::ResetPickupRun();
         Kernel::ScenePoolManager::DestroyInstance();
         Quarn::WorldDataManager::Instance().Reset();
         ASSERT_TRUE(LoadText<Game::DRWorld>(tables, ReadShippedTable("World")));

@@ -48,7 +48,7 @@ std::vector<Program> Programs() {
           "--language", "--autoplay", "--economy"}},
         {bin + "/quarn-art", {"--out", "preview", "images", "MODEL"}},
         {bin + "/quarn-floor-mesh", {"ASSET_DIR"}},
-        {bin + "/quarn-form-preview", {"OUT.png", "--size", "--insets", "--form", "--scroll-end"}},
+        {bin + "/quarn-form-preview", {"OUT.png", "--size", "--insets", "--form", "--scroll-end", "--language"}},
         {bin + "/quarn-layout",
          {"check", "bounds", "preview", "shot", "--tables", "--out", "--scale", "--material", "--all"}},
         {bin + "/quarn-pack", {"ASSET_DIR", "PACK_FILE"}},

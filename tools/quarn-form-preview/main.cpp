@@ -9,6 +9,7 @@
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/UpgradeExtension.h"
 #include "data/rows/DRExp.h"
+#include "data/rows/DRItem.h"
 #include "data/rows/DRUIForm.h"
 #include "data/rows/DRUpgrade.h"
 #include "data/user/UserData.h"
@@ -17,8 +18,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/AlertInfo.h"
+#include "game/buildings/BoatScript.h"
+#include "game/language/Languages.h"
+#include "game/language/Texts.h"
 #include "ui/GuiForm.h"
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
@@ -51,6 +57,21 @@ template <class T> bool LoadTable(const std::string& name) {
     return true;
 }
 
+// The dictionary's strings and the glyph fonts of `language`.
+bool UseLanguage(Framework::Language language) {
+    std::string error;
+    auto bytes =
+        Framework::GameEntry::Resource->ReadAssetBytes("Assets/Game/Configs/DefaultDictionary.xml", &error);
+    Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
+    localization->SetLanguage(language);
+    if (!bytes || !localization->ParseData(std::string(bytes->begin(), bytes->end()))) {
+        std::fprintf(stderr, "The dictionary can't be read: %s\n", error.c_str());
+        return false;
+    }
+    Game::Languages::UseFontsFor(language);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +86,10 @@ int main(int argc, char** argv) {
     cli.add_option("--form", preview.form, "The form's id (1: start form, 3: upgrade form; default: 1)")
         ->type_name("N");
     cli.add_flag("--scroll-end", preview.scrollEnd, "Scroll the upgrade form's list to its end");
+    std::string language = "English";
+    cli.add_option("--language", language,
+                   "The interface language: English, ChineseSimplified, ChineseTraditional or Korean")
+        ->type_name("NAME");
     if (auto code = line.Parse(argc, argv)) {
         return *code;
     }
@@ -95,7 +120,7 @@ int main(int argc, char** argv) {
     settings.dataFolder = std::filesystem::temp_directory_path() / "quarn-form-preview";
     Framework::GameEntry::Create<Game::GameEntry>(settings);
     if (!LoadTable<Game::DRUIForm>("UIForm") || !LoadTable<Game::DRExp>("Exp") ||
-        !LoadTable<Game::DRUpgrade>("Upgrade")) {
+        !LoadTable<Game::DRUpgrade>("Upgrade") || !LoadTable<Game::DRItem>("Item")) {
         return 1;
     }
     Game::ExpDataExtension::OnInit(*Framework::GameEntry::DataTable);
@@ -110,9 +135,28 @@ int main(int argc, char** argv) {
             user.UpgradeLevel.Set(type, level);
         }
     }
+    const auto chosen = Framework::ParseLanguage(language);
+    if (!chosen || !Game::Languages::IsAccepted(*chosen)) {
+        std::fprintf(stderr, "quarn-form-preview: --language needs English, ChineseSimplified, "
+                             "ChineseTraditional or Korean\n");
+        return 2;
+    }
+    if (!UseLanguage(*chosen)) {
+        return 1;
+    }
     Game::UI::Init();
-    if (!Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI,
-                                       static_cast<Game::UIFormId>(preview.form))) {
+    // The travel question, as the boat asks it.
+    Game::AlertInfo question;
+    question.Content = Quarn::BoatScript::TravelQuestion(2);
+    question.YesLabel = Game::Texts::Get("Alert.Yes", "Yes");
+    question.NoLabel = Game::Texts::Get("Alert.No", "No");
+    const int32_t treasure = 10;
+    const void* userData =
+        preview.form == static_cast<int>(Game::UIFormId::AlertForm)     ? static_cast<const void*>(&question)
+        : preview.form == static_cast<int>(Game::UIFormId::TreasureGot) ? static_cast<const void*>(&treasure)
+                                                                        : nullptr;
+    if (!Game::UIExtension::OpenUIForm(*Framework::GameEntry::UI, static_cast<Game::UIFormId>(preview.form),
+                                       userData)) {
         std::fprintf(stderr, "Form %d could not be opened\n", preview.form);
         return 1;
     }

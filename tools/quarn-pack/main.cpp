@@ -5,18 +5,26 @@
 #include "framework/resource/PackageFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     Game::CommandLine line("quarn-pack", "Packs an asset folder into the pack file the game reads.");
-    std::string assets, pack;
-    line.App().add_option("ASSET_DIR", assets, "The folder holding Game/")->required();
-    line.App().add_option("PACK_FILE", pack, "The pack to write (Game.pack)")->required();
+    std::vector<std::string> folders;
+    line.App()
+        .add_option("ASSET_DIR... PACK_FILE", folders,
+                    "The folders holding Game/ (a later one's file replaces an earlier one's), then the pack "
+                    "to write (Game.pack)")
+        ->required()
+        ->expected(2, -1);
     if (auto code = line.Parse(argc, argv)) {
         return *code;
     }
     std::string error;
-    if (!Framework::PackageFile::Write(assets, pack, &error, QuarnPack::AssetCooker::Cook)) {
+    const std::string pack = folders.back();
+    const std::vector<std::filesystem::path> roots(folders.begin(), folders.end() - 1);
+    if (!Framework::PackageFile::Write(roots, pack, &error, QuarnPack::AssetCooker::Cook)) {
         std::fprintf(stderr, "quarn-pack: %s\n", error.c_str());
         return 1;
     }

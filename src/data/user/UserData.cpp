@@ -4,6 +4,9 @@
 #include "data/lookups/ItemId.h"
 #include "kernel/utils/IntExtension.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace Game {
 
 namespace {
@@ -50,6 +53,45 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"Treasures", &Treasures},
             {"World", &World},
             {"UnLockWorld", &UnLockWorld}};
+}
+
+std::vector<std::string> UserData::RepairValues() {
+    std::vector<std::string> repaired;
+    const auto atLeast = [&](const char* name, Kernel::SaveVariableInt& variable, int32_t low) {
+        if (variable.Value() < low) {
+            repaired.push_back(fmt::format("{} {}", name, variable.Value()));
+            variable.SetValue(low);
+        }
+    };
+    atLeast("Gold", Gold, 0);
+    atLeast("Sand", Sand, 0);
+    atLeast("Exp", Exp, 0);
+    atLeast("World", World, 1);
+    atLeast("UnLockWorld", UnLockWorld, 1);
+    // The level follows the experience; one the table can't reach is damage, not an old table.
+    if (const int32_t maxLevel = ExpDataExtension::GetMaxLevel();
+        Level.Value() < 1 || (maxLevel > 0 && Level.Value() > maxLevel)) {
+        repaired.push_back(fmt::format("Level {}", Level.Value()));
+    }
+    const std::vector<std::pair<int32_t, int32_t>> upgrades = UpgradeLevel.Entries();
+    for (const auto& [type, level] : upgrades) {
+        if (level < 1) {
+            repaired.push_back(fmt::format("UpgradeLevel {} of type {}", level, type));
+            UpgradeLevel.Set(type, 1);
+        }
+    }
+    std::vector<int32_t> treasures;
+    for (int32_t id : Treasures.Items()) {
+        if (ItemId::IsTreasure(id) && std::find(treasures.begin(), treasures.end(), id) == treasures.end()) {
+            treasures.push_back(id);
+        }
+    }
+    if (treasures.size() != Treasures.Items().size()) {
+        repaired.push_back(
+            fmt::format("{} treasures, {} of them usable", Treasures.Count(), treasures.size()));
+        Treasures.Replace(std::move(treasures));
+    }
+    return repaired;
 }
 
 void UserData::ReCalcLevel() {
@@ -120,6 +162,18 @@ bool UserData::IsAnyWriteFailing() const {
     }
     for (const auto& [id, world] : worldDatas) {
         if (world->IsWriteFailing()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserData::IsAnyKeptAside() const {
+    if (WasKeptAside()) {
+        return true;
+    }
+    for (const auto& [id, world] : worldDatas) {
+        if (world->WasKeptAside()) {
             return true;
         }
     }

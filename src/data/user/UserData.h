@@ -43,6 +43,8 @@ public:
     WorldData& EnterWorld(int32_t worldId) { return GetWorldData(worldId); }
     // True while the user's save or any world's save fails to be written.
     bool IsAnyWriteFailing() const;
+    // True when this run kept the user's save or a world's save aside as unreadable or damaged.
+    bool IsAnyKeptAside() const;
     // Writes the user data and every cached world data that has changes (background, quit),
     // and waits until they are on the disk.
     void FlushAll();
@@ -68,6 +70,9 @@ public:
 protected:
     Registration SaveVariables() override;
     void OnInit() override;
+    // Negative amounts, a level beyond the experience table, upgrade levels below 1 and
+    // treasures that are no treasure or come twice are put right.
+    std::vector<std::string> RepairValues() override;
 
 private:
     std::unique_ptr<Kernel::SaveWriter> m_Writer;

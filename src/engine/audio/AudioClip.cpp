@@ -1,10 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/OggVorbisFile.h"
 #include "engine/audio/OggVorbisHeaders.h"
 #include "engine/core/Log.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 #include <SDL.h>
 #include <algorithm>
@@ -16,6 +14,11 @@
 namespace Engine {
 
 namespace {
+
+// A sound effect is a few seconds; anything far beyond is a damaged or hostile file.
+constexpr int MAX_DECODED_SECONDS = 120;
+constexpr int MAX_DECODED_CHANNELS = 8;
+constexpr long MAX_DECODED_RATE = 192000;
 
 // Converts PCM of any SDL format, channel count and rate to the mixer's stereo float frames.
 bool ToMixerFormat(SDL_AudioFormat format, int channels, int rate, const Uint8* data, size_t length,
@@ -86,20 +89,35 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& name, const u
     if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return fail("the file is too large");
     }
-    int channels = 0;
-    int rate = 0;
-    short* pcm = nullptr;
-    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &pcm);
-    if (frames < 0 || !pcm || channels < 1 || rate <= 0) {
-        std::free(pcm);
-        return fail("not an Ogg Vorbis file");
+    std::string why;
+    const std::unique_ptr<OggVorbisFile> file = OggVorbisFile::Open(data, size, &why);
+    if (!file) {
+        return fail(why);
+    }
+    if (file->GetChannels() > MAX_DECODED_CHANNELS || file->GetRate() > MAX_DECODED_RATE) {
+        return fail(fmt::format("{} Hz with {} channels is more than a sound can have", file->GetRate(),
+                                file->GetChannels()));
+    }
+    // The length the file claims is only a hint; the decoder stops where the audio does.
+    const size_t channels = static_cast<size_t>(file->GetChannels());
+    const size_t maxFrames = static_cast<size_t>(MAX_DECODED_SECONDS) * static_cast<size_t>(file->GetRate());
+    std::vector<float> pcm;
+    pcm.reserve(std::min(file->GetFrameCount(), maxFrames) * channels);
+    std::vector<float> piece(4096 * channels);
+    while (pcm.size() < maxFrames * channels) {
+        const size_t got = file->Read(piece.data(), 4096);
+        if (got == 0) {
+            break;
+        }
+        pcm.insert(pcm.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got * channels));
+    }
+    if (pcm.empty()) {
+        return fail("not an Ogg Vorbis file: it holds no audio");
     }
     std::vector<float> samples;
-    std::string why;
-    const bool ok = ToMixerFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const Uint8*>(pcm),
-                                  static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(short),
-                                  samples, why);
-    std::free(pcm);
+    const bool ok =
+        ToMixerFormat(AUDIO_F32SYS, file->GetChannels(), static_cast<int>(file->GetRate()),
+                      reinterpret_cast<const Uint8*>(pcm.data()), pcm.size() * sizeof(float), samples, why);
     if (!ok) {
         return fail(fmt::format("can't convert it: {}", why));
     }

@@ -1,10 +1,8 @@
 #include "engine/audio/AudioStream.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggVorbisFile.h"
 #include "engine/audio/OggVorbisHeaders.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -58,59 +56,52 @@ std::unique_ptr<OggAudioStream> OggAudioStream::Open(std::string name, Bytes byt
     if (std::string why = BytesError(bytes); !why.empty()) {
         return fail(why);
     }
-    int code = 0;
-    stb_vorbis* decoder =
-        stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &code, nullptr);
+    std::string why;
+    std::unique_ptr<OggVorbisFile> decoder = OggVorbisFile::Open(bytes->data(), bytes->size(), &why);
     if (!decoder) {
-        return fail(fmt::format("not an Ogg Vorbis file (decoder error {})", code));
-    }
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    if (std::string why = StreamFormatError(info.sample_rate, info.channels); !why.empty()) {
-        stb_vorbis_close(decoder);
         return fail(why);
     }
+    if (std::string wrong =
+            StreamFormatError(static_cast<unsigned>(decoder->GetRate()), decoder->GetChannels());
+        !wrong.empty()) {
+        return fail(wrong);
+    }
     return std::unique_ptr<OggAudioStream>(
-        new OggAudioStream(std::move(name), std::move(bytes), decoder, info.channels));
+        new OggAudioStream(std::move(name), std::move(bytes), std::move(decoder)));
 }
 
-OggAudioStream::OggAudioStream(std::string name, Bytes bytes, stb_vorbis* decoder, int channels)
-    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Decoder(decoder), m_Channels(channels),
-      m_FrameCount(stb_vorbis_stream_length_in_samples(decoder)) {}
+OggAudioStream::OggAudioStream(std::string name, Bytes bytes, std::unique_ptr<OggVorbisFile> decoder)
+    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Decoder(std::move(decoder)),
+      m_Channels(m_Decoder->GetChannels()), m_FrameCount(m_Decoder->GetFrameCount()) {}
 
-OggAudioStream::~OggAudioStream() {
-    stb_vorbis_close(m_Decoder);
-}
+OggAudioStream::~OggAudioStream() = default;
 
 size_t OggAudioStream::Read(float* out, size_t frames) {
     size_t done = 0;
     while (done < frames) {
-        const int want = static_cast<int>(std::min<size_t>(frames - done, 4096));
         float* at = out + done * AudioClip::CHANNELS;
-        // Mono comes out in the left slots and is copied across below.
-        const int got =
-            stb_vorbis_get_samples_float_interleaved(m_Decoder, m_Channels, at, want * m_Channels);
-        if (got <= 0) {
+        // Mono comes out in the first half and is spread to both sides below.
+        const size_t got = m_Decoder->Read(at, frames - done);
+        if (got == 0) {
             break;
         }
         if (m_Channels == 1) {
-            for (int i = got - 1; i >= 0; --i) {
+            for (size_t i = got; i-- > 0;) {
                 at[i * 2] = at[i];
                 at[i * 2 + 1] = at[i];
             }
         }
-        done += static_cast<size_t>(got);
+        done += got;
     }
     return done;
 }
 
 void OggAudioStream::Rewind() {
-    stb_vorbis_seek_start(m_Decoder);
+    m_Decoder->Seek(0);
 }
 
 void OggAudioStream::Seek(size_t frame) {
-    if (frame >= m_FrameCount || !stb_vorbis_seek(m_Decoder, static_cast<unsigned>(frame))) {
-        Rewind();
-    }
+    m_Decoder->Seek(frame);
 }
 
 std::unique_ptr<SilentAudioStream>
@@ -140,7 +131,7 @@ size_t SilentAudioStream::Read(float* out, size_t frames) {
 }
 
 float OggAudioStream::GetLength() const {
-    return stb_vorbis_stream_length_in_seconds(m_Decoder);
+    return static_cast<float>(static_cast<double>(m_FrameCount) / AudioClip::SAMPLE_RATE);
 }
 
 } // namespace Engine

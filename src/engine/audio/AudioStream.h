@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-struct stb_vorbis;
-
 namespace Engine {
+
+class OggVorbisFile;
 
 // A long sound decoded a little at a time while it plays (music), so a minute of it costs
 // its compressed bytes in memory instead of tens of megabytes of samples.
@@ -51,11 +51,11 @@ public:
     float GetLength() const;
 
 private:
-    OggAudioStream(std::string name, Bytes bytes, stb_vorbis* decoder, int channels);
+    OggAudioStream(std::string name, Bytes bytes, std::unique_ptr<OggVorbisFile> decoder);
 
     std::string m_Name;
     Bytes m_Bytes; // the decoder reads straight from these
-    stb_vorbis* m_Decoder;
+    std::unique_ptr<OggVorbisFile> m_Decoder;
     int m_Channels;
     size_t m_FrameCount; // read from the file once: finding it walks the file's pages
 };

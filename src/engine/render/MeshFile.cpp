@@ -12,6 +12,8 @@ namespace {
 constexpr std::array<uint8_t, 4> MAGIC = {'Q', 'M', 'S', 'H'};
 constexpr size_t FLOATS_PER_VERTEX = 8;
 constexpr uint32_t MAX_NAME_LENGTH = 1024;
+// A sub-mesh's first index, index count and name length.
+constexpr uint64_t SUB_MESH_HEADER_BYTES = 12;
 
 // Reads forward through the file; every read checks what is left first.
 class Cursor {
@@ -82,6 +84,10 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
     if (!in.U32(vertexCount) || !in.U32(indexCount) || !in.U32(subCount) || indexCount == 0 ||
         subCount > indexCount) {
         return Fail(error, "broken mesh file header");
+    }
+    // A count the file can't hold is refused before anything is allocated for it.
+    if (static_cast<uint64_t>(subCount) * SUB_MESH_HEADER_BYTES > in.Left()) {
+        return Fail(error, "mesh file declares more sub-meshes than it holds");
     }
     std::vector<SubMesh> subMeshes(subCount);
     for (SubMesh& sub : subMeshes) {

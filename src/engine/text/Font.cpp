@@ -27,9 +27,19 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         Log::Error("Can't open font file '{}'", path);
         return nullptr;
     }
-    std::shared_ptr<Font> font(new Font());
-    if (!ReadWholeStream(in, font->m_Data)) {
+    std::vector<unsigned char> data;
+    if (!ReadWholeStream(in, data)) {
         Log::Error("Can't read font file '{}'", path);
+        return nullptr;
+    }
+    return FromBytes(std::move(data), path);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> data, const std::string& path) {
+    std::shared_ptr<Font> font(new Font());
+    font->m_Data = std::move(data);
+    if (font->m_Data.size() < 12) {
+        Log::Error("'{}' is not a TrueType font", path);
         return nullptr;
     }
     font->m_Info = std::make_unique<Info>();
@@ -64,8 +74,33 @@ float Font::GetLineHeight(int pixelSize) const {
     return (m_Ascent + m_Descent + m_LineGap) * pixelSize / m_UnitsPerEm;
 }
 
+void Font::SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks) {
+    if (fallbacks == m_Fallbacks) {
+        return;
+    }
+    m_Fallbacks = std::move(fallbacks);
+    // A character two fallbacks share may now be drawn by another one.
+    ClearAtlas();
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    return FindGlyph(codepoint).second != 0;
+}
+
+std::pair<const Font*, int> Font::FindGlyph(char32_t codepoint) const {
+    if (const int own = stbtt_FindGlyphIndex(&m_Info->font, static_cast<int>(codepoint)); own != 0) {
+        return {this, own};
+    }
+    for (const std::shared_ptr<Font>& fallback : m_Fallbacks) {
+        if (const int index = stbtt_FindGlyphIndex(&fallback->m_Info->font, static_cast<int>(codepoint));
+            index != 0) {
+            return {fallback.get(), index};
+        }
+    }
+    return {this, 0};
+}
+
 void Font::ClearAtlas() {
-    Log::Warning("Font atlas full: clearing it and rasterising glyphs again");
     m_Glyphs.clear();
     std::fill(m_Atlas->Pixels().begin(), m_Atlas->Pixels().end(), 0);
     m_Atlas->MarkChanged();
@@ -84,6 +119,7 @@ bool Font::Place(int w, int h, int& x, int& y) {
         m_ShelfHeight = 0;
     }
     if (m_ShelfY + h + PADDING > ATLAS_SIZE) {
+        Log::Warning("Font atlas full: clearing it and rasterising glyphs again");
         ClearAtlas();
     }
     x = m_ShelfX;
@@ -99,9 +135,9 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     if (auto it = m_Glyphs.find(key); it != m_Glyphs.end()) {
         return it->second;
     }
-    stbtt_fontinfo* info = &m_Info->font;
+    const auto [owner, index] = FindGlyph(codepoint);
+    const stbtt_fontinfo* info = &owner->m_Info->font;
     const float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(pixelSize));
-    const int index = stbtt_FindGlyphIndex(info, static_cast<int>(codepoint));
     Glyph g;
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(info, index, &advance, &bearing);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -28,8 +29,17 @@ class Font {
 public:
     // Reads a .ttf file; null with an error logged when it can't.
     static std::shared_ptr<Font> Load(const std::string& path);
+    // A font held in memory (a .ttf or .otf file's bytes); null with an error logged when the
+    // bytes are not a font.
+    static std::shared_ptr<Font> FromBytes(std::vector<unsigned char> data, const std::string& name);
     // DejaVu Sans from the font folder, loaded once.
     static std::shared_ptr<Font> GetDefault();
+
+    // Fonts asked, in order, for the glyphs this one lacks (the Chinese and Korean cuts behind
+    // the Latin face). Their glyphs share this font's atlas, which starts afresh on a change.
+    void SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks);
+    // True when this font or one of its fallbacks draws `codepoint`.
+    bool HasGlyph(char32_t codepoint) const;
     ~Font();
 
     // The glyph of `codepoint` at `pixelSize` (em size in pixels), rasterised on first use.
@@ -51,6 +61,9 @@ private:
     Font() = default;
     bool Place(int w, int h, int& x, int& y);
     void ClearAtlas();
+    // The font of the chain that draws `codepoint` and its glyph index there (this font and
+    // index 0 when none does).
+    std::pair<const Font*, int> FindGlyph(char32_t codepoint) const;
 
     std::vector<unsigned char> m_Data;
     struct Info;
@@ -60,6 +73,7 @@ private:
     TexturePtr m_Atlas;
     int m_ShelfX = 1, m_ShelfY = 1, m_ShelfHeight = 0;
     uint64_t m_Generation = 1;
+    std::vector<std::shared_ptr<Font>> m_Fallbacks;
 };
 
 using FontPtr = std::shared_ptr<Font>;

@@ -20,7 +20,29 @@ std::unique_ptr<Engine::Component> LocalizationComponent::Clone() const {
 }
 
 bool LocalizationComponent::ParseData(const std::string& dictionaryString, const void* userData) {
+    m_Dictionary = dictionaryString;
     return m_Helper && m_Helper->ParseData(*this, dictionaryString, userData);
+}
+
+bool LocalizationComponent::ChangeLanguage(Language language) {
+    m_Language = language;
+    m_Strings.clear();
+    const bool ok = m_Dictionary.empty() || (m_Helper && m_Helper->ParseData(*this, m_Dictionary, nullptr));
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = m_Listeners;
+    for (const auto& [id, listener] : listeners) {
+        listener();
+    }
+    return ok;
+}
+
+int LocalizationComponent::AddLanguageListener(std::function<void()> listener) {
+    m_Listeners.emplace(m_NextListener, std::move(listener));
+    return m_NextListener++;
+}
+
+void LocalizationComponent::RemoveLanguageListener(int id) {
+    m_Listeners.erase(id);
 }
 
 bool LocalizationComponent::AddRawString(const std::string& key, const std::string& value) {

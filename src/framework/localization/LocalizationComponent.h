@@ -6,6 +6,7 @@
 
 #include <fmt/args.h>
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -35,8 +36,16 @@ public:
 
     // The helper that reads dictionary texts (XML by default).
     void SetHelper(std::unique_ptr<LocalizationHelper> helper) { m_Helper = std::move(helper); }
-    // Hands a dictionary text to the helper; false when it could not be used.
+    // Hands a dictionary text to the helper; false when it could not be used. The text is kept,
+    // so a change of language can read its strings from it again.
     bool ParseData(const std::string& dictionaryString, const void* userData = nullptr);
+    // Makes `language` the interface language now: the strings of the kept dictionary text are
+    // read again for it and every listener hears of the change. False when the text could not
+    // be used (the strings read before the failure stay).
+    bool ChangeLanguage(Language language);
+    // Called after every change of language; the id removes it again.
+    int AddLanguageListener(std::function<void()> listener);
+    void RemoveLanguageListener(int id);
 
     // Adds a string; false (and nothing changes) for an empty or already present key.
     bool AddRawString(const std::string& key, const std::string& value);
@@ -72,6 +81,9 @@ private:
     Language m_EditorLanguage = Language::Unspecified;
     std::unique_ptr<LocalizationHelper> m_Helper;
     std::map<std::string, std::string> m_Strings;
+    std::string m_Dictionary;
+    std::map<int, std::function<void()>> m_Listeners;
+    int m_NextListener = 1;
 };
 
 } // namespace Framework

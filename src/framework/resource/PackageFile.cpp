@@ -1,11 +1,13 @@
 #include "framework/resource/PackageFile.h"
 
+#include "engine/core/Crc32.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <map>
 
 namespace Framework {
 
@@ -34,41 +36,53 @@ bool Fail(std::string* error, std::string message) {
 
 bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::filesystem::path& packPath,
                         std::string* error, const Cook& cook) {
+    return Write(std::vector<std::filesystem::path>{assetRoot}, packPath, error, cook);
+}
+
+bool PackageFile::Write(const std::vector<std::filesystem::path>& assetRoots,
+                        const std::filesystem::path& packPath, std::string* error, const Cook& cook) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(assetRoot, ec)) {
-        return Fail(error, fmt::format("Asset folder '{}' does not exist.", assetRoot.string()));
-    }
-    std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file()) {
-            paths.push_back(fs::relative(it->path(), assetRoot).generic_string());
+    std::map<std::string, fs::path> rootOf; // each path, from the last folder that has it
+    for (const fs::path& assetRoot : assetRoots) {
+        if (!fs::is_directory(assetRoot, ec)) {
+            return Fail(error, fmt::format("Asset folder '{}' does not exist.", assetRoot.string()));
+        }
+        for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file()) {
+                rootOf[fs::relative(it->path(), assetRoot).generic_string()] = assetRoot;
+            }
+        }
+        if (ec) {
+            return Fail(error,
+                        fmt::format("Can not list asset folder '{}': {}", assetRoot.string(), ec.message()));
         }
     }
-    if (ec) {
-        return Fail(error,
-                    fmt::format("Can not list asset folder '{}': {}", assetRoot.string(), ec.message()));
+    // Sorted: the same folders always give the same pack.
+    std::vector<std::string> paths;
+    for (const auto& [path, root] : rootOf) {
+        paths.push_back(path);
     }
-    std::sort(paths.begin(), paths.end()); // the same folder always gives the same pack
 
     std::vector<std::string> contents;
     contents.reserve(paths.size());
     for (const std::string& p : paths) {
-        std::ifstream in(assetRoot / p, std::ios::binary);
+        const fs::path file = rootOf[p] / p;
+        std::ifstream in(file, std::ios::binary);
         if (!in) {
-            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+            return Fail(error, fmt::format("Can not read asset file '{}'.", file.string()));
         }
         std::string bytes;
         if (!Engine::ReadWholeStream(in, bytes)) {
-            return Fail(error, fmt::format("Can not read asset file '{}'.", (assetRoot / p).string()));
+            return Fail(error, fmt::format("Can not read asset file '{}'.", file.string()));
         }
         contents.push_back(cook ? cook(p, std::move(bytes)) : std::move(bytes));
     }
 
     uint64_t headerSize = MAGIC.size() + 4 + 4;
     for (const std::string& p : paths) {
-        headerSize += 4 + p.size() + 8 + 8;
+        headerSize += 4 + p.size() + 8 + 8 + 4;
     }
     std::string header(MAGIC.begin(), MAGIC.end());
     Engine::LittleEndian::Append<uint32_t>(header, VERSION);
@@ -79,6 +93,8 @@ bool PackageFile::Write(const std::filesystem::path& assetRoot, const std::files
         header += paths[i];
         Engine::LittleEndian::Append<uint64_t>(header, offset);
         Engine::LittleEndian::Append<uint64_t>(header, contents[i].size());
+        Engine::LittleEndian::Append<uint32_t>(header,
+                                               Engine::Crc32::Of(contents[i].data(), contents[i].size()));
         offset += contents[i].size();
     }
 
@@ -138,7 +154,8 @@ bool PackageFile::Open(const std::filesystem::path& packPath, std::string* error
         }
         std::string path(length, '\0');
         if (!in.read(path.data(), length) || !GetLittle(in, entry.offset) || !GetLittle(in, entry.size) ||
-            entry.offset > m_FileSize || entry.size > m_FileSize - entry.offset) {
+            !GetLittle(in, entry.crc) || entry.offset > m_FileSize ||
+            entry.size > m_FileSize - entry.offset) {
             return Fail(error, fmt::format("Resource package '{}' has a broken index at entry {}.",
                                            packPath.string(), i));
         }
@@ -164,6 +181,13 @@ bool PackageFile::Read(const std::string& relativePath, std::vector<uint8_t>& ou
     if (!m_Stream.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
         return Fail(error, fmt::format("Can not read asset '{}' from resource package '{}'.", relativePath,
                                        m_Path.string()));
+    }
+    if (const uint32_t crc = Engine::Crc32::Of(out.data(), out.size()); crc != it->second.crc) {
+        out.clear();
+        return Fail(error,
+                    fmt::format("Asset '{}' in resource package '{}' is damaged: its checksum is {:08x}, "
+                                "the index says {:08x}.",
+                                relativePath, m_Path.string(), crc, it->second.crc));
     }
     return true;
 }

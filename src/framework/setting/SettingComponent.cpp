@@ -3,8 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentStorage.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <fstream>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Framework {
@@ -19,6 +25,7 @@ std::unique_ptr<Engine::Component> SettingComponent::Clone() const {
 
 bool SettingComponent::Load() {
     m_Values = nlohmann::ordered_json::object();
+    m_KeptAside = false;
     const std::filesystem::path path = GetFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -34,8 +41,17 @@ bool SettingComponent::Load() {
     // Keep the broken file for a look later instead of overwriting it at the next save.
     const std::filesystem::path aside = path.string() + ".broken";
     std::filesystem::rename(path, aside, ec);
+    m_KeptAside = true;
     Engine::Log::Warning("Settings file '{}' is broken; starting with default settings (kept as '{}').",
                          path.string(), aside.string());
+    return false;
+}
+
+bool SettingComponent::Fail(const std::string& message) {
+    if (!m_WriteFailing) {
+        Engine::Log::Error(message);
+    }
+    m_WriteFailing = true;
     return false;
 }
 
@@ -45,25 +61,33 @@ bool SettingComponent::Save() {
     const std::filesystem::path path = GetFilePath();
     const std::filesystem::path temp = path.string() + ".tmp";
     const std::string text = m_Values.dump(2);
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        Engine::Log::Error("Can not write settings file '{}'.", temp.string());
-        return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return Fail(fmt::format("Can not write settings file '{}': {}", temp.string(), std::strerror(errno)));
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
+    bool written = ::fchmod(fd, 0600) == 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        done += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    written = written && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        Engine::Log::Error("Can not write settings file '{}'.", temp.string());
         std::filesystem::remove(temp, ec);
-        return false;
+        return Fail(
+            fmt::format("Can not write settings file '{}': {}", temp.string(), std::strerror(savedErrno)));
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        Engine::Log::Error("Can not replace settings file '{}': {}", path.string(), ec.message());
         std::filesystem::remove(temp, ec);
-        return false;
+        return Fail(fmt::format("Can not replace settings file '{}': {}", path.string(), ec.message()));
     }
+    m_WriteFailing = false;
     Engine::PersistentStorage::Flush();
     return true;
 }
@@ -83,12 +107,27 @@ bool SettingComponent::GetBool(const std::string& key, bool fallback) const {
 
 int SettingComponent::GetInt(const std::string& key, int fallback) const {
     auto it = m_Values.find(key);
-    return it != m_Values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == m_Values.end() || !it->is_number_integer()) {
+        return fallback;
+    }
+    const int64_t value = it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
+                              ? INT64_MAX
+                              : it->get<int64_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : fallback;
 }
 
 float SettingComponent::GetFloat(const std::string& key, float fallback) const {
     auto it = m_Values.find(key);
-    return it != m_Values.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == m_Values.end() || !it->is_number()) {
+        return fallback;
+    }
+    // A double beyond a float's range has no float to become.
+    const double value = it->get<double>();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(value)
+               : fallback;
 }
 
 std::string SettingComponent::GetString(const std::string& key, const std::string& fallback) const {

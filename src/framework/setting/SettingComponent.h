@@ -32,8 +32,13 @@ public:
     // Reads the file; a missing file gives an empty store, a broken one is moved aside
     // ("settings.json.broken") with a warning and the store starts empty. False when broken.
     bool Load();
-    // Writes every value to the file. False (with an error logged) when it can't be written.
+    // Writes every value to the file. False (with an error logged the first time) when it
+    // can't be written; the owner tries again later.
     bool Save();
+    // True from a failed Save until the next one that succeeds.
+    bool IsWriteFailing() const { return m_WriteFailing; }
+    // True when the last Load found the file broken and moved it aside.
+    bool WasKeptAside() const { return m_KeptAside; }
 
     bool HasSetting(const std::string& key) const { return m_Values.contains(key); }
     bool RemoveSetting(const std::string& key) { return m_Values.erase(key) != 0; }
@@ -53,7 +58,11 @@ public:
     void SetString(const std::string& key, const std::string& value) { m_Values[key] = value; }
 
 private:
+    bool Fail(const std::string& message);
+
     std::filesystem::path m_Folder = ".";
+    bool m_WriteFailing = false;
+    bool m_KeptAside = false;
     nlohmann::ordered_json m_Values = nlohmann::ordered_json::object();
 };
 

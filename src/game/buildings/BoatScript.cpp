@@ -9,13 +9,14 @@
 #include "game/buildings/BoatDefined.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/language/Texts.h"
 #include "kernel/events/IEventDispatcher.h"
 #include "map/QuarnUtils.h"
 
 namespace Quarn {
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
-    return "Do you want to go to World " + std::to_string(worldId);
+    return Game::Texts::Format("Travel.Question", "Do you want to go to World {0}", worldId);
 }
 
 void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
@@ -45,6 +46,8 @@ void BoatScript::OnPlayerEnterActionZone() {
     goWorldId = Context().User().World.Value() == 1 ? 2 : 1;
     alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
+    alertInfo.YesLabel = Game::Texts::Get("Alert.Yes", "Yes");
+    alertInfo.NoLabel = Game::Texts::Get("Alert.No", "No");
     alertInfo.YesAction = [this] { GoToWorldHandle(); };
     alertInfo.NoAction = [this] { CancelHandle(); };
     alertInfo.CloseAction = [this] { CancelHandle(); };

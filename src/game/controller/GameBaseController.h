@@ -173,6 +173,7 @@ private:
     void OnJoystickMove(Kernel::Event* e);
     void OnJoystickEnd(Kernel::Event* e);
     void DestroyWorld();
+    void CheckLayout(const ScriptableWorld& layout);
     void BuildPlatforms(const ScriptableWorld& layout);
     void BuildBuilds(const ScriptableWorld& layout);
     void BuildHoles(const ScriptableWorld& layout);

@@ -101,6 +101,8 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
     }
     Player* p = player.Get();
     if (!p) {
+        // Nobody to play with: the start stops with its reason instead of a black screen.
+        m_BuildError = fmt::format("the game scene has no root object named '{0}'", PLAYER_OBJECT);
         Engine::Log::Error("The game scene has no root object named '{0}'", PLAYER_OBJECT);
         return;
     }
@@ -198,6 +200,7 @@ void GameBaseController::OnWorldLoaded() {
         if (!layout) {
             throw BuildStopped(fmt::format("world {0} has no layout", id));
         }
+        CheckLayout(*layout);
         mapData->Clear();
         mapData->BoundMin = layout->BoundMin;
         mapData->BoundMax = layout->BoundMax;
@@ -228,18 +231,34 @@ void GameBaseController::OnWorldLoaded() {
     ShowJoystick();
 }
 
+// A layout the world can't be played in stops the build: with no ground, inverted bounds or
+// two platforms on one point nothing can be bought.
+void GameBaseController::CheckLayout(const ScriptableWorld& layout) {
+    if (layout.Platforms.empty()) {
+        throw BuildStopped("the layout has no platforms");
+    }
+    if (!(layout.BoundMin.x <= layout.BoundMax.x && layout.BoundMin.z <= layout.BoundMax.z)) {
+        throw BuildStopped(
+            fmt::format("the layout's BoundMin ({0}, {1}) is not below its BoundMax ({2}, {3})",
+                        layout.BoundMin.x, layout.BoundMin.z, layout.BoundMax.x, layout.BoundMax.z));
+    }
+}
+
 void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
     for (const ScriptablePlatform& record : layout.Platforms) {
         MapUtils::FloorData floor = MapUtils::GetPlatform(record.RoadType);
+        const Game::DRPlatform* row = Row<Game::DRPlatform>(dataTables, record.ConfigId);
+        if (!row) {
+            throw BuildStopped(fmt::format("platform row {0} is missing", record.ConfigId));
+        }
         auto data = std::make_shared<PlatformData>(
             record, Engine::Vector3(0.0f, static_cast<float>(floor.RotateY), 0.0f),
-            Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f),
-            Row<Game::DRPlatform>(dataTables, record.ConfigId));
+            Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f), row);
         if (const auto* saved = CurrentWorldData->GetPlatformData(data->Index)) {
             data->Cost = saved->Cost;
         }
         if (!mapData->AddPlatform(data)) {
-            continue; // a second platform on the same lattice point; the map has logged it
+            throw BuildStopped(fmt::format("two platforms have the index {0}", data->Index));
         }
         auto script = std::make_unique<PlatformScript>();
         script->SetContext(&Context());
@@ -251,6 +270,10 @@ void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
 void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
     QuarnMap* map = Map();
     for (const ScriptableBuild& record : layout.Builds) {
+        const Game::DRBuild* row = Row<Game::DRBuild>(dataTables, record.ConfigId);
+        if (!row) {
+            throw BuildStopped(fmt::format("build row {0} is missing", record.ConfigId));
+        }
         Engine::GameObject* obj =
             AllocFromPool(Context().Pools(), record.Template, map ? map->GetBuild() : nullptr);
         obj->SetActive(true);
@@ -258,8 +281,7 @@ void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
         t->SetPosition(record.Pos);
         t->SetLocalScale(record.Scale);
         t->SetEulerAngles({0.0f, record.RotationY, 0.0f});
-        auto data = std::make_shared<BuildData>(record, obj->GetComponent<BuildViewDefined>(),
-                                                Row<Game::DRBuild>(dataTables, record.ConfigId));
+        auto data = std::make_shared<BuildData>(record, obj->GetComponent<BuildViewDefined>(), row);
         mapData->AddBuild(data);
         if (const auto* saved = CurrentWorldData->GetBuildData(data->Index)) {
             data->Cost = saved->Cost;

@@ -102,7 +102,8 @@ int SoundExtension::PlaySoundAt(int soundId, const Engine::Vector3& position) {
 
 int SoundExtension::PlayPickupSound(int soundId) {
     const float now = Engine::Time::GetUnscaledTime();
-    s_PickupPitch = now - s_LastPickupTime <= PICKUP_RUN_SECONDS
+    // A clock that went back is a new game's: no run carries over into it.
+    s_PickupPitch = now >= s_LastPickupTime && now - s_LastPickupTime <= PICKUP_RUN_SECONDS
                         ? std::min(s_PickupPitch * PICKUP_PITCH_STEP, PICKUP_PITCH_MAX)
                         : 1.0f;
     s_LastPickupTime = now;

@@ -51,6 +51,11 @@ public:
     // Sets the group's volume, stores "Setting.<group>Volume" and saves the store.
     static void SetVolume(Framework::SoundComponent& soundComponent, const std::string& soundGroupName,
                           float volume);
+    // Forgets the run of quick pickups: the next one plays at pitch 1 (a new game, a test).
+    static void ResetPickupRun() {
+        s_LastPickupTime = -1000;
+        s_PickupPitch = 1;
+    }
     // The setting store written to (GameEntry's when not set; tests set their own).
     static void SetSettingComponent(Framework::SettingComponent* setting) { s_Setting = setting; }
 

@@ -45,6 +45,8 @@ public:
         }
         return -1;
     }
+    // Replaces every element, without a change event (a save put right as it is read).
+    void Replace(std::vector<T> items) { list = std::move(items); }
     // Number of elements.
     int Count() const { return static_cast<int>(list.size()); }
     // Element `i`. Throws std::out_of_range.

@@ -70,6 +70,13 @@ std::string LocalStorage::FilePath() const {
 void LocalStorage::Init() {
     dataProxy.Init(this);
     ReadLocalData();
+    if (const std::vector<std::string> repaired = RepairValues(); !repaired.empty()) {
+        std::string why;
+        for (const std::string& value : repaired) {
+            why += (why.empty() ? "" : "; ") + value;
+        }
+        KeepAside(why);
+    }
     dataProxy.AddChangeListener();
     OnInit();
 }
@@ -138,9 +145,21 @@ void LocalStorage::ReadLocalData() {
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("Exception:") + e.what());
         KeepBadFile(path);
+        m_KeptAside = true;
         encryptKey = GenerateKey();
         dataProxy.Dirty = true;
     }
+}
+
+void LocalStorage::KeepAside(const std::string& why) {
+    dataProxy.Dirty = true;
+    if (m_KeptAside) {
+        return;
+    }
+    m_KeptAside = true;
+    Engine::Log::Warning(
+        fmt::format("{} holds values the game can't use ({}); a copy is kept aside", FilePath(), why));
+    KeepBadFile(FilePath());
 }
 
 // The next write replaces an unreadable save; keep the last few copies of it, named by the
@@ -165,6 +184,7 @@ void LocalStorage::KeepBadFile(const std::string& path) const {
         Engine::Log::Warning("Cannot keep a copy of the unreadable save " + path + ": " + ec.message());
         return;
     }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
     const std::vector<std::string> copies = BadCopies();
     for (size_t i = 0; i + KEPT_BAD_COPIES < copies.size(); ++i) {
         fs::remove(copies[i], ec);

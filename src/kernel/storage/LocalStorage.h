@@ -82,6 +82,12 @@ public:
     bool IsWriteFailing() const { return m_WriteFailing; }
     // The kept copies of unreadable saves (<file>.data.<time>.bad), oldest first.
     std::vector<std::string> BadCopies() const;
+    // For a saved value the game can't use (`why` says which): keeps a copy of the file as
+    // read beside it before the next write replaces it. Once per storage and run.
+    void KeepAside(const std::string& why);
+    // True when this run found the file unreadable or holding values it can't use, and kept
+    // a copy of it aside.
+    bool WasKeptAside() const { return m_KeptAside; }
 
     // How many copies of unreadable saves are kept.
     static constexpr size_t KEPT_BAD_COPIES = 3;
@@ -92,6 +98,9 @@ protected:
     virtual Registration SaveVariables() = 0;
     // After the file was read and listening started; changes made here are saved.
     virtual void OnInit() {}
+    // After the file was read: puts every value the game can't use back in range and says
+    // which ones it changed (nothing when all were usable). The file is then kept aside.
+    virtual std::vector<std::string> RepairValues() { return {}; }
 
 private:
     friend class SaveWriter;
@@ -109,6 +118,7 @@ private:
     LocalStorageDataProxy dataProxy;
     int m_WriteCount = 0;
     bool m_WriteFailing = false;
+    bool m_KeptAside = false;
     SaveWriter* m_Writer = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kernel {
@@ -32,12 +33,13 @@ class DiskFileSystem final : public SaveFileSystem {
 public:
     bool Replace(const std::string& path, const std::string& bytes, std::string* error) override {
         const std::string temp = path + ".tmp";
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Saves hold their keys: they are their owner's alone, also over a wider file left behind.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
             *error = std::strerror(errno);
             return false;
         }
-        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
         const int savedErrno = errno;
         ::close(fd);
         if (!written) {

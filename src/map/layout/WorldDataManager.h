@@ -27,6 +27,8 @@ public:
     bool LoadComplete() const;
     // The first layout that failed to load or read, as its message; empty when none did.
     const std::string& GetError() const { return m_Error; }
+    // True when the layout of world `id` is loaded.
+    bool HasWorldData(int id) const { return data.contains(GetWorldAssetName(id)); }
     // The layout of world `id`; null, with an error logged, when it is not loaded.
     const ScriptableWorld* GetWorldData(int id) const;
     // Forgets every layout and request (tests, and a reboot of the game).

@@ -1,7 +1,5 @@
 #include "engine/audio/OggVorbisHeaders.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "engine/audio/OggVorbisFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,15 +25,11 @@ TEST(OggVorbisHeadersTest, ShippedFilesReadAsTheDecoderReadsThem) {
             Engine::OggVorbisInfo info;
             std::string error;
             ASSERT_TRUE(Engine::OggVorbisHeaders::Read(bytes.data(), bytes.size(), info, &error)) << error;
-            int code = 0;
-            stb_vorbis* decoder =
-                stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);
-            ASSERT_NE(decoder, nullptr);
-            const stb_vorbis_info expected = stb_vorbis_get_info(decoder);
-            EXPECT_EQ(info.channels, expected.channels);
-            EXPECT_EQ(info.sampleRate, expected.sample_rate);
-            EXPECT_EQ(info.lengthInSamples, stb_vorbis_stream_length_in_samples(decoder));
-            stb_vorbis_close(decoder);
+            const auto decoder = Engine::OggVorbisFile::Open(bytes.data(), bytes.size(), &error);
+            ASSERT_NE(decoder, nullptr) << error;
+            EXPECT_EQ(info.channels, decoder->GetChannels());
+            EXPECT_EQ(static_cast<long>(info.sampleRate), decoder->GetRate());
+            EXPECT_EQ(info.lengthInSamples, decoder->GetFrameCount());
             ++checked;
         }
     }

@@ -40,11 +40,13 @@ TEST(MeshFileTest, AMeshReadsBackExactlyAsItWasWritten) {
 TEST(MeshFileTest, BrokenFilesAreRefused) {
     const std::vector<uint8_t> good = MeshFile::Write(*TwoGroups());
     const auto set32 = [](std::vector<uint8_t> bytes, size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+        for (size_t i = 0; i < 4; ++i) {
+            bytes.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
         }
         return bytes;
     };
+    // The index count and the sub-mesh count both say `count`.
+    const auto counts = [&](uint32_t count) { return set32(set32(good, 12, count), 16, count); };
     const size_t lastIndex = good.size() - 4;
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
         {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 1)},
@@ -54,6 +56,9 @@ TEST(MeshFileTest, BrokenFilesAreRefused) {
         {"a sub-mesh past the indices", set32(good, 24, 100)},
         {"an index past the vertices", set32(good, lastIndex, 1000)},
         {"a huge sub-mesh name", set32(good, 28, 0xFFFFFFF0u)},
+        // Counts the file can't hold: refused before a vector is sized from them.
+        {"4294967295 sub-meshes", counts(0xFFFFFFFFu)},
+        {"50000000 sub-meshes", counts(50000000u)},
     };
     for (const auto& [what, bytes] : cases) {
         std::string error;
