@@ -27,11 +27,4 @@ find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(quarn_stb INTERFACE)
 target_include_directories(quarn_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
-# tweeny is header-only.
-find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
-add_library(quarn_tweeny INTERFACE)
-if(TWEENY_INCLUDE_DIR)
-    target_include_directories(quarn_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
-endif()
-
 set(QUARN_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVu Sans lives")

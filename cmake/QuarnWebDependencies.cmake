@@ -18,7 +18,7 @@ endfunction()
 # Header-only libraries from the host.
 set(QUARN_WEB_HOST_INCLUDE ${PROJECT_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${QUARN_WEB_HOST_INCLUDE})
-foreach(dir glm nlohmann spdlog fmt stb tweeny CLI)
+foreach(dir glm nlohmann spdlog fmt stb CLI)
     if(NOT EXISTS /usr/include/${dir})
         message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/install-deps.sh")
     endif()
@@ -39,8 +39,6 @@ add_library(CLI11::CLI11 ALIAS quarn_web_headers)
 
 add_library(quarn_stb INTERFACE)
 target_include_directories(quarn_stb SYSTEM INTERFACE ${QUARN_WEB_HOST_INCLUDE}/stb)
-add_library(quarn_tweeny INTERFACE)
-target_include_directories(quarn_tweeny SYSTEM INTERFACE ${QUARN_WEB_HOST_INCLUDE}/tweeny)
 
 # SDL2 with its emscripten video, touch and audio drivers.
 quarn_web_find_library(QUARN_WEB_SDL2 SDL2)

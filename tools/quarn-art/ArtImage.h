@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace QuarnArt {
+
+// The art is drawn on the tools' shared canvas.
+using namespace QuarnDraw;
 
 // A texture or sprite to write: file path under assets/Game/, pixels and what it is.
 struct ArtImage {

@@ -1,7 +1,7 @@
 #include "Preview.h"
 
 #include "ArtImage.h"
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <stb_truetype.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Canvas.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +13,8 @@ struct Rgba {
     uint8_t r, g, b, a;
 };
 
-// A picture of the x/z plane seen from above: world x to the right, world z up.
+// A picture of the x/z plane seen from above: world x to the right, world z up, drawn on the
+// tools' shared canvas one sample a pixel.
 class Canvas {
 public:
     // A picture covering minX..maxX by minZ..maxZ at `pixelsPerUnit`, filled with `background`.
@@ -30,13 +33,14 @@ public:
     int Height() const { return m_Height; }
 
 private:
-    void Blend(int px, int py, Rgba c);
+    // Blends `colour` over the pixels x0..x1-1, y0..y1-1.
+    void FillPixels(int x0, int y0, int x1, int y1, Rgba colour);
     int PixelX(float x) const;
     int PixelY(float z) const;
 
     float m_MinX, m_MaxZ, m_Scale;
     int m_Width, m_Height;
-    std::vector<uint8_t> m_Pixels;
+    QuarnDraw::Canvas m_Picture;
 };
 
 } // namespace QuarnLayout

@@ -15,7 +15,7 @@ namespace Engine {
 // transitions, blends and speeds; poses move named child nodes; animation events call the
 // named handlers of the object's AnimationEventReceiver components. Advances every Update on
 // scaled time.
-class Animator : public ComponentT<Animator> {
+class Animator final : public ComponentT<Animator> {
 public:
     // Id of a parameter name (stable across runs).
     static int StringToHash(std::string_view name);

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+const void* TypeTagOf(const Component& component) {
+    return component.TypeTag();
+}
+
 Component::Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
 
 Component::~Component() {

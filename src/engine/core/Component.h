@@ -60,6 +60,11 @@ public:
     // False for components that never want Update/LateUpdate calls (transforms, plain data):
     // they stay out of the frame loop's lists.
     virtual bool WantsFrameCalls() const { return true; }
+    // The exact type of a component made through ComponentT (null otherwise): looking up a
+    // final type compares it instead of a dynamic_cast.
+    virtual const void* TypeTag() const { return nullptr; }
+    // True for what the UI draws (Graphic and its kinds), so the UI walk needs no dynamic_cast.
+    virtual bool IsGraphic() const { return false; }
 
 protected:
     // Tells the systems that keep lists of the hierarchy that it changed here.
@@ -89,9 +94,15 @@ private:
 template <class Derived, class Base = Component> class ComponentT : public Base {
 public:
     using Base::Base;
+    using TaggedType = Derived;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    static const void* StaticTypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* TypeTag() const override { return StaticTypeTag(); }
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentTag.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -61,9 +62,18 @@ public:
 
     // First component of type T (or derived), null when none.
     template <class T> T* GetComponent() const {
-        for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t) {
-                return t;
+        if constexpr (ExactlyTagged<T>) {
+            const void* tag = T::StaticTypeTag();
+            for (const auto& c : m_Components) {
+                if (TypeTagOf(*c) == tag) {
+                    return static_cast<T*>(c.get());
+                }
+            }
+        } else {
+            for (const auto& c : m_Components) {
+                if (auto* t = dynamic_cast<T*>(c.get()); t) {
+                    return t;
+                }
             }
         }
         return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/MaterialProperties.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 float MaterialProperties::GetFloat(const std::string& name, float fallback) const {
@@ -20,9 +22,27 @@ TexturePtr MaterialProperties::GetTexture(const std::string& name) const {
     return t ? *t : nullptr;
 }
 
+namespace {
+
+template <class Values> auto LowerBound(Values& values, const std::string& name) {
+    return std::lower_bound(values.begin(), values.end(), name,
+                            [](const auto& entry, const std::string& n) { return entry.first < n; });
+}
+
+} // namespace
+
 const MaterialValue* MaterialProperties::Find(const std::string& name) const {
-    const auto it = m_Values.find(name);
-    return it == m_Values.end() ? nullptr : &it->second;
+    const auto it = LowerBound(m_Values, name);
+    return it == m_Values.end() || it->first != name ? nullptr : &it->second;
+}
+
+MaterialValue& MaterialProperties::Slot(const std::string& name) {
+    ++m_Version;
+    auto it = LowerBound(m_Values, name);
+    if (it == m_Values.end() || it->first != name) {
+        it = m_Values.insert(it, Entry(name, MaterialValue{}));
+    }
+    return it->second;
 }
 
 } // namespace Engine

@@ -4,9 +4,10 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -16,9 +17,12 @@ using Color = Vector4;
 // One named shader input: a float, a vector (colours are vectors too) or a texture.
 using MaterialValue = std::variant<float, Vector4, TexturePtr>;
 
-// Named shader inputs, shared by materials and property blocks.
+// Named shader inputs, shared by materials and property blocks. Kept sorted by name in one
+// vector: setting the same names again, or copying a set over one of its size, allocates nothing.
 class MaterialProperties {
 public:
+    using Entry = std::pair<std::string, MaterialValue>;
+
     void SetFloat(const std::string& name, float value) { Slot(name) = value; }
     void SetVector(const std::string& name, const Vector4& value) { Slot(name) = value; }
     void SetColor(const std::string& name, const Color& value) { Slot(name) = value; }
@@ -31,7 +35,7 @@ public:
         return GetVector(name, fallback);
     }
     TexturePtr GetTexture(const std::string& name) const;
-    bool Has(const std::string& name) const { return m_Values.count(name) > 0; }
+    bool Has(const std::string& name) const { return Find(name) != nullptr; }
     // The raw value, null when missing.
     const MaterialValue* Find(const std::string& name) const;
 
@@ -40,17 +44,15 @@ public:
         m_Values.clear();
         ++m_Version;
     }
-    const std::map<std::string, MaterialValue>& All() const { return m_Values; }
+    // The values by name, in name order.
+    const std::vector<Entry>& All() const { return m_Values; }
     // Bumped on every change, so that readers can keep what they derived from the values.
     uint64_t GetVersion() const { return m_Version; }
 
 private:
-    MaterialValue& Slot(const std::string& name) {
-        ++m_Version;
-        return m_Values[name];
-    }
+    MaterialValue& Slot(const std::string& name);
 
-    std::map<std::string, MaterialValue> m_Values;
+    std::vector<Entry> m_Values;
     uint64_t m_Version = 1;
 };
 

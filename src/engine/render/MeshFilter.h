@@ -6,7 +6,7 @@
 namespace Engine {
 
 // Holds the mesh that the object's MeshRenderer draws.
-class MeshFilter : public ComponentT<MeshFilter> {
+class MeshFilter final : public ComponentT<MeshFilter> {
 public:
     MeshFilter() = default;
     explicit MeshFilter(MeshPtr mesh) : m_Mesh(std::move(mesh)) {}

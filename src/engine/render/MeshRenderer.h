@@ -14,7 +14,7 @@ class MeshFilter;
 
 // Draws the object's MeshFilter mesh with one material per sub-mesh (the last material
 // serves the sub-meshes beyond the list). Copied by Instantiate with shared materials.
-class MeshRenderer : public ComponentT<MeshRenderer> {
+class MeshRenderer final : public ComponentT<MeshRenderer> {
 public:
     MeshRenderer() : m_Serial(NextSerial()) {}
     explicit MeshRenderer(MaterialPtr material) : m_Serial(NextSerial()) {

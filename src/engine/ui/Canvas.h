@@ -19,7 +19,7 @@ enum class CanvasScaleMode {
 // canvas covers the screen; its rectangle is the screen size in UI units (pixels divided by
 // the scale factor). A nested canvas draws with its parent unless it overrides sorting.
 // The canvas's object must be made with a RectTransform.
-class Canvas : public ComponentT<Canvas> {
+class Canvas final : public ComponentT<Canvas> {
 public:
     Canvas();
     Canvas(const Canvas& other);

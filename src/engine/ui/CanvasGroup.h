@@ -9,7 +9,7 @@ class GameObject;
 // Fades and locks a whole UI subtree: alpha multiplies down the tree through nested groups;
 // a group that is not interactable disables the widgets below it; one that does not block
 // raycasts lets the pointer pass through everything below it.
-class CanvasGroup : public ComponentT<CanvasGroup> {
+class CanvasGroup final : public ComponentT<CanvasGroup> {
 public:
     bool WantsFrameCalls() const override { return false; }
 

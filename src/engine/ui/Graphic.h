@@ -22,6 +22,7 @@ public:
         : Component(other), raycastTarget(other.raycastTarget), material(other.material),
           m_Color(other.m_Color), m_Tint(other.m_Tint) {}
     bool WantsFrameCalls() const override { return false; }
+    bool IsGraphic() const override { return true; }
 
     const Vector4& GetColor() const { return m_Color; }
     void SetColor(const Vector4& color) { m_Color = color; }

@@ -6,7 +6,7 @@ namespace Engine {
 
 // Clips the graphics below it (and pointer hits on them) to its rectangle on screen.
 // Meant for unrotated rectangles such as a scroll view's viewport.
-class RectMask2D : public ComponentT<RectMask2D> {
+class RectMask2D final : public ComponentT<RectMask2D> {
 public:
     bool WantsFrameCalls() const override { return false; }
 };

@@ -44,7 +44,7 @@ std::pair<int, int> Push(const GameObject* o, Chain& chain) {
 void CollectObject(const GameObject* o, Canvas* canvas, Chain& chain, UiNodes& out) {
     const auto added = Push(o, chain);
     for (const auto& c : o->GetAllComponents()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = c->IsGraphic() ? static_cast<Graphic*>(c.get()) : nullptr;
         if (g && g->IsEnabled()) {
             UiNode node;
             node.graphic = g;

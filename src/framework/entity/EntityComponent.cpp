@@ -201,8 +201,8 @@ size_t EntityComponent::GetPooledCount(const std::string& entityAssetName) const
 
 void EntityComponent::Update() {
     // Ids first: an update may hide its own or other entities, or show new ones.
-    std::vector<int> ids;
-    ids.reserve(m_Shown.size());
+    std::vector<int>& ids = m_UpdateIds;
+    ids.clear();
     for (const auto& e : m_Shown) {
         ids.push_back(e->m_Id);
     }

@@ -106,6 +106,7 @@ private:
     std::map<std::string, Engine::Ref<Engine::GameObject>> m_Groups;
     std::map<int, Pending> m_Loading;
     std::vector<std::unique_ptr<Entity>> m_Shown;     // in show order
+    std::vector<int> m_UpdateIds;                     // the ids an Update walks, kept for its storage
     std::unordered_map<int, Entity*> m_ById;          // the shown ones by id
     std::map<std::string, std::vector<Idle>> m_Pools; // by asset
 };

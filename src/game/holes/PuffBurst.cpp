@@ -65,9 +65,9 @@ void PuffBurst::Apply(float t) {
             transform->SetLocalScale(puff.scale * size);
         }
         if (Engine::MeshRenderer* renderer = puff.renderer.Get()) {
-            Engine::MaterialPropertyBlock block = renderer->GetPropertyBlock();
-            block.SetColor(COLOR, {puff.color.r, puff.color.g, puff.color.b, puff.color.a * fade});
-            renderer->SetPropertyBlock(block);
+            puff.block = renderer->GetPropertyBlock();
+            puff.block.SetColor(COLOR, {puff.color.r, puff.color.g, puff.color.b, puff.color.a * fade});
+            renderer->SetPropertyBlock(puff.block);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/MaterialProperties.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 #include <vector>
 
@@ -42,6 +42,7 @@ private:
         Engine::Vector3 position{0.0f};
         Engine::Vector3 scale{1.0f};
         Engine::Color color{1.0f};
+        Engine::MaterialPropertyBlock block; // kept, so that fading it allocates nothing
     };
     void Learn();
     void Apply(float t);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace QuarnArt {
+namespace QuarnDraw {
 
 // Paint-style 2D drawing with anti-aliased edges: shapes are signed distance functions in
 // output pixels (negative inside), sampled `ss` x `ss` times per output pixel and averaged on
@@ -110,4 +110,4 @@ float Hash2(int x, int y, uint32_t seed);
 // Smooth value noise in [0, 1), one lattice cell per `scale` pixels.
 float ValueNoise(glm::vec2 p, float scale, uint32_t seed);
 
-} // namespace QuarnArt
+} // namespace QuarnDraw

@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "common/Canvas.h"
 
 #include <stb_image_write.h>
 
-namespace QuarnArt {
+namespace QuarnDraw {
 
 Canvas::Canvas(int width, int height, int supersample)
     : m_Width(width), m_Height(height), m_Ss(supersample),
@@ -97,4 +97,4 @@ float ValueNoise(glm::vec2 p, float scale, uint32_t seed) {
     return glm::mix(glm::mix(a, b, u.x), glm::mix(c, d, u.x), u.y);
 }
 
-} // namespace QuarnArt
+} // namespace QuarnDraw
