@@ -32,9 +32,9 @@ fi
 prefixes=$(bash scripts/web-libs.sh | paste -sd ';')
 
 # The assets are packed by the desktop build's tool.
-if [ ! -x build/quarn-pack ]; then
+if [ ! -x build/quarn-pack ] || [ ! -d build/fonts ]; then
     cmake --preset default >/dev/null
-    cmake --build --preset default --target quarn-pack
+    cmake --build --preset default --target quarn-pack quarn_fonts
 fi
 
 # emcc's JavaScript optimiser needs acorn, which Debian's emscripten leaves to npm.

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/AwayWatch.h"
 #include "data/user/SaveOnBackground.h"
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,8 @@ void GameApp::Init() {
     object->AddComponent<GameApp>();
     // Phones kill background apps without warning: the saves go out when we are sent away.
     object->AddComponent<SaveOnBackground>();
+    // What the storages gathered while the game was closed, and the time it was left.
+    object->AddComponent<AwayWatch>();
 }
 
 std::pair<int, int> GameApp::CappedResolution(int width, int height) {

@@ -7,6 +7,7 @@
 #include "data/rows/DRUISound.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/tables/DataTableExtension.h"
+#include "data/worlds/GeneratedRows.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/GameEntry.h"
@@ -55,6 +56,7 @@ void ProcedurePreload::OnEnter() {
 
     m_LoadedFlag.clear();
     m_SoundsRequested = false;
+    m_GeneratedRowsAdded = false;
     m_FormsRequested = false;
     for (const char* name : DataTableNames) {
         const std::string asset = AssetUtility::GetDataTableAsset(name, false);
@@ -197,6 +199,21 @@ void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const st
     m_Errors.push_back("Load Template Fail " + assetName + ": " + errorMessage);
 }
 
+bool ProcedurePreload::AddGeneratedRows() {
+    if (!m_GeneratedRowsAdded) {
+        std::string error;
+        if (!GeneratedRows::AddTo(*Framework::GameEntry::DataTable, error)) {
+            if (m_Errors.empty() || m_Errors.back() != error) {
+                Engine::Log::Error(error);
+                m_Errors.push_back(error);
+            }
+            return false;
+        }
+        m_GeneratedRowsAdded = true;
+    }
+    return true;
+}
+
 void ProcedurePreload::OnUpdate(float, float) {
     LoadSoundsWhenTablesArrived();
     LoadFormsWhenTableArrived();
@@ -205,7 +222,7 @@ void ProcedurePreload::OnUpdate(float, float) {
             return;
         }
     }
-    if (!Quarn::WorldDataManager::Instance().LoadComplete()) {
+    if (!Quarn::WorldDataManager::Instance().LoadComplete() || !AddGeneratedRows()) {
         return;
     }
     ChangeProcedure<ProcedureBoot>();

@@ -49,6 +49,8 @@ private:
     void LoadTemplate(const std::string& assetName);
     // Once the three sound tables are in, loads every clip their rows name.
     void LoadSoundsWhenTablesArrived();
+    // Adds the generated worlds' rows once the tables are in; false (logged) when they are refused.
+    bool AddGeneratedRows();
     void LoadSound(const std::string& table, int rowId, const std::string& assetName, bool streamed);
     // Once the form table is in, reads every form it lists: a broken form stops the start
     // instead of leaving a game that can't be played by touch or a shop that never opens.
@@ -58,6 +60,7 @@ private:
     std::map<std::string, bool> m_LoadedFlag;
     std::vector<std::string> m_Errors;
     bool m_SoundsRequested = false;
+    bool m_GeneratedRowsAdded = false; // the generated worlds' rows are in the tables
     bool m_FormsRequested = false;
     int m_SuccessHandle = 0;
     int m_FailureHandle = 0;

@@ -171,6 +171,12 @@ bool AutoPlayer::HandleForms(double time) {
         m_Finger.Release();
         m_Finger.Tap(*close);
         m_FormWait = time + FORM_TAP_GAP;
+    } else if (const std::optional<Engine::Vector2> ok = BotForms::AwayOkButton()) {
+        Engine::Log::Debug("Bot {:.2f}: closes the form of what was gathered while away", time);
+        m_Finger.Release();
+        m_Finger.Tap(*ok);
+        m_FormWait = time + FORM_TAP_GAP;
+        m_FormOpen = true;
     } else if (BotForms::ReadAlert(yes, no)) {
         m_Finger.Release();
         const bool sail = m_Plan.goal == Goal::Board;
@@ -273,7 +279,9 @@ void AutoPlayer::Observe(double time) {
         m_ArrivedAt = time;
         if (m_View.world == 2 && !m_Summary.reachedWorld2) {
             m_Summary.reachedWorld2 = time;
-            Engine::Log::Info("Bot: reached world 2 at {:.0f} s", time);
+        }
+        if (m_Reached.insert(m_View.world).second && m_View.world > 1) {
+            Engine::Log::Info("Bot: reached world {} at {:.0f} s", m_View.world, time);
         }
     }
     if (m_View.running && m_View.platformsTotal > 0 && m_View.WorldComplete() &&
@@ -406,15 +414,16 @@ void AutoPlayer::Decide(double time) {
     m_Path.Clear();
 }
 
-// World 1 is left as soon as its exit pier is built; world 2 once it is bought out, back to world 1
-// to finish it; with both bought out the digger keeps sailing between them (the soak's loop).
+// World 1 is left as soon as its exit pier is built; a later world once it is bought out: back to
+// world 1 while that is unfinished, else on to the next world. With worlds 1 and 2 bought out
+// the digger stays a minute in each world it sails through.
 bool AutoPlayer::WantsToSail(double time) const {
     const bool here = m_Completed.count(m_View.world) > 0;
-    const bool there = m_Completed.count(m_View.world == 1 ? 2 : 1) > 0;
-    if (here && there) {
+    const bool home = m_Completed.count(1) > 0 && m_Completed.count(2) > 0;
+    if (here && home) {
         return time - m_ArrivedAt >= MIN_STAY_AFTER_VOYAGE;
     }
-    return m_View.world == 1 ? !there : here;
+    return m_View.world == 1 ? m_Completed.count(2) == 0 : here;
 }
 
 bool AutoPlayer::ChooseBoard(double time) {
@@ -424,9 +433,11 @@ bool AutoPlayer::ChooseBoard(double time) {
     if (m_Plan.goal == Goal::Board) {
         return true;
     }
-    const BotView::Zone* zone = NearestZone(BOAT_EXIT, time);
+    // Home by the arrival pier while world 1 is unfinished, else on by the exit pier.
+    const bool home = m_View.world != 1 && m_Completed.count(1) == 0;
+    const BotView::Zone* zone = NearestZone(home ? BOAT_ENTER : BOAT_EXIT, time);
     if (!zone) {
-        zone = NearestZone(BOAT_ENTER, time);
+        zone = NearestZone(home ? BOAT_EXIT : BOAT_ENTER, time);
     }
     if (!zone) {
         return false;

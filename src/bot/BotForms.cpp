@@ -10,6 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/UIFormId.h"
 #include "ui/AlertForm.h"
+#include "ui/AwayForm.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
 #include "ui/UpgradeForm.h"
@@ -135,6 +136,11 @@ bool BotForms::ReadAlert(Engine::Vector2& yes, Engine::Vector2& no) {
     yes = *yesAt;
     no = *noAt;
     return true;
+}
+
+std::optional<Engine::Vector2> BotForms::AwayOkButton() {
+    const AwayForm* form = OpenForm<AwayForm>(UIFormId::Away);
+    return form ? ButtonCentre(form->OkBtn) : std::nullopt;
 }
 
 std::optional<Engine::Vector2> BotForms::TreasureCloseButton() {

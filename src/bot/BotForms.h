@@ -35,6 +35,8 @@ public:
     static std::optional<Engine::Vector2> UpgradeCloseButton();
     // The travel question: where its Yes and No buttons are, when it is open.
     static bool ReadAlert(Engine::Vector2& yes, Engine::Vector2& no);
+    // The button of the "while you were away" form, when it is open.
+    static std::optional<Engine::Vector2> AwayOkButton();
     // The treasure form: where its close button is, when it is open.
     static std::optional<Engine::Vector2> TreasureCloseButton();
     // The middle of a widget on screen, when it is drawn.

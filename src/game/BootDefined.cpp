@@ -41,7 +41,8 @@ Quarn::FloorAssets BootDefined::GetFloorAssets() const {
 
 void BootDefined::ShowWorldWater(int worldId) {
     Engine::MeshRenderer* water = Water.Get();
-    const Engine::MaterialPtr& look = worldId == 2 ? WaterMaterial2 : WaterMaterial1;
+    // The two waters take turns: world 1 the first, world 2 the second, and so on.
+    const Engine::MaterialPtr& look = worldId % 2 == 0 ? WaterMaterial2 : WaterMaterial1;
     if (water && look) {
         water->SetSharedMaterial(look);
     }

@@ -11,6 +11,7 @@ enum class UIFormId : uint8_t {
     Upgrade = 3,     // the upgrade shop
     TreasureGot = 4, // a treasure found
     Settings = 5,    // music and sound settings, from the gear on the start form
+    Away = 7,        // what the storages gathered while the game was closed
     WinForm = 102,   // not opened by anything yet
 };
 

@@ -7,6 +7,7 @@
 #include "game/characters/InputJoystick.h"
 #include "kernel/scroll/VerticalScrollList.h"
 #include "ui/AlertForm.h"
+#include "ui/AwayForm.h"
 #include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
 #include "ui/ImageLoader.h"
@@ -66,6 +67,7 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
         .Field("Joystick", &StartForm::Joystick);
     registry.Register<SettingsForm>("SettingsForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<AlertForm>("AlertForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<AwayForm>("AwayForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeListItem>("UpgradeListItem")

@@ -57,7 +57,7 @@ TEST_F(UserDataTest, NewPlayerAndTheFileFormat) {
     user.AddItem(101, 1);
     user.Flush();
     EXPECT_EQ(Plain("user.data"), R"({"Level":3,"Exp":250,"Gold":40,"Sand":0,"UpgradeLevel":{"1":2},)"
-                                  R"("Treasures":[10],"World":1,"UnLockWorld":1})");
+                                  R"("Treasures":[10],"World":1,"UnLockWorld":1,"LeaveTime":0})");
 }
 
 TEST_F(UserDataTest, ItemsAndLevels) {
@@ -139,6 +139,10 @@ TEST_F(UserDataTest, WorldDataRecordsAndCache) {
     log.Clear();
     user.GetWorldData(3);
     EXPECT_TRUE(log.Texts().empty());
+    // Entering records the highest world reached, and going back does not lower it.
+    user.EnterWorld(3);
+    user.EnterWorld(1);
+    EXPECT_EQ(user.UnLockWorld.Value(), 3);
     UserData::ResetInstance();
     WorldData& reread = UserData::Instance().GetWorldData(3);
     EXPECT_EQ(reread.GetSandBuildValue(3), 12);

@@ -186,3 +186,26 @@ TEST_F(ResourceComponentTest, ADamagedPackEntryIsRefusedByName) {
 }
 
 } // namespace
+
+// The build lays the fonts it cuts over the assets: a later folder adds files and replaces
+// those of the same path; a folder that is missing fails the whole pack.
+TEST_F(ResourceComponentTest, APackOfSeveralFoldersTakesEachPathFromTheLastFolderThatHasIt) {
+    QuarnTest::TempFolder extra, out;
+    extra.Write("Game/A.txt", "replaced");
+    extra.Write("Game/Fonts/F.otf", "font");
+    std::string error;
+    const auto pack = out.Path() / "Game.pack";
+    ASSERT_TRUE(PackageFile::Write({assets.Path(), extra.Path()}, pack, &error)) << error;
+    PackageFile file;
+    ASSERT_TRUE(file.Open(pack, &error)) << error;
+    for (const auto& [path, text] : {std::pair<std::string, std::string>{"Game/A.txt", "replaced"},
+                                     {"Game/Fonts/F.otf", "font"},
+                                     {"Game/C.txt", "gamma"}}) {
+        std::vector<uint8_t> read;
+        ASSERT_TRUE(file.Read(path, read, &error)) << path << ": " << error;
+        EXPECT_EQ(std::string(read.begin(), read.end()), text) << path;
+    }
+    EXPECT_FALSE(
+        PackageFile::Write({assets.Path(), out.Path() / "missing"}, out.Path() / "Other.pack", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}

@@ -86,7 +86,9 @@ TEST_F(BoatTest, ThePierOffersTheOtherWorldAndLeavesStraightOutOverTheWater) {
     EXPECT_TRUE(pier->GetData()->Open);
     // World 1's pier is turned by 270: its jetty and its boat head west.
     EXPECT_EQ(pier->GetDriveDirection(), Vector3(-1, 0, 0));
-    for (const auto& [world, offered] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}}) {
+    // An exit pier sails on to the next world (from the last back to world 1).
+    for (const auto& [world, offered] :
+         {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 4}, std::pair{50, 1}}) {
         Game::UserData::Instance().World.SetValue(world);
         pier->OnPlayerEnterActionZone();
         EXPECT_EQ(pier->GetGoWorldId(), offered) << "in world " << world;
@@ -96,6 +98,11 @@ TEST_F(BoatTest, ThePierOffersTheOtherWorldAndLeavesStraightOutOverTheWater) {
         EXPECT_FALSE(controller->IsPaused());
     }
     Game::UserData::Instance().World.SetValue(1);
+    // An arrival pier goes home to world 1; world 1 offers world 2 from any pier.
+    for (const auto& [world, offered] :
+         {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}, std::pair{50, 1}}) {
+        EXPECT_EQ(BoatScript::Destination(false, world), offered) << "in world " << world;
+    }
 }
 
 TEST_F(BoatTest, TheRideJumpsDrivesTwoSecondsAndLandsAtTheOtherPiersBornPoint) {

@@ -59,8 +59,11 @@ TEST_F(WorldDataManagerTest, LoadsWorldsOneToOpenWorldAndCompletesAfterTheLast) 
     EXPECT_TRUE(manager.LoadComplete());
     ASSERT_NE(manager.GetWorldData(3), nullptr);
     EXPECT_EQ(manager.GetWorldData(3)->PlayerPos.x, 3.0f);
-    EXPECT_EQ(manager.GetWorldData(4), nullptr); // never requested
-    EXPECT_TRUE(log.ContainsPart("World 4 has no loaded layout"));
+    // World 4 was never requested: the generator makes it. Past the last world there is none.
+    ASSERT_NE(manager.GetWorldData(4), nullptr);
+    EXPECT_EQ(manager.GetWorldData(4)->PlayerPos.x, 0.0f);
+    EXPECT_EQ(manager.GetWorldData(51), nullptr);
+    EXPECT_TRUE(log.ContainsPart("World 51 has no loaded layout"));
 }
 
 TEST_F(WorldDataManagerTest, MissingOrBrokenLayoutIsLoggedAndNeverCompletes) {

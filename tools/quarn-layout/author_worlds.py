@@ -214,6 +214,9 @@ def world2():
         building((6, 0, -6), 6, 16, "Level_up", [square(6, -6, 1.2)], [square(6, -6, 1.0)]),
         building((-6, 0, 6), 5, 15, "Storage", [square(-6, 6, 1.4)], [square(-6, 6, 1.2)]),
         building((6, 0, 6), 7, 17, "AutoQuarry", [square(6, 6, 1.2)], [square(6, 6, 1.0)]),
+        # The boat to world 3 leaves westward from the end of the west arm, as world 1's does.
+        building((-22, 0, 0), 3, 19, "Boat", [box(-23.0, -1.2, -21.0, 1.2)], [box(-26.0, -1.2, -22.5, -0.95)],
+                 [box(-26.0, -0.9, -22.5, 1.2)], rot=270),
         building((25, 0, 0), 1, 12, "Bridge", [box(21.75, -1.0, 23.25, 1.0)], [], [],
                  [box(23.25, -1.1, 26.75, 1.1)], rot=90, label_y=2.0),
         building((0, 0, 26.25), 2, 13, "Wharf", [box(-1.0, 21.75, 1.0, 23.25)], [], [],

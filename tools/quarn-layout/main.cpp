@@ -2,23 +2,27 @@
 //
 //   quarn-layout check FILE... [--tables DIR]   validate layouts against tables and templates
 //   quarn-layout bounds FILE                    recompute BoundMin/BoundMax and write them back
+//   quarn-layout generate N OUT                 write the layout the game makes for world N
 //   quarn-layout preview FILE --out PNG [--tables DIR] [--scale PX]
 //                                               a top-down picture of the layout
 //   quarn-layout shot FILE --out PNG [--material N] [--all]
 //                                               the floor rendered off screen with the tile meshes
 //
 // The tables default to the repository's assets/Game/DataTables. The layouts themselves are
-// written by tools/quarn-layout/author_worlds.py.
+// written by tools/quarn-layout/author_worlds.py; worlds past them are made by the game's
+// generator, and `generate` writes one out for a look or a check.
 #include "Canvas.h"
 #include "FloorShot.h"
 #include "app/CommandLine.h"
 #include "map/layout/LayoutTables.h"
 
+#include "data/worlds/WorldRange.h"
 #include "engine/core/Log.h"
 #include "map/MapData.h"
 #include "map/QuarnUtils.h"
 #include "map/layout/LayoutCheck.h"
 #include "map/layout/ScriptableWorldJson.h"
+#include "map/layout/WorldGenerator.h"
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 
@@ -156,6 +160,18 @@ int Check(const std::vector<std::string>& files, const std::string& tablesDir) {
         std::cout << files.size() << " layout(s) ok\n";
     }
     return problems == 0 ? 0 : 1;
+}
+
+int Generate(int world, const std::string& out) {
+    std::string error;
+    const std::string text =
+        ScriptableWorldJson::Dump(ScriptableWorldJson::ToJson(WorldGenerator::Generate(world))) + "\n";
+    if (!WriteTextAtomically(out, text, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << fmt::format("{}: world {}\n", out, world);
+    return 0;
 }
 
 int Bounds(const std::string& file) {
@@ -369,6 +385,15 @@ int main(int argc, char** argv) {
     check->add_option("--tables", tables, tablesHelp)->type_name("DIR")->check(Game::PathValue());
     CLI::App* bounds = app.add_subcommand("bounds", "Recompute BoundMin and BoundMax and write them back");
     bounds->add_option("FILE", file, "The layout")->required();
+    int number = 0;
+    CLI::App* generate = app.add_subcommand("generate", "Write the layout the game makes for a world");
+    generate->add_option("N", number, "The world's number")
+        ->check(CLI::Range(Game::WorldRange::FIRST_GENERATED_WORLD, Game::WorldRange::MAX_WORLD))
+        ->required();
+    generate->add_option("OUT", out, "The layout file to write")
+        ->type_name("OUT.asset")
+        ->check(Game::PathValue())
+        ->required();
     CLI::App* preview = app.add_subcommand("preview", "A top-down picture of the layout");
     preview->add_option("FILE", file, "The layout")->required();
     preview->add_option("--out", out, "The picture to write")
@@ -394,6 +419,9 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) {
         return Check(files, tables);
+    }
+    if (generate->parsed()) {
+        return Generate(number, out);
     }
     if (bounds->parsed()) {
         return Bounds(file);

@@ -52,7 +52,8 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"UpgradeLevel", &UpgradeLevel},
             {"Treasures", &Treasures},
             {"World", &World},
-            {"UnLockWorld", &UnLockWorld}};
+            {"UnLockWorld", &UnLockWorld},
+            {"LeaveTime", &LeaveTime}};
 }
 
 std::vector<std::string> UserData::RepairValues() {
@@ -154,6 +155,13 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
         m_Writer->Attach(slot.get());
     }
     return *slot;
+}
+
+WorldData& UserData::EnterWorld(int32_t worldId) {
+    if (worldId > UnLockWorld.Value()) {
+        UnLockWorld.SetValue(worldId);
+    }
+    return GetWorldData(worldId);
 }
 
 bool UserData::IsAnyWriteFailing() const {

@@ -3,6 +3,7 @@
 #include "data/user/WorldData.h"
 #include "kernel/save/SaveDictionary.h"
 #include "kernel/save/SaveList.h"
+#include "kernel/save/SaveVariable.h"
 #include "kernel/save/SaveVariableInt.h"
 #include "kernel/storage/LocalStorage.h"
 #include "kernel/storage/SaveWriter.h"
@@ -39,8 +40,9 @@ public:
     bool HasEnoughItem(int32_t id, int32_t count) const;
     // The cached data of world `worldId`, read from its file on first request.
     WorldData& GetWorldData(int32_t worldId);
-    // Same as GetWorldData; called when a world is loaded.
-    WorldData& EnterWorld(int32_t worldId) { return GetWorldData(worldId); }
+    // GetWorldData, and `UnLockWorld` rises to `worldId` when that is the highest world reached;
+    // called when a world is loaded.
+    WorldData& EnterWorld(int32_t worldId);
     // True while the user's save or any world's save fails to be written.
     bool IsAnyWriteFailing() const;
     // True when this run kept the user's save or a world's save aside as unreadable or damaged.
@@ -61,7 +63,8 @@ public:
     Kernel::SaveDictionary<int32_t, int32_t> UpgradeLevel; // level per upgrade type
     Kernel::SaveList<int32_t> Treasures;                   // collected treasures, each once
     Kernel::SaveVariableInt World{1};                      // the world the player is in
-    Kernel::SaveVariableInt UnLockWorld{1};                // saved with the rest, not used by the game
+    Kernel::SaveVariableInt UnLockWorld{1};                // the highest world reached
+    Kernel::SaveVariable<int64_t> LeaveTime{0};            // wall clock seconds when last seen; 0 never
 
     UserData();
     // Writes what was handed over already; unsaved changes are lost.

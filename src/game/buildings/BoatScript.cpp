@@ -1,6 +1,7 @@
 #include "game/buildings/BoatScript.h"
 
 #include "data/user/UserData.h"
+#include "data/worlds/WorldRange.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,14 @@ namespace Quarn {
 
 std::string BoatScript::TravelQuestion(int32_t worldId) {
     return Game::Texts::Format("Travel.Question", "Do you want to go to World {0}", worldId);
+}
+
+int32_t BoatScript::Destination(bool isExit, int32_t world) {
+    // World 1 offers world 2 from any pier; elsewhere the exit pier sails on, the other goes home.
+    if (world == Game::WorldRange::FIRST_WORLD) {
+        return Game::WorldRange::NextWorld(world);
+    }
+    return isExit ? Game::WorldRange::NextWorld(world) : Game::WorldRange::FIRST_WORLD;
 }
 
 void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* obj) {
@@ -43,7 +52,7 @@ void BoatScript::SetData(std::shared_ptr<BuildData> record, Engine::GameObject* 
 }
 
 void BoatScript::OnPlayerEnterActionZone() {
-    goWorldId = Context().User().World.Value() == 1 ? 2 : 1;
+    goWorldId = Destination(IsExit, Context().User().World.Value());
     alertInfo = Game::AlertInfo{};
     alertInfo.Content = TravelQuestion(goWorldId);
     alertInfo.YesLabel = Game::Texts::Get("Alert.Yes", "Yes");

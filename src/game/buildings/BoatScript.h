@@ -28,6 +28,9 @@ public:
 
     // The question of the travel prompt for world `worldId`.
     static std::string TravelQuestion(int32_t worldId);
+    // The world a pier offers in `world`: world 1 offers world 2; elsewhere an exit pier the
+    // next world (world 1 after the last) and an arrival pier world 1.
+    static int32_t Destination(bool isExit, int32_t world);
 
     // The building setup, then the boat: its parts, the boat back at the quay, and the
     // direction it leaves in.

@@ -1,5 +1,6 @@
 #include "map/layout/LayoutCheck.h"
 
+#include "data/worlds/WorldRange.h"
 #include "map/QuarnUtils.h"
 
 #include <fmt/format.h>
@@ -254,17 +255,27 @@ std::vector<LayoutProblem> LayoutCheck::Check(const ScriptableWorld& world,
 
 std::vector<LayoutProblem> LayoutCheck::CheckBoats(const std::vector<const ScriptableWorld*>& worlds) {
     std::vector<LayoutProblem> problems;
-    for (std::size_t i = 0; i < worlds.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        const bool exits = CountType(*worlds[i], BuildType::BOAT_EXIT) > 0;
-        const bool enters = CountType(*worlds[i], BuildType::BOAT_ENTER) > 0;
-        const std::string record = fmt::format("world {}", n);
-        if (exits && (i + 1 >= worlds.size() || CountType(*worlds[i + 1], BuildType::BOAT_ENTER) == 0)) {
-            problems.push_back(
-                {record,
-                 fmt::format("a BOAT_EXIT pier leads to world {}, which has no BOAT_ENTER pier", n + 1)});
+    const auto has = [&worlds](int n, BuildType type) {
+        return CountType(*worlds[static_cast<std::size_t>(n - 1)], type) > 0;
+    };
+    const auto given = [&worlds](int n) {
+        return n >= 1 && n <= static_cast<int>(worlds.size()) && worlds[static_cast<std::size_t>(n - 1)];
+    };
+    for (int n = 1; n <= static_cast<int>(worlds.size()); ++n) {
+        if (!given(n)) {
+            continue;
         }
-        if (enters && (i == 0 || CountType(*worlds[i - 1], BuildType::BOAT_EXIT) == 0)) {
+        const std::string record = fmt::format("world {}", n);
+        // The last world's exit pier sails back to world 1, arriving at its exit pier.
+        const int next = Game::WorldRange::NextWorld(n);
+        const BuildType landing = next > n ? BuildType::BOAT_ENTER : BuildType::BOAT_EXIT;
+        if (has(n, BuildType::BOAT_EXIT) && given(next) && !has(next, landing)) {
+            problems.push_back(
+                {record, fmt::format("a BOAT_EXIT pier leads to world {}, which has no {} pier", next,
+                                     next > n ? "BOAT_ENTER" : "BOAT_EXIT")});
+        }
+        if (has(n, BuildType::BOAT_ENTER) &&
+            (n == 1 || (given(n - 1) && !has(n - 1, BuildType::BOAT_EXIT)))) {
             problems.push_back(
                 {record,
                  fmt::format("a BOAT_ENTER pier comes from world {}, which has no BOAT_EXIT pier", n - 1)});

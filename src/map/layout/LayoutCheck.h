@@ -37,7 +37,8 @@ public:
     // under a walkable box, boat piers that would drive over land.
     static std::vector<LayoutProblem> Check(const ScriptableWorld& world, const LayoutCatalogue& catalogue);
     // Problems between worlds: a boat pier leaving world n needs a pier arriving in world
-    // n + 1, and back. `worlds[i]` is world i + 1.
+    // n + 1 (the last world's leads back to world 1's exit pier), and back. `worlds[i]` is
+    // world i + 1; a null entry is a world not checked, and nothing is asked of it.
     static std::vector<LayoutProblem> CheckBoats(const std::vector<const ScriptableWorld*>& worlds);
 };
 

@@ -1,5 +1,7 @@
 #include "map/layout/LayoutTables.h"
 
+#include "data/worlds/GeneratedRows.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -22,14 +24,10 @@ std::vector<std::string> Split(const std::string& line) {
     return out;
 }
 
-// Calls `row(columns)` for every data row of one table; column 1 is the id.
-bool ReadTable(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& row,
-               std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = fmt::format("{}: cannot be read", path);
-        return false;
-    }
+using RowReader = std::function<bool(const std::vector<std::string>&)>;
+
+// Calls `row(columns)` for every data row of `in`; column 1 is the id. `where` names the source.
+bool ReadRows(std::istream& in, const std::string& where, const RowReader& row, std::string& error) {
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -52,11 +50,24 @@ bool ReadTable(const std::string& path, const std::function<bool(const std::vect
             }
         }
         if (!ok) {
-            error = fmt::format("{}:{}: not a table row", path, number);
+            error = fmt::format("{}:{}: not a table row", where, number);
             return false;
         }
     }
     return true;
+}
+
+// Reads table `name` from `dir`, then the generated worlds' rows of it.
+bool ReadTable(const std::string& dir, const std::string& name, const RowReader& row, std::string& error) {
+    const std::string path = dir + "/" + name + ".txt";
+    std::ifstream in(path);
+    if (!in) {
+        error = fmt::format("{}: cannot be read", path);
+        return false;
+    }
+    std::istringstream generated(Game::GeneratedRows::TableText(name));
+    return ReadRows(in, path, row, error) &&
+           ReadRows(generated, fmt::format("generated rows of {}", name), row, error);
 }
 
 // The Direction of the BoatDefined component of every pier template in `templateDir`; a
@@ -94,7 +105,7 @@ bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& erro
     t.catalogue.templates = SceneTemplates();
     ReadBoatDirections(dir + "/../SceneTemplate", t.catalogue);
     return ReadTable(
-               dir + "/Platform.txt",
+               dir, "Platform",
                [&](const std::vector<std::string>& c) {
                    const int id = std::stoi(c[1]);
                    t.catalogue.platformIds.insert(id);
@@ -102,10 +113,10 @@ bool LoadLayoutTables(const std::string& dir, LayoutTables& t, std::string& erro
                    return true;
                },
                error) &&
-           ReadTable(dir + "/Build.txt", ids(t.catalogue.buildIds), error) &&
-           ReadTable(dir + "/Drop.txt", ids(t.catalogue.dropIds), error) &&
+           ReadTable(dir, "Build", ids(t.catalogue.buildIds), error) &&
+           ReadTable(dir, "Drop", ids(t.catalogue.dropIds), error) &&
            ReadTable(
-               dir + "/Hole.txt",
+               dir, "Hole",
                [&](const std::vector<std::string>& c) {
                    const int id = std::stoi(c[1]);
                    t.catalogue.holeIds.insert(id);

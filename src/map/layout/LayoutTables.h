@@ -16,7 +16,8 @@ struct LayoutTables {
     std::map<int, std::string> holeRes; // Hole row -> template name
 };
 
-// Reads Platform, Build, Hole and Drop from `dir` (the folder of the .txt tables). On failure
+// Reads Platform, Build, Hole and Drop from `dir` (the folder of the .txt tables), each followed
+// by the generated worlds' rows of that table. On failure
 // returns false with `error` naming the file and line.
 bool LoadLayoutTables(const std::string& dir, LayoutTables& tables, std::string& error);
 

@@ -1,8 +1,10 @@
 #include "map/layout/WorldDataManager.h"
 
+#include "data/worlds/WorldRange.h"
 #include "engine/core/Log.h"
 #include "framework/resource/ResourceComponent.h"
 #include "map/layout/ScriptableWorldJson.h"
+#include "map/layout/WorldGenerator.h"
 
 #include <fmt/format.h>
 
@@ -64,8 +66,19 @@ bool WorldDataManager::LoadComplete() const {
     return true;
 }
 
+bool WorldDataManager::HasWorldData(int id) const {
+    return data.contains(GetWorldAssetName(id)) || Game::WorldRange::IsGenerated(id);
+}
+
 const ScriptableWorld* WorldDataManager::GetWorldData(int id) const {
     auto it = data.find(GetWorldAssetName(id));
+    if (it == data.end() && Game::WorldRange::IsGenerated(id)) {
+        auto made = generated.find(id);
+        if (made == generated.end()) {
+            made = generated.emplace(id, WorldGenerator::Generate(id)).first;
+        }
+        return &made->second;
+    }
     if (it == data.end()) {
         Engine::Log::Error("World {} has no loaded layout ({})", id, GetWorldAssetName(id));
         return nullptr;
@@ -77,6 +90,7 @@ void WorldDataManager::Reset() {
     m_Error.clear();
     m_LoadedFlag.clear();
     data.clear();
+    generated.clear();
 }
 
 } // namespace Quarn

@@ -27,9 +27,10 @@ public:
     bool LoadComplete() const;
     // The first layout that failed to load or read, as its message; empty when none did.
     const std::string& GetError() const { return m_Error; }
-    // True when the layout of world `id` is loaded.
-    bool HasWorldData(int id) const { return data.contains(GetWorldAssetName(id)); }
-    // The layout of world `id`; null, with an error logged, when it is not loaded.
+    // True when world `id` can be built: its layout is loaded, or it is a generated world.
+    bool HasWorldData(int id) const;
+    // The layout of world `id`: the loaded one; else, for a generated world, the one its
+    // number makes (made on first request and kept); else null, with an error logged.
     const ScriptableWorld* GetWorldData(int id) const;
     // Forgets every layout and request (tests, and a reboot of the game).
     void Reset();
@@ -43,6 +44,7 @@ private:
     std::string m_Error;
     std::map<std::string, bool> m_LoadedFlag;
     std::map<std::string, ScriptableWorld> data;
+    mutable std::map<int, ScriptableWorld> generated; // generated worlds by number, made on demand
 };
 
 } // namespace Quarn
