@@ -41,8 +41,9 @@ Quarn::FloorAssets BootDefined::GetFloorAssets() const {
 
 void BootDefined::ShowWorldWater(int worldId) {
     Engine::MeshRenderer* water = Water.Get();
-    // The two waters take turns: world 1 the first, world 2 the second, and so on.
-    const Engine::MaterialPtr& look = worldId % 2 == 0 ? WaterMaterial2 : WaterMaterial1;
+    // The two waters take turns in pairs: world 1 the first, worlds 2 and 3 the second, 4 and 5 the
+    // first... so that a generated world never has the floor and the water of an authored one.
+    const Engine::MaterialPtr& look = (worldId / 2) % 2 == 1 ? WaterMaterial2 : WaterMaterial1;
     if (water && look) {
         water->SetSharedMaterial(look);
     }

@@ -30,10 +30,11 @@ constexpr bool SANITIZED = false;
 constexpr int KILLS = 20;
 #endif
 
-// Everything paid so far in both worlds, and the player's level and experience.
-std::tuple<long, int, int> Progress(const TempFolder& data) {
+// Everything paid so far in the worlds' files, and the player's level and experience.
+std::tuple<long, int, int> Progress(const TempFolder& data, std::initializer_list<const char*> files = {
+                                                                "world1.data", "world2.data"}) {
     long paid = 0;
-    for (const char* file : {"world1.data", "world2.data"}) {
+    for (const char* file : files) {
         const nlohmann::json world = ReadSave(data.Path() / file);
         if (!world.is_object()) {
             continue;
@@ -51,28 +52,36 @@ std::tuple<long, int, int> Progress(const TempFolder& data) {
     return {paid, user.value("Level", 0), user.value("Exp", 0)};
 }
 
-TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuysOutBothWorlds) {
-    TempFolder data;
+// A rich player in `world`, as a save in `data`.
+void WriteRichPlayer(const TempFolder& data, int world) {
     ASSERT_TRUE(QuarnTest::WriteSaveJson(data, "user.data",
                                          {{"Level", 20},
                                           {"Exp", 0},
                                           {"Gold", 5000000},
                                           {"Sand", 50000000},
-                                          {"World", 1},
-                                          {"UnLockWorld", 1},
+                                          {"World", world},
+                                          {"UnLockWorld", world},
                                           {"UpgradeLevel", nlohmann::json::object()},
                                           {"Treasures", nlohmann::json::array()}}));
-    std::mt19937 random(20261224);
+}
+
+// Starts the bot on `data` `kills` times and kills it each time: once it has saved something (a
+// sanitized build boots slowly), then at a random moment. The progress in `files` must never go
+// back; returns the last.
+std::tuple<long, int, int> KillRepeatedly(const TempFolder& data, int kills, unsigned seed,
+                                          std::initializer_list<const char*> files) {
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> lifetime(0, 1200); // milliseconds of wall time
     std::tuple<long, int, int> last{0, 0, 0};
     const std::filesystem::path userSave = data.Path() / "user.data";
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         const auto written = std::filesystem::last_write_time(userSave);
         const int child =
             QuarnTest::StartGame(data, {"--autoplay", "--dt", "0.05", "--seed", std::to_string(kill)});
-        ASSERT_GT(child, 0);
-        // Killed while it plays: once it has saved something (a sanitized build boots slowly), then
-        // at a random moment.
+        EXPECT_GT(child, 0);
+        if (child <= 0) {
+            return last;
+        }
         for (int wait = 0; wait < 600 && std::filesystem::last_write_time(userSave) == written; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -80,10 +89,18 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuy
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const auto now = Progress(data);
+        const auto now = Progress(data, files);
         EXPECT_GE(now, last) << "progress went back after kill " << kill;
         last = now;
     }
+    return last;
+}
+
+TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuysOutBothWorlds) {
+    TempFolder data;
+    WriteRichPlayer(data, 1);
+    const std::tuple<long, int, int> last =
+        KillRepeatedly(data, KILLS, 20261224, {"world1.data", "world2.data"});
     EXPECT_GT(std::get<0>(last), 0) << "the killed runs bought something";
     // Left alone at last, the bot finishes from where the saves are.
     std::vector<std::string> args{"--autoplay", "--dt", "0.05", "--seed", "99"};
@@ -98,6 +115,22 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsTheBotResumesFromItsSavesAndStillBuy
         EXPECT_FALSE(run.state["bot"]["finished"].is_null()) << run.state["bot"].dump();
         EXPECT_GE(std::get<0>(Progress(data)), std::get<0>(last));
     }
+}
+
+// The same in a generated world: the saves of world 3 stay readable and its progress never goes
+// back, whether a kill comes while the bot buys, digs or collects.
+TEST(AutoplayKillTest, KilledAtRandomMomentsInAGeneratedWorldTheBotBuysOnFromItsSaves) {
+    TempFolder data;
+    WriteRichPlayer(data, 3);
+    const std::tuple<long, int, int> last = KillRepeatedly(data, KILLS / 2, 20270102, {"world3.data"});
+    EXPECT_GT(std::get<0>(last), 0) << "the killed runs bought something";
+    const QuarnTest::GameRun run =
+        QuarnTest::RunGame(data, {"--autoplay", "--dt", "0.05", "--seed", "99", "--seconds", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_GT(std::get<0>(Progress(data, {"world3.data"})), std::get<0>(last))
+        << "the bot bought on from its saves";
+    EXPECT_EQ(ReadSave(data.Path() / "user.data").value("World", 0), 3)
+        << "a generated world's save is kept, not put aside";
 }
 
 } // namespace

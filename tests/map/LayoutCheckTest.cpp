@@ -3,6 +3,8 @@
 #include "map/layout/LayoutTables.h"
 #include "map/layout/ScriptableWorldJson.h"
 
+#include "ShippedLayouts.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,21 +14,6 @@ using namespace Quarn;
 using Engine::Vector3;
 
 namespace {
-
-std::string Source(const std::string& relative) {
-    return std::string(QUARN_SOURCE_DIR) + "/" + relative;
-}
-
-ScriptableWorld LoadShipped(int n) {
-    const std::string path = Source("assets/Game/WorldData/World" + std::to_string(n) + ".asset");
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptableWorld world;
-    std::string error;
-    EXPECT_TRUE(ScriptableWorldJson::Parse(text.str(), path, world, error)) << error;
-    return world;
-}
 
 bool Mentions(const std::vector<LayoutProblem>& problems, const std::string& record,
               const std::string& part) {
@@ -43,9 +30,9 @@ bool Mentions(const std::vector<LayoutProblem>& problems, const std::string& rec
 TEST(LayoutCheckTest, ShippedLayoutsPassAndStoreTheBoundsTheyWouldCompute) {
     LayoutTables tables;
     std::string error;
-    ASSERT_TRUE(LoadLayoutTables(Source("assets/Game/DataTables"), tables, error)) << error;
-    const ScriptableWorld w1 = LoadShipped(1);
-    const ScriptableWorld w2 = LoadShipped(2);
+    ASSERT_TRUE(LoadLayoutTables(QuarnTest::Source("assets/Game/DataTables"), tables, error)) << error;
+    const ScriptableWorld w1 = QuarnTest::ShippedLayout(1);
+    const ScriptableWorld w2 = QuarnTest::ShippedLayout(2);
     for (const ScriptableWorld* w : {&w1, &w2}) {
         for (const LayoutProblem& p : LayoutCheck::Check(*w, tables.catalogue)) {
             ADD_FAILURE() << p.record << ": " << p.what;

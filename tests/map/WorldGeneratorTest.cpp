@@ -15,6 +15,8 @@
 #include "map/layout/ScriptableWorldJson.h"
 #include "map/layout/WorldDataManager.h"
 
+#include "ShippedLayouts.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -27,21 +29,6 @@ using Game::WorldRange;
 
 namespace {
 
-std::string Source(const std::string& relative) {
-    return std::string(QUARN_SOURCE_DIR) + "/" + relative;
-}
-
-ScriptableWorld Shipped(int n) {
-    const std::string path = Source("assets/Game/WorldData/World" + std::to_string(n) + ".asset");
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptableWorld world;
-    std::string error;
-    EXPECT_TRUE(ScriptableWorldJson::Parse(text.str(), path, world, error)) << error;
-    return world;
-}
-
 std::string Bytes(int n) {
     return ScriptableWorldJson::Dump(ScriptableWorldJson::ToJson(WorldGenerator::Generate(n)));
 }
@@ -51,8 +38,9 @@ std::string Bytes(int n) {
 TEST(WorldGeneratorTest, EveryGeneratedWorldPassesTheLayoutCheckAndItsBoatsJoinTheChain) {
     LayoutTables tables;
     std::string error;
-    ASSERT_TRUE(LoadLayoutTables(Source("assets/Game/DataTables"), tables, error)) << error;
-    std::map<int, ScriptableWorld> worlds = {{1, Shipped(1)}, {2, Shipped(2)}};
+    ASSERT_TRUE(LoadLayoutTables(QuarnTest::Source("assets/Game/DataTables"), tables, error)) << error;
+    std::map<int, ScriptableWorld> worlds = {{1, QuarnTest::ShippedLayout(1)},
+                                             {2, QuarnTest::ShippedLayout(2)}};
     for (int n = WorldRange::FIRST_GENERATED_WORLD; n <= WorldRange::MAX_WORLD; ++n) {
         worlds[n] = WorldGenerator::Generate(n);
         const ScriptableWorld& w = worlds[n];
