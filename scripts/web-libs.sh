@@ -84,31 +84,40 @@ build_openssl() {
     cp -r "$src/include/openssl" "$prefix/include/"
 }
 
-build_pugixml() {
+# cmake_static SRC PREFIX [CMAKE ARGS...]: a static Release build of a CMake project, installed.
+cmake_static() {
     local src=$1 prefix=$2
+    shift 2
     emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF >&2
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >&2
     cmake --build "$src/build-web" -j "$jobs" >&2
     cmake --install "$src/build-web" >&2
+}
+
+build_pugixml() { cmake_static "$1" "$2" -DPUGIXML_BUILD_TESTS=OFF; }
+
+# configure_static SRC PREFIX [CONFIGURE ARGS...]: configures an autotools project for a static
+# build. The host named is a 32-bit one their old config.sub knows and libvorbis adds no machine
+# flags for (an x86 one gets -mno-ieee-fp, which emcc refuses): it makes configure cross-compile,
+# as emcc's output does not run here. (libogg's CMake size checks fail under emscripten.)
+configure_static() {
+    local src=$1 prefix=$2
+    shift 2
+    (cd "$src" && emconfigure ./configure --host=arm-unknown-linux-gnu --prefix="$prefix" \
+        --disable-shared --enable-static "$@" >&2)
 }
 
 build_libogg() {
-    local src=$1 prefix=$2
-    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-        -DINSTALL_DOCS=OFF >&2
-    cmake --build "$src/build-web" -j "$jobs" >&2
-    cmake --install "$src/build-web" >&2
+    configure_static "$1" "$2" && (cd "$1" && emmake make -j "$jobs" >&2 && emmake make install >&2)
 }
 
-# Needs libogg's prefix in $ogg_prefix.
+# Needs libogg's prefix in $ogg_prefix. Only the libraries and headers: the test programs would
+# need emcc's JavaScript optimiser, which web.sh installs later.
 build_libvorbis() {
-    local src=$1 prefix=$2
-    emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-        -DCMAKE_PREFIX_PATH="$ogg_prefix" -DCMAKE_FIND_ROOT_PATH="$ogg_prefix" >&2
-    cmake --build "$src/build-web" -j "$jobs" >&2
-    cmake --install "$src/build-web" >&2
+    configure_static "$1" "$2" --disable-oggtest --disable-docs --disable-examples \
+        OGG_CFLAGS="-I$ogg_prefix/include" OGG_LIBS="-L$ogg_prefix/lib -logg" &&
+        (cd "$1" && emmake make -C lib -j "$jobs" libvorbis.la libvorbisenc.la libvorbisfile.la >&2 &&
+            emmake make -C lib install-libLTLIBRARIES >&2 && emmake make -C include install >&2)
 }
 
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game for the browser (WebAssembly, WebGL 2) and serves the page on 127.0.0.1.
+# Builds the game for the browser (WebAssembly, WebGL 2) and serves the app on 127.0.0.1.
 # Usage: scripts/web.sh [--build-only] [--port N]
+# What is served is build-web/dist/ alone: the page, its loader, service worker, manifest and
+# icons, and the game, each with a gzip and a brotli copy (web/serve.py picks one per browser).
 # Installs what is missing first: Debian's emscripten and chromium, the web builds of SDL2,
 # libcrypto and pugixml (scripts/web-libs.sh, cached under ~/.cache/quarn-web/), and npm's
 # acorn for emcc's optimiser (under build-web/node/).
@@ -50,5 +52,5 @@ cmake --build --preset web -j "${QUARN_WEB_JOBS:-4}"
 
 if [ "$serve" -eq 1 ]; then
     echo "Quarn is served at http://127.0.0.1:$port/quarn.html (open it in a browser; Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web >/dev/null 2>&1
+    exec python3 web/serve.py build-web/dist --port "$port" >/dev/null
 fi

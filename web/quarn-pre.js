@@ -19,16 +19,20 @@ Module.preRun.push(function () {
 
 // Copies the data folder to IndexedDB. The game calls it after every save it writes; one copy
 // runs at a time and a call during a copy makes one more follow, so the last write always lands.
-var quarnSaves = { busy: false, again: false, copies: 0 };
+var quarnSaves = { busy: false, again: false, copies: 0, landedFrom: -1 };
 Module.quarnFlushSaves = function () {
   if (quarnSaves.busy) {
     quarnSaves.again = true;
     return;
   }
   quarnSaves.busy = true;
+  var started = performance.now();
   FS.syncfs(false, function (error) {
     quarnSaves.busy = false;
     quarnSaves.copies++;
+    if (!error) {
+      quarnSaves.landedFrom = started;
+    }
     if (error) {
       console.warn('Quarn: the game could not be saved to the browser\'s storage: ' + error);
     }
@@ -41,6 +45,10 @@ Module.quarnFlushSaves = function () {
 // True when every write has reached IndexedDB.
 Module.quarnSavesSettled = function () {
   return !quarnSaves.busy && !quarnSaves.again;
+};
+// True when everything written before `time` (performance.now()) has reached IndexedDB.
+Module.quarnSavedSince = function (time) {
+  return quarnSaves.landedFrom >= time;
 };
 
 // A phone may kill a hidden tab without a word: the game writes what is dirty and the data
@@ -136,4 +144,8 @@ Module.quarnFrameTime = function () {
 // The game's state, the same fields as `quarn --dump-state` writes.
 Module.quarnState = function () {
   return JSON.parse(UTF8ToString(Module._quarn_state()));
+};
+// Where the screen, the scene, the safe area, the top bar and the gear are, in pixels.
+Module.quarnLayout = function () {
+  return JSON.parse(UTF8ToString(Module._quarn_layout()));
 };

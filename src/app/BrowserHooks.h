@@ -12,6 +12,10 @@ public:
     static void SetBootError(const std::string& error);
     // The state as compact JSON text, valid until the next call.
     static const char* StateJson();
+    // Where things are on the screen, as compact JSON text valid until the next call: the
+    // screen's and the scene's pixels, the safe area, and the top bar's and the gear's
+    // rectangles ([x, y, width, height] in pixels from the bottom left; null when not shown).
+    static const char* LayoutJson();
 };
 
 } // namespace Game

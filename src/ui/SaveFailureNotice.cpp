@@ -49,7 +49,7 @@ Engine::GameObject* Build() {
     Engine::GameObject* strip =
         Engine::GameObject::CreateWith<Engine::RectTransform>("Strip", root->GetTransform());
     auto* stripRect = static_cast<Engine::RectTransform*>(strip->GetTransform());
-    stripRect->SetAnchors({0.22f, 0.8f}, {0.78f, 0.835f});
+    stripRect->SetAnchors({0.06f, 0.785f}, {0.84f, 0.85f}); // two lines, left of the settings button
     stripRect->SetOffsetMin({0, 0});
     stripRect->SetOffsetMax({0, 0});
     auto* background = strip->AddComponent<Engine::Image>();
@@ -64,7 +64,7 @@ Engine::GameObject* Build() {
     labelRect->SetOffsetMax({0, 0});
     s_Label = label;
     auto* text = label->AddComponent<Engine::Text>();
-    text->fontSize = 36;
+    text->fontSize = 44;
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->SetColor({1.0f, 0.95f, 0.9f, 1.0f});
     text->raycastTarget = false;

@@ -20,7 +20,7 @@ public:
 
     // The strip's texts when the dictionary has none (keys WRITE_KEY and KEPT_ASIDE_KEY).
     static constexpr const char* TEXT = "progress can't be saved";
-    static constexpr const char* KEPT_ASIDE_TEXT = "your save could not be read; a copy of it was kept";
+    static constexpr const char* KEPT_ASIDE_TEXT = "your save could not be read;\na copy of it was kept";
     static constexpr const char* WRITE_KEY = "Save.CantBeSaved";
     static constexpr const char* KEPT_ASIDE_KEY = "Save.KeptAside";
     // How long the kept-aside text stays, in seconds of play.

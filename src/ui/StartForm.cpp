@@ -71,8 +71,16 @@ void StartForm::OnInit(const void* userData) {
             }
         });
     }
-    // Keep the top bar clear of the notch: move it down by what covers the top of the screen.
-    UI::MoveBelowTopInset(GoTopGroup.Get());
+    // The top bar and the gear keep clear of the notch and the rounded corners, in any
+    // orientation: they follow the safe area whenever it changes.
+    m_SafeArea.Add(GoTopGroup.Get());
+    m_SafeArea.Add(FindWidgetObject(GetTransform(), PATH_SETTINGS).Get());
+    m_SafeArea.Keep();
+}
+
+void StartForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UIStartForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    m_SafeArea.Keep();
 }
 
 void StartForm::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/characters/InputJoystick.h"
+#include "ui/SafeAreaPlacement.h"
 #include "ui/UIStartForm.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     ~StartForm() override;
 
     void OnInit(const void* userData) override;
+    // Keeps the top bar and the gear inside the safe area.
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnDestroy() override;
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<MoneyLabelDecorate> goldDecorate;
     std::unique_ptr<MoneyLabelDecorate> sandDecorate;
     bool m_Subscribed = false;
+    SafeAreaWidgets m_SafeArea;
     int m_LanguageListener = 0; // relabels the top bar when the language changes
 };
 

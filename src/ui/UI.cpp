@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "framework/GameEntry.h"
 #include "framework/ui/UIComponent.h"
+
+#include <algorithm>
 
 namespace Game {
 
@@ -29,6 +32,24 @@ void UI::Init() {
 float UI::GetTopInset() {
     const float inset = screenHeight - GetSafeAreaYMax();
     return inset > 0 ? inset : 0.0f;
+}
+
+SafeInsets UI::GetInsets() {
+    float scale = root.Get() ? root.Get()->GetTransform()->GetLocalScale().x : 1.0f;
+    if (const Engine::Canvas* canvas = root.Get() ? root.Get()->GetComponent<Engine::Canvas>() : nullptr) {
+        // The canvas's own measure: its transform follows the screen only in the UI pass.
+        scale = canvas->ComputeScaleFactor(Engine::Screen::GetWidth(), Engine::Screen::GetHeight());
+    }
+    const float unit = scale > 0 ? scale : 1.0f;
+    const glm::vec4 area = Engine::Screen::GetSafeArea();
+    const float width = static_cast<float>(Engine::Screen::GetWidth());
+    const float height = static_cast<float>(Engine::Screen::GetHeight());
+    SafeInsets insets;
+    insets.left = std::max(0.0f, area.x) / unit;
+    insets.bottom = std::max(0.0f, area.y) / unit;
+    insets.right = std::max(0.0f, width - area.x - area.z) / unit;
+    insets.top = std::max(0.0f, height - area.y - area.w) / unit;
+    return insets;
 }
 
 void UI::MoveBelowTopInset(Engine::GameObject* group) {

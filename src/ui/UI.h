@@ -6,6 +6,15 @@
 
 namespace Game {
 
+// How far the safe area lies in from each edge of the screen, in UI units.
+struct SafeInsets {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+    bool operator==(const SafeInsets&) const = default;
+};
+
 // Where the UI lives: the object that holds every UI group, and the screen's safe area in UI
 // units (screen pixels divided by the root's scale). Found once at boot by Init().
 class UI {
@@ -25,6 +34,9 @@ public:
     static float GetTopInset();
     // Moves a group at the top of a form down by the top inset, clear of the notch.
     static void MoveBelowTopInset(Engine::GameObject* group);
+    // The insets of the screen's safe area now (after a turn or a resize too), in the UI units
+    // of the root's scale now.
+    static SafeInsets GetInsets();
 
 private:
     static inline Engine::Ref<Engine::GameObject> root;

@@ -14,9 +14,10 @@ Engine::GameObject* UIRoot::Build(Framework::UIComponent& ui) {
     Engine::GameObject* root =
         Engine::GameObject::CreateWith<Engine::RectTransform>(ROOT_NAME, ui.GetGameObject()->GetTransform());
     auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->scaleMode = Engine::CanvasScaleMode::ScaleWithScreenSize;
+    // The shorter side decides: in portrait the width (taller phones get more height), turned to
+    // landscape the height, so the UI keeps its size and the world shows beside it.
+    canvas->scaleMode = Engine::CanvasScaleMode::ScaleWithShorterSide;
     canvas->referenceResolution = {1080, 2280};
-    canvas->matchWidthOrHeight = 0; // portrait: the width decides, taller phones get more height
     canvas->Refresh();
     ui.SetInstanceRoot(root->GetTransform());
     ui.SetGroupHelperFactory([](const std::string& groupName, Engine::Transform* parent) {

@@ -41,7 +41,8 @@ void UpgradeForm::OnInit(const void* userData) {
     if (Engine::Button* close = CloseBtn.Get()) {
         m_CloseListener = close->onClick.AddListener([this] { Close(); });
     }
-    UI::MoveBelowTopInset(GoTopGroup.Get());
+    m_SafeArea.Add(GoTopGroup.Get());
+    m_SafeArea.Keep();
 }
 
 void UpgradeForm::OnOpen(const void* userData) {
@@ -94,6 +95,7 @@ const Quarn::BuildInteractiveScript* UpgradeForm::FindShop() const {
 
 void UpgradeForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIUpgradeForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    m_SafeArea.Keep();
     if (!m_Shop) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "kernel/scroll/VerticalScrollList.h"
+#include "ui/SafeAreaPlacement.h"
 #include "ui/UIUpgradeForm.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<MoneyLabelDecorate> goldDecorate;
     int m_CloseListener = 0;
     const void* m_Shop = nullptr; // the opening shop, compared only, read through FindShop
+    SafeAreaWidgets m_SafeArea;   // the gold counter at the top
 };
 
 } // namespace Game

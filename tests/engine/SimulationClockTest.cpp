@@ -37,7 +37,8 @@ TEST(SimulationClockTest, FramesBecomeStepsOfASixtiethWhateverTheirLength) {
 }
 
 TEST(SimulationClockTest, AMinuteOfAnyFrameRateIsThreeThousandSixHundredSteps) {
-    for (const int fps : {24, 30, 45, 60, 90, 144}) {
+    // Down to four frames a second, where a frame holds the most steps it may.
+    for (const int fps : {4, 5, 8, 12, 24, 30, 45, 60, 90, 144}) {
         SimulationClock clock;
         int steps = 0;
         for (int frame = 0; frame < 60 * fps; ++frame) {

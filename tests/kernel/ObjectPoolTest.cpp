@@ -4,6 +4,7 @@
 #include "kernel/pool/ObjectPoolItem.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Kernel;
 
@@ -28,6 +29,12 @@ struct Plain : ObjectPoolItemBase {
 };
 
 TEST(ObjectPoolTest, NewBuildsThenReusesTheLastReturnedItem) {
+    // Items returned earlier in the process (another test, an earlier repeat) wait in the pool;
+    // taken out first, so the next New has to build.
+    std::vector<Plain*> waiting;
+    while (ObjectPool<Plain>::StackCount() > 0) {
+        waiting.push_back(ObjectPool<Plain>::New());
+    }
     const int before = ObjectPool<Plain>::CountAll();
     Plain* p = ObjectPool<Plain>::New();
     EXPECT_EQ(ObjectPool<Plain>::CountAll(), before + 1);
@@ -39,6 +46,9 @@ TEST(ObjectPoolTest, NewBuildsThenReusesTheLastReturnedItem) {
     EXPECT_EQ(ObjectPool<Plain>::CountAll(), before + 1);
     EXPECT_EQ(q->RefCount(), 0); // not counted
     ObjectPool<Plain>::Delete(q);
+    for (Plain*& item : waiting) {
+        ObjectPool<Plain>::Delete(item);
+    }
 }
 
 TEST(ObjectPoolTest, CountedItemReturnsWithItsLastReference) {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
 #include "game/characters/InputJoystick.h"
@@ -103,18 +104,32 @@ TEST_F(StartFormTest, JoystickEventsShowAndHideTheStick) {
     EXPECT_FALSE(UserData::Instance().Exp.HasListener(Kernel::Event::CHANGE));
 }
 
-TEST_F(StartFormTest, TopBarClearsTheNotch) {
-    StartForm* plain = Open();
-    ASSERT_NE(plain, nullptr);
-    const float y = plain->GoTopGroup.Get()->GetTransform()->GetLocalPosition().y;
-    plain->Close(true); // and drop the kept instance, so the next open builds a new one
-    Engine::GameObject::Destroy(plain->GetGameObject());
-    Step();
+TEST_F(StartFormTest, TopBarAndGearStayInsideTheSafeAreaAsItChanges) {
+    StartForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    auto* bar = dynamic_cast<Engine::RectTransform*>(form->GoTopGroup.Get()->GetTransform());
+    auto* gear = dynamic_cast<Engine::RectTransform*>(form->GetTransform()->Find(StartForm::PATH_SETTINGS));
+    ASSERT_TRUE(bar && gear);
+    const Engine::Vector2 barAt = bar->GetAnchoredPosition();
+    const Engine::Vector2 barSize = bar->GetSizeDelta();
+    const Engine::Vector2 gearAt = gear->GetAnchoredPosition();
 
-    Engine::Screen::SetSimulatedInsets(0, 0, 100, 40); // pixels on a 540-wide screen: half a UI unit each
-    StartForm* notched = Open();
-    ASSERT_NE(notched, nullptr);
-    EXPECT_NEAR(notched->GoTopGroup.Get()->GetTransform()->GetLocalPosition().y, y - 200, 1e-3f);
+    // Pixels on the 540-wide screen, two UI units each: a notch on top, rounded corners at the
+    // sides and the home bar below, as the page learns of them after the form opened.
+    Engine::Screen::SetSimulatedInsets(30, 20, 100, 40);
+    Step();
+    EXPECT_EQ(bar->GetAnchoredPosition(), barAt + Engine::Vector2(10, -200))
+        << "down, and between the corners";
+    EXPECT_EQ(bar->GetSizeDelta(), barSize - Engine::Vector2(100, 0)) << "the bar spans the width: shortened";
+    EXPECT_EQ(gear->GetAnchoredPosition(), gearAt + Engine::Vector2(-40, -200))
+        << "held top right: down and in";
+    EXPECT_EQ(gear->GetSizeDelta(), Engine::Vector2(108, 108));
+
+    Engine::Screen::SetSimulatedInsets(0, 0, 0, 0);
+    Step();
+    EXPECT_EQ(bar->GetAnchoredPosition(), barAt);
+    EXPECT_EQ(bar->GetSizeDelta(), barSize);
+    EXPECT_EQ(gear->GetAnchoredPosition(), gearAt);
 }
 
 TEST_F(StartFormTest, MoneyBumpsQuickenInABurstAndCalmDown) {

@@ -2,6 +2,8 @@
 //   quarn-art [--out DIR]      writes everything under DIR (default: the repository's assets/Game)
 //   quarn-art preview OUT.png [MODEL...]  renders every model (or the named ones) into a contact sheet
 //   quarn-art images OUT.png   lays every texture and sprite out on a checker board
+//   quarn-art icons [DIR]      writes the web app's icons into DIR (default: the repository's web/icons)
+#include "AppIcons.h"
 #include "ArtImage.h"
 #include "ArtModel.h"
 #include "Preview.h"
@@ -49,6 +51,24 @@ std::string GroupList(const ArtMesh& mesh) {
 }
 
 std::string ArtGuide(const std::vector<ArtModel>& models, const std::vector<ArtImage>& images);
+
+int WriteIcons(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "quarn-art: can't create %s: %s\n", dir.c_str(), error.message().c_str());
+        return 1;
+    }
+    const std::vector<ArtImage> icons = BuildAppIcons();
+    for (const ArtImage& icon : icons) {
+        if (!WritePng((dir / icon.file).string(), icon.width, icon.height, icon.rgba)) {
+            std::fprintf(stderr, "quarn-art: can't write %s\n", (dir / icon.file).c_str());
+            return 1;
+        }
+    }
+    std::printf("quarn-art: %zu icons under %s\n", icons.size(), dir.c_str());
+    return 0;
+}
 
 int WriteAll(const fs::path& root) {
     const std::vector<ArtModel> models = AllModels();
@@ -164,6 +184,10 @@ int main(int argc, char** argv) {
     preview->add_option("MODEL", names, "Only these models");
     CLI::App* images = app.add_subcommand("images", "Lay every texture and sprite out on a checker board");
     images->add_option("OUT.png", sheet, "The sheet to write")->required();
+    std::string iconDir = (fs::path(QUARN_SOURCE_DIR) / "web/icons").string();
+    CLI::App* icons = app.add_subcommand("icons", "Write the web app's icons in the sizes phones ask for");
+    icons->add_option("DIR", iconDir, "Where to write them (default: the checkout's web/icons)")
+        ->check(Game::PathValue());
     if (auto code = line.Parse(argc, argv)) {
         return *code;
     }
@@ -197,6 +221,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (icons->parsed()) {
+        return WriteIcons(fs::path(iconDir));
     }
     return WriteAll(fs::path(out));
 }

@@ -164,28 +164,24 @@ WorldData& UserData::EnterWorld(int32_t worldId) {
     return GetWorldData(worldId);
 }
 
-bool UserData::IsAnyWriteFailing() const {
-    if (IsWriteFailing()) {
+bool UserData::IsAny(bool (Kernel::LocalStorage::*state)() const) const {
+    if ((this->*state)()) {
         return true;
     }
     for (const auto& [id, world] : worldDatas) {
-        if (world->IsWriteFailing()) {
+        if (((*world).*state)()) {
             return true;
         }
     }
     return false;
 }
 
+bool UserData::IsAnyWriteFailing() const {
+    return IsAny(&Kernel::LocalStorage::IsWriteFailing);
+}
+
 bool UserData::IsAnyKeptAside() const {
-    if (WasKeptAside()) {
-        return true;
-    }
-    for (const auto& [id, world] : worldDatas) {
-        if (world->WasKeptAside()) {
-            return true;
-        }
-    }
-    return false;
+    return IsAny(&Kernel::LocalStorage::WasKeptAside);
 }
 
 void UserData::FlushAll() {

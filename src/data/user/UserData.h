@@ -78,6 +78,8 @@ protected:
     std::vector<std::string> RepairValues() override;
 
 private:
+    // True when `state` holds for the user's storage or any cached world's.
+    bool IsAny(bool (Kernel::LocalStorage::*state)() const) const;
     std::unique_ptr<Kernel::SaveWriter> m_Writer;
     std::map<int32_t, std::unique_ptr<WorldData>> worldDatas;
 };

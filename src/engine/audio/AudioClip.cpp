@@ -140,7 +140,9 @@ std::shared_ptr<AudioClip> AudioClip::ProbeOgg(const std::string& name, const ui
         }
         return nullptr;
     }
-    const double seconds = static_cast<double>(info.lengthInSamples) / info.sampleRate;
+    // As long as a decode would make it: a damaged last page may claim ages.
+    const double seconds = std::min(static_cast<double>(info.lengthInSamples) / info.sampleRate,
+                                    static_cast<double>(MAX_DECODED_SECONDS));
     return std::make_shared<AudioClip>(name, static_cast<size_t>(seconds * SAMPLE_RATE));
 }
 

@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ConsoleSink.h"
+
 #include <algorithm>
 #include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace Engine {
@@ -10,9 +11,7 @@ namespace Engine {
 namespace {
 
 struct LogState {
-    LogState()
-        : console(std::make_shared<spdlog::sinks::stderr_color_sink_mt>()),
-          logger(std::make_shared<spdlog::logger>("quarn", console)) {
+    LogState() : console(MakeConsoleSink()), logger(std::make_shared<spdlog::logger>("quarn", console)) {
         logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
         console->set_level(spdlog::level::info);
         logger->set_level(spdlog::level::debug);

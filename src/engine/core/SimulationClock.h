@@ -11,8 +11,11 @@ namespace Engine {
 class SimulationClock {
 public:
     static constexpr float STEP = 1.0f / 60.0f;
-    // A stall (a phone call, a debugger) is not caught up in one burst.
-    static constexpr int MAX_STEPS = 8;
+    // The most a frame runs: a quarter of a second, so the game keeps real time down to four
+    // frames a second, while a stall (a phone call, a debugger) is not caught up in one burst.
+    static constexpr int MAX_STEPS = 15;
+    // The longest frame whose time is all run: MAX_STEPS steps.
+    static constexpr float MAX_FRAME = MAX_STEPS * STEP;
 
     // The steps due for a frame of `delta` seconds. Rounded to the nearest step, the time left
     // over carried to the next frame: frames that jitter around 1/60 s run one step each rather

@@ -122,6 +122,15 @@ bool Application::Start() {
     }
     SyncScreenSize();
     m_Renderer = std::make_unique<Renderer>(std::make_unique<GlBackend>());
+    if (!IsOffscreen()) {
+        // A window draws the scene at what its frame rate allows; screenshots at full size.
+        m_Renderer->GetRenderScale().SetDynamic(true);
+#ifdef __EMSCRIPTEN__
+        // A phone's browser hands us its full device resolution: more pixels than its GPU fills
+        // at a steady rate for a scene nobody looks at from closer than an arm's length.
+        m_Renderer->GetRenderScale().SetPixelCap(PHONE_SCENE_PIXELS);
+#endif
+    }
     std::unique_ptr<AudioDevice> device;
     if (!IsOffscreen()) {
         device = SdlAudioDevice::Open();
@@ -209,8 +218,11 @@ bool Application::RunFrame() {
         const Uint64 now = SDL_GetPerformanceCounter();
         delta = static_cast<float>(static_cast<double>(now - m_LastCounter) /
                                    static_cast<double>(SDL_GetPerformanceFrequency()));
-        delta = std::clamp(delta, 0.0f, 0.1f); // a long stall must not throw the game forward
         m_LastCounter = now;
+        m_Renderer->GetRenderScale().AddFrame(delta);
+        // Slow frames run all their steps, so the game keeps real time; a long stall must not
+        // throw it forward.
+        delta = std::clamp(delta, 0.0f, SimulationClock::MAX_FRAME);
     }
     const int steps = m_Clock.Advance(delta);
     for (int i = 0; i < steps; ++i) {

@@ -33,6 +33,9 @@ struct AppOptions {
 // (Runtime::Tick), as many a frame as the frame's time holds, drawing the last.
 class Application {
 public:
+    // The most pixels the browser draws its 3D scene with (the UI keeps the full resolution).
+    static constexpr long long PHONE_SCENE_PIXELS = 1000000;
+
     explicit Application(AppOptions options);
     ~Application();
     Application(const Application&) = delete;

@@ -47,7 +47,7 @@ struct ViewSetup {
     Vector3 position{0, 0, 0};
     Color clearColor{0, 0, 0, 1};
     CameraClear clear = CameraClear::Color;
-    Texture* target = nullptr; // null: the screen
+    Texture* target = nullptr; // null: the screen (drawn at the frame's scene size)
     int width = 1;
     int height = 1;
     LightSetup light;
@@ -71,6 +71,10 @@ public:
 
     // Starts a frame for a screen of width x height pixels.
     virtual void BeginFrame(int width, int height) = 0;
+    // The size the views drawn to the screen have this frame, set before BeginFrame: the
+    // screen's own size, or less, and then the backend upscales the scene under the UI.
+    void SetSceneSize(int width, int height) { m_SceneSize = {width, height}; }
+    glm::ivec2 GetSceneSize() const { return m_SceneSize; }
     // Draws one camera's items into its target.
     virtual void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) = 0;
     // Draws the UI over the screen in one pass.
@@ -95,6 +99,7 @@ protected:
     // The frame being drawn: reset in BeginFrame, kept as the last frame's in EndFrame.
     RenderStats m_Stats;
     void KeepStats() { m_LastStats = m_Stats; }
+    glm::ivec2 m_SceneSize{0, 0}; // 0 x 0: the screen's size
 
 private:
     RenderStats m_LastStats;

@@ -346,6 +346,8 @@ void Renderer::Render() {
     if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
+        const glm::ivec2 scene = m_Scale.SceneSize(Screen::GetWidth(), Screen::GetHeight());
+        m_Backend->SetSceneSize(scene.x, scene.y);
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());
         m_OpaqueOrders.resize(m_Cameras.size());
         for (size_t k = 0; k < m_Cameras.size(); ++k) {
@@ -357,8 +359,8 @@ void Renderer::Render() {
             view.clearColor = camera->backgroundColor;
             view.clear = camera->clearFlags;
             view.target = camera->targetTexture.get();
-            view.width = camera->GetPixelWidth();
-            view.height = camera->GetPixelHeight();
+            view.width = view.target ? camera->GetPixelWidth() : scene.x;
+            view.height = view.target ? camera->GetPixelHeight() : scene.y;
             view.light = MakeLight(*camera);
             BuildViewItems(*camera, view.light.enabled && view.light.shadows, m_OpaqueOrders[k]);
             m_Backend->DrawView(view, m_ViewItems);

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/UiCommandMerger.h"
 
 #include <memory>
@@ -50,6 +51,9 @@ public:
 
     // What the last drawn frame cost (from the backend).
     const RenderStats& GetStats() const { return m_Backend->GetStats(); }
+    // How many pixels the scene is drawn with (the window host feeds it the frames' lengths).
+    RenderScale& GetRenderScale() { return m_Scale; }
+    const RenderScale& GetRenderScale() const { return m_Scale; }
 
 private:
     // One object's sub-mesh, or one Graphics call, waiting to be drawn this frame.
@@ -103,6 +107,7 @@ private:
     void SortOpaque(const Camera& camera, OpaqueOrder& cache);
 
     std::unique_ptr<RenderBackend> m_Backend;
+    RenderScale m_Scale;
     bool m_DrawingEnabled = true;
     int m_DrawnFrames = 0;
     // This frame's candidates and their instances: Graphics draws (queued until the frame

@@ -82,6 +82,10 @@ float Canvas::ComputeScaleFactor(int screenWidth, int screenHeight) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) {
         return 1.0f;
     }
+    if (scaleMode == CanvasScaleMode::ScaleWithShorterSide) {
+        return static_cast<float>(std::max(1, std::min(screenWidth, screenHeight))) /
+               std::min(referenceResolution.x, referenceResolution.y);
+    }
     const float w = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     const float h = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

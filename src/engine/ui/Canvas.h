@@ -11,8 +11,11 @@ class RectTransform;
 
 // How a root canvas turns screen pixels into UI units.
 enum class CanvasScaleMode {
-    ConstantPixelSize,  // scale factor set by hand
-    ScaleWithScreenSize // scale factor from a reference resolution
+    ConstantPixelSize,   // scale factor set by hand
+    ScaleWithScreenSize, // scale factor from a reference resolution
+    // The screen's shorter side against the reference's: the UI keeps its size when the screen
+    // turns, so a landscape screen shows more of the world beside it instead of a giant UI.
+    ScaleWithShorterSide
 };
 
 // A screen-space overlay canvas: the root of a UI tree drawn over the 3D scene. The root

@@ -114,6 +114,24 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderWhatTheirMaskSees) {
     EXPECT_EQ(Recorded().GetDraws()[2].instanceCount, 2);
 }
 
+TEST_F(RendererTest, ViewsOfTheScreenTakeTheSceneSizeAndTargetsKeepTheirs) {
+    Camera* world = MakeCamera({}, 0);
+    Camera* model = MakeCamera({}, -5);
+    model->SetTargetTexture(std::make_shared<Texture>(128, 128, "model"));
+    MakeCube("ground", LayerMask::DEFAULT, lit);
+    renderer->GetRenderScale().SetPixelCap(540 * 1140 / 4);
+    Step();
+
+    ASSERT_EQ(Recorded().GetViews().size(), 2u);
+    EXPECT_EQ(Recorded().GetSceneSize(), glm::ivec2(270, 570));
+    EXPECT_EQ(glm::ivec2(Recorded().GetViews()[0].width, Recorded().GetViews()[0].height),
+              glm::ivec2(128, 128));
+    EXPECT_EQ(glm::ivec2(Recorded().GetViews()[1].width, Recorded().GetViews()[1].height),
+              glm::ivec2(270, 570));
+    // What the camera shows of the world does not change with the pixels it is drawn with.
+    EXPECT_FLOAT_EQ(world->GetAspect(), 540.0f / 1140.0f);
+}
+
 TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
     MakeCamera();
     auto rock = std::make_shared<Material>(Shaders::LIT_UV_OFFSET, "Rock");

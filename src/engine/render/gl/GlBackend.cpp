@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -95,6 +96,9 @@ GlBackend::GlBackend(std::string versionLine) : m_VersionLine(std::move(versionL
 
     m_ShadowProgram = Build("", GlShaderSources::SHADOW_VERTEX, GlShaderSources::SHADOW_FRAGMENT, "shadow");
     m_UiProgram = Build("", GlShaderSources::UI_VERTEX, GlShaderSources::UI_FRAGMENT, "ui");
+    m_UpscaleProgram =
+        Build("", GlShaderSources::UPSCALE_VERTEX, GlShaderSources::UPSCALE_FRAGMENT, "upscale");
+    glGenVertexArrays(1, &m_UpscaleVao);
     glGenVertexArrays(1, &m_UiVao);
     glGenBuffers(1, &m_UiVbo);
     glGenBuffers(1, &m_UiIbo);
@@ -132,11 +136,16 @@ GlBackend::~GlBackend() {
     }
     glDeleteProgram(m_ShadowProgram.id);
     glDeleteProgram(m_UiProgram.id);
+    glDeleteProgram(m_UpscaleProgram.id);
+    glDeleteVertexArrays(1, &m_UpscaleVao);
     for (auto& [texture, target] : m_Targets) {
         glDeleteFramebuffers(1, &target.fbo);
         glDeleteTextures(1, &target.color);
         glDeleteRenderbuffers(1, &target.depth);
     }
+    glDeleteFramebuffers(1, &m_Scene.fbo);
+    glDeleteTextures(1, &m_Scene.color);
+    glDeleteRenderbuffers(1, &m_Scene.depth);
     if (!m_OwnedTextures.empty()) {
         glDeleteTextures(static_cast<GLsizei>(m_OwnedTextures.size()), m_OwnedTextures.data());
     }
@@ -308,13 +317,21 @@ GlBackend::RenderTarget& GlBackend::TargetFor(Texture& texture) {
     if (t.fbo && t.width == texture.GetWidth() && t.height == texture.GetHeight()) {
         return t;
     }
+    if (!SizeTarget(t, texture.GetWidth(), texture.GetHeight())) {
+        Log::Error("Render target '{}' ({}x{}) is not usable", texture.GetName(), t.width, t.height);
+    }
+    texture.backendHandle = t.color;
+    return t;
+}
+
+bool GlBackend::SizeTarget(RenderTarget& t, int width, int height) {
     if (!t.fbo) {
         glGenFramebuffers(1, &t.fbo);
         glGenTextures(1, &t.color);
         glGenRenderbuffers(1, &t.depth);
     }
-    t.width = texture.GetWidth();
-    t.height = texture.GetHeight();
+    t.width = width;
+    t.height = height;
     glBindTexture(GL_TEXTURE_2D, t.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -326,12 +343,19 @@ GlBackend::RenderTarget& GlBackend::TargetFor(Texture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("Render target '{}' ({}x{}) is not usable", texture.GetName(), t.width, t.height);
-    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    texture.backendHandle = t.color;
-    return t;
+    return complete;
+}
+
+void GlBackend::SizeShadowMap(int size) {
+    if (size == m_ShadowSize) {
+        return;
+    }
+    m_ShadowSize = size;
+    glBindTexture(GL_TEXTURE_2D, m_ShadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_ShadowSize, m_ShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
 }
 
 void GlBackend::EnsureShadowMap() {
@@ -379,6 +403,48 @@ void GlBackend::BeginFrame(int width, int height) {
     m_ScreenWidth = width;
     m_ScreenHeight = height;
     m_Stats = RenderStats{};
+    const glm::ivec2 scene = GetSceneSize();
+    m_SceneScaled =
+        m_UpscaleProgram.id && scene.x > 0 && scene.y > 0 && (scene.x < width || scene.y < height);
+    m_SceneWaiting = false;
+    // A scene drawn with fewer pixels needs fewer shadow texels for the same sharpness: the
+    // shadow pass fills its whole map every frame, and a big map would cost more than the scene.
+    SizeShadowMap(
+        m_SceneScaled
+            ? std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(scene.x, scene.y)))),
+                         MIN_SHADOW_SIZE, MAX_SHADOW_SIZE)
+            : MAX_SHADOW_SIZE);
+    if (m_SceneScaled && (m_Scene.width != scene.x || m_Scene.height != scene.y) &&
+        !SizeTarget(m_Scene, scene.x, scene.y)) {
+        Log::Error("Can't draw the scene at {}x{}; drawing it at the screen's size", scene.x, scene.y);
+        m_UpscaleProgram.id = 0; // never ask again: the scene goes straight to the screen
+        m_SceneScaled = false;
+    }
+}
+
+void GlBackend::UpscaleScene() {
+    if (!m_SceneWaiting) {
+        return;
+    }
+    m_SceneWaiting = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_ScreenWidth, m_ScreenHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(m_UpscaleProgram.id);
+    glUniform1i(m_UpscaleProgram.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_Scene.color);
+    glBindVertexArray(m_UpscaleVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    m_Current = nullptr;
+    m_Stats.drawCalls += 1;
+    m_Stats.glCalls += 13;
+    m_Stats.triangles += 1;
 }
 
 void GlBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) {
@@ -386,6 +452,7 @@ void GlBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& ite
 }
 
 void GlBackend::DrawUi(const UiDrawList& list, int width, int height) {
+    UpscaleScene();
     if (!m_UiProgram.id) {
         return;
     }
@@ -436,6 +503,10 @@ int GlBackend::BeginView(const ViewSetup& view) {
         const RenderTarget& target = TargetFor(*view.target);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
         glViewport(0, 0, target.width, target.height);
+    } else if (m_SceneScaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Scene.fbo);
+        glViewport(0, 0, m_Scene.width, m_Scene.height);
+        m_SceneWaiting = true;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, m_ScreenWidth, m_ScreenHeight);
@@ -613,6 +684,7 @@ int GlBackend::EndUi() {
 }
 
 void GlBackend::EndFrame() {
+    UpscaleScene();
     KeepStats();
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR && !m_ReportedError) {

@@ -78,7 +78,15 @@ private:
     Program Build(const std::string& defines, const char* vertex, const char* fragment,
                   const std::string& label);
     RenderTarget& TargetFor(Texture& texture);
+    // Gives a target a colour texture and a depth buffer of width x height (again when its size
+    // changed); false when the driver can't draw into it.
+    bool SizeTarget(RenderTarget& target, int width, int height);
+    // Stretches the scene, drawn smaller than the screen, over the screen (once a frame, before
+    // the UI); nothing when the scene went straight to the screen.
+    void UpscaleScene();
     void EnsureShadowMap();
+    // Gives the shadow map `size` x `size` texels (again only when that changed).
+    void SizeShadowMap(int size);
 
     // DrawDevice
     int UploadInstances(const std::vector<DrawItem>& items) override;
@@ -110,6 +118,12 @@ private:
     std::vector<uint8_t> m_Flipped; // a texture's rows bottom first, for upload
     Program m_ShadowProgram;
     Program m_UiProgram;
+    Program m_UpscaleProgram;
+    uint32_t m_UpscaleVao = 0; // no attributes: the triangle comes from the vertex numbers
+    // Where this frame's views of the screen go when the scene is drawn smaller than the screen.
+    RenderTarget m_Scene;
+    bool m_SceneScaled = false;  // this frame draws the scene into m_Scene
+    bool m_SceneWaiting = false; // m_Scene holds a scene the screen has not got yet
     std::unordered_map<const Texture*, RenderTarget> m_Targets;
     std::vector<uint32_t> m_OwnedTextures;
     uint32_t m_White = 0;
@@ -117,7 +131,11 @@ private:
     size_t m_InstanceCapacity = 0;
     std::vector<InstanceData> m_InstanceData;
     uint32_t m_ShadowFbo = 0, m_ShadowTexture = 0;
-    int m_ShadowSize = 2048;
+    // The shadow map's side: the full size while the scene is drawn at the screen's size, else
+    // the power of two the scene's longer side needs, down to the smallest.
+    static constexpr int MAX_SHADOW_SIZE = 2048;
+    static constexpr int MIN_SHADOW_SIZE = 512;
+    int m_ShadowSize = MAX_SHADOW_SIZE;
     uint32_t m_UiVao = 0, m_UiVbo = 0, m_UiIbo = 0;
     int m_ScreenWidth = 1, m_ScreenHeight = 1;
     bool m_ReportedError = false;

@@ -196,4 +196,26 @@ void main() {
 }
 )";
 
+const char* const UPSCALE_VERTEX = R"(
+out vec2 v_Uv;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const UPSCALE_FRAGMENT = R"(
+in vec2 v_Uv;
+
+uniform sampler2D u_Texture;
+
+out vec4 o_Color;
+
+void main() {
+    o_Color = vec4(texture(u_Texture, v_Uv).rgb, 1.0);
+}
+)";
+
 } // namespace Engine::GlShaderSources

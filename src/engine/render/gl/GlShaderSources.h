@@ -18,5 +18,9 @@ extern const char* const SHADOW_FRAGMENT;
 // The UI pass.
 extern const char* const UI_VERTEX;
 extern const char* const UI_FRAGMENT;
+// The scene, drawn smaller than the screen, stretched over it: one triangle that covers the
+// screen, its corners made from the vertex number (no vertex buffer).
+extern const char* const UPSCALE_VERTEX;
+extern const char* const UPSCALE_FRAGMENT;
 
 } // namespace Engine::GlShaderSources
