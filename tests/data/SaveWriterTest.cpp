@@ -66,6 +66,7 @@ protected:
         ExpDataExtension::OnInit(tables);
         UserData::ResetInstance();
         UserData::Instance().Writer().SetFileSystem(files);
+        UserData::Instance().UseWriter();
         UserData::Instance().Init();
     }
     void TearDown() override {

@@ -41,7 +41,9 @@ UserData::~UserData() {
 void UserData::OnInit() {
     ReCalcLevel();
     // After the file was read: the writer keeps the path it was read from.
-    m_Writer->Attach(this);
+    if (m_WriterOn) {
+        m_Writer->Attach(this);
+    }
 }
 
 Kernel::LocalStorage::Registration UserData::SaveVariables() {
@@ -152,7 +154,9 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
     auto& slot = worldDatas[worldId];
     if (!slot) {
         slot = std::make_unique<WorldData>(worldId);
-        m_Writer->Attach(slot.get());
+        if (m_WriterOn) {
+            m_Writer->Attach(slot.get());
+        }
     }
     return *slot;
 }
@@ -184,8 +188,23 @@ bool UserData::IsAnyKeptAside() const {
     return IsAny(&Kernel::LocalStorage::WasKeptAside);
 }
 
+void UserData::Update(float delta) {
+    if (m_WriterOn) {
+        m_Writer->Update(delta);
+    } else {
+        Kernel::LocalStorage::Update(delta);
+    }
+}
+
 void UserData::FlushAll() {
-    m_Writer->FlushAll();
+    if (m_WriterOn) {
+        m_Writer->FlushAll();
+        return;
+    }
+    Flush();
+    for (auto& [id, world] : worldDatas) {
+        world->Flush();
+    }
 }
 
 } // namespace Game

@@ -94,13 +94,7 @@ private:
             out += '{';
             bool first = true;
             copy.VisitFields([&](const char* name, int& field) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                out += '"';
-                out += name;
-                out += "\":";
+                SaveText::AppendMemberName(out, name, first);
                 SaveText::AppendInt(out, field);
             });
             out += '}';

@@ -17,6 +17,16 @@ public:
     static int32_t ParseInt32(std::string_view text);
     // ParseInt32 of the value's text form.
     static int32_t ToInt32(const nlohmann::ordered_json& value) { return ParseInt32(TextOf(value)); }
+    // Appends `"name":` to the text of a JSON object, after a comma unless `first` (then cleared).
+    static void AppendMemberName(std::string& out, std::string_view name, bool& first) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += '"';
+        out += name;
+        out += "\":";
+    }
     // Appends the decimal text of `value` to `out` (as std::to_string writes it).
     static void AppendInt(std::string& out, int32_t value) {
         char digits[12];

@@ -1,6 +1,7 @@
 #include "kernel/storage/LocalStorage.h"
 
 #include "engine/core/Log.h"
+#include "kernel/save/SaveText.h"
 #include "kernel/storage/EncryptionUtils.h"
 #include "kernel/storage/SaveFileSystem.h"
 #include "kernel/storage/SaveWriter.h"
@@ -221,13 +222,7 @@ void LocalStorage::BuildJsonTo(std::string& out) const {
     out += '{';
     bool first = true;
     for (const auto& [name, variable] : dataProxy.Data()) {
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        out += '"';
-        out += name;
-        out += "\":";
+        SaveText::AppendMemberName(out, name, first);
         variable->EncodeTo(out);
     }
     out += '}';
