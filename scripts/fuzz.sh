@@ -19,7 +19,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 # and a finding replayed alone (or by the test suite) shows the whole stack.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
 mkdir -p build-fuzz
-if ! { cmake --preset fuzz && cmake --build --preset fuzz -j4; } >build-fuzz/build.log 2>&1; then
+if ! { cmake --preset fuzz && cmake --build --preset fuzz --target quarn_fuzz_harnesses -j4; } >build-fuzz/build.log 2>&1; then
     tail -30 build-fuzz/build.log >&2
     echo "fuzz: the harnesses did not build" >&2
     exit 1

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (SDL2, libcrypto, pugixml, libogg, libvorbis) from Debian's source
-# packages with emscripten, into ~/.cache/quarn-web/<package>-<version>/. Each library is built
-# once per Debian version; later runs find it there and skip it. Prints the install prefix of
-# every library, one per line, for CMAKE_PREFIX_PATH.
+# Builds the libraries the web build links (SDL2, libcrypto, pugixml, libogg, libvorbis) from
+# Debian's source packages with emscripten, into ~/.cache/quarn-web/<package>-<version>-<recipe>/.
+# Each library is built once per Debian version and recipe; later runs find it there and skip it.
+# Prints the install prefix of every library, one per line, for CMAKE_PREFIX_PATH.
 #
 # emscripten's own library cache is frozen and ships no ports, so nothing can come from there.
 set -euo pipefail
@@ -121,23 +121,26 @@ build_libvorbis() {
 }
 
 # ensure <source package> <builder>: the newest version apt can fetch, built unless cached.
+# The cache folder is named after the version and the builder's own text, so a changed recipe
+# builds afresh.
 ensure() {
-    local pkg=$1 builder=$2 version prefix work src
+    local pkg=$1 builder=$2 version prefix work src recipe
     local versions
     versions=$(source_versions "$pkg")
     if [ -z "$versions" ]; then
         log "apt knows no source package '$pkg'"
         exit 1
     fi
+    recipe=$(declare -f "$builder" | md5sum | cut -c1-8)
     for version in $versions; do
-        prefix="$cache/$pkg-$version"
+        prefix="$cache/$pkg-$version-$recipe"
         if [ -f "$prefix/.built" ]; then
             echo "$prefix"
             return
         fi
     done
     for version in $versions; do
-        prefix="$cache/$pkg-$version"
+        prefix="$cache/$pkg-$version-$recipe"
         work=$(mktemp -d "$cache/src-$pkg.XXXXXX")
         if ! src=$(fetch_source "$pkg" "$version" "$work"); then
             log "can't fetch the source of $pkg $version; trying an older one"
@@ -157,9 +160,29 @@ ensure() {
 }
 
 enable_deb_src
-ensure libsdl2 build_sdl2
-ensure openssl build_openssl
-ensure pugixml build_pugixml
-ogg_prefix=$(ensure libogg build_libogg)
-echo "$ogg_prefix"
-ensure libvorbis build_libvorbis
+# The libraries build side by side (libvorbis after libogg, which it needs): SDL2's configure
+# runs its checks one at a time, and the others fill the cores it leaves idle. Their prefixes
+# are printed in this order.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+ensure libsdl2 build_sdl2 >"$out/sdl2" &
+jobs_started=($!)
+ensure openssl build_openssl >"$out/openssl" &
+jobs_started+=($!)
+ensure pugixml build_pugixml >"$out/pugixml" &
+jobs_started+=($!)
+(
+    ogg_prefix=$(ensure libogg build_libogg)
+    echo "$ogg_prefix"
+    ensure libvorbis build_libvorbis
+) >"$out/vorbis" &
+jobs_started+=($!)
+failed=0
+for job in "${jobs_started[@]}"; do
+    wait "$job" || failed=1
+done
+if [ "$failed" -ne 0 ]; then
+    log "a library did not build (see above)"
+    exit 1
+fi
+cat "$out/sdl2" "$out/openssl" "$out/pugixml" "$out/vorbis"

@@ -3,6 +3,7 @@
 // progress never goes back, and the game picks up where its saves left it until both worlds
 // are bought out. The player starts rich so that a whole game fits in a short test.
 #include "support/GameRun.h"
+#include "support/Sanitized.h"
 
 #include <chrono>
 #include <csignal>
@@ -20,7 +21,7 @@ using QuarnTest::TempFolder;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if QUARN_TEST_SANITIZED
 // A sanitized frame is several times slower: fewer kills, and the last run is judged on picking up
 // and buying on from the saves rather than on finishing the whole game in the time limit.
 constexpr bool SANITIZED = true;

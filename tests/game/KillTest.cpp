@@ -3,6 +3,7 @@
 // ever unreadable, nothing the player earned goes back, and every first reward that was thrown
 // reaches the player in the end.
 #include "support/GameRun.h"
+#include "support/Sanitized.h"
 
 #include "kernel/storage/EncryptionUtils.h"
 
@@ -88,7 +89,7 @@ std::set<int> ThrownRewards(const std::filesystem::path& log, double before = 1e
     return out;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if QUARN_TEST_SANITIZED
 // A sanitized frame is several times slower: the last run is short enough for the time limit, and
 // may end before the bot reaches a first-reward hole.
 constexpr bool SANITIZED = true;
@@ -100,7 +101,9 @@ constexpr const char* FINAL_RUN_SECONDS = "4000";
 #endif
 
 TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward) {
-    TempFolder data;
+    // On disk, where each save's flush slows every life down: in memory the bot gets further in
+    // each life, and then first rewards thrown in a killed run are found never to arrive.
+    TempFolder data(true);
     WriteStartingWorld(data);
     const std::map<int, int> treasures = TreasureHoles();
     ASSERT_EQ(treasures.size(), 2u);
