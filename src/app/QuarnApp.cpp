@@ -189,6 +189,7 @@ nlohmann::ordered_json QuarnApp::BotSummary() const {
                     {"finished", when(s.finished)},
                     {"purchases", s.purchases},
                     {"voyages", s.voyages},
+                    {"chestsOpened", s.chestsOpened},
                     {"sandDug", s.flows.dug},
                     {"sandTraded", s.flows.traded},
                     {"sandFromBuildings", s.flows.buildings}};

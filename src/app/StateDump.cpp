@@ -347,6 +347,7 @@ Json StateDump::Collect(const std::string& bootError) {
     out["audio"] = CollectAudio();
     out["alert"] = StateDumpTravel::CollectAlert();
     out["treasureForm"] = StateDumpTravel::CollectTreasureForm();
+    out["hint"] = StateDumpTravel::CollectHint();
     return out;
 }
 

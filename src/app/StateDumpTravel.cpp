@@ -10,6 +10,7 @@
 #include "map/records/TreasureData.h"
 
 #include "ui/AlertForm.h"
+#include "ui/HintForm.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UIExtension.h"
 #include <algorithm>
@@ -97,6 +98,20 @@ Json StateDumpTravel::CollectTreasureForm() {
                 {"desc", TextOf(form->DescLabel)},
                 {"model", model ? form->GetTreasureRes() : std::string()},
                 {"modelLayer", model ? model->GetLayer() : -1}};
+}
+
+Json StateDumpTravel::CollectHint() {
+    static constexpr const char* NAMES[] = {"none", "drag", "dig", "buy", "chest", "trade"};
+    const auto* form = OpenForm<HintForm>(UIFormId::Hints);
+    if (!form || form->GetPlacement().hint <= 0 ||
+        form->GetPlacement().hint >= static_cast<int32_t>(std::size(NAMES))) {
+        return nullptr;
+    }
+    const HintForm::Placement& p = form->GetPlacement();
+    return Json{{"name", NAMES[p.hint]},
+                {"inside", p.inside},
+                {"viewport", Json::array({p.viewport.x, p.viewport.y})},
+                {"arrow", Json::array({p.arrow.x, p.arrow.y})}};
 }
 
 } // namespace Game

@@ -18,6 +18,9 @@ public:
     // The open alert form's question and the treasure form's item, each null when closed.
     static nlohmann::ordered_json CollectAlert();
     static nlohmann::ordered_json CollectTreasureForm();
+    // The first-time hint shown (null when none): which, whether its point is on screen, where
+    // its card stands (0 to 1 from the lower left) and the way its arrow points.
+    static nlohmann::ordered_json CollectHint();
 };
 
 } // namespace Game

@@ -21,6 +21,8 @@ namespace Game::Bot {
 
 namespace {
 
+using Engine::Math::GroundDistanceSqr;
+
 // The bot rethinks its plan this often (seconds of game time), as a person glances around.
 constexpr double DECISION_INTERVAL = 0.25;
 // Drops farther than this (units) are left for later ...
@@ -73,18 +75,16 @@ constexpr float DIG_ARRIVE_SHARE = 0.75f;
 constexpr float GLOW_PULL = 0.1f;
 // How far outside a platform's middle the digger stands to pay (the square is 2.05 each way).
 constexpr float PLATFORM_STAND = 1.85f;
+// Where the digger stands beside a chest (its box reaches 0.6 out; it opens within 1.41).
+constexpr float CHEST_STAND = 0.95f;
+// Shut chests farther than this (units) wait until the digger comes nearer.
+constexpr float CHEST_RANGE = 30.0f;
 // How far outside a foundation the digger stands to pay (the area reaches 0.5 beyond it).
 constexpr float FOUNDATION_STAND = 0.3f;
 
-float GroundDistanceSqr(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
-
 const char* GoalName(int goal) {
-    static constexpr const char* NAMES[] = {"none",  "dig",   "collect", "pay",
-                                            "trade", "empty", "upgrade", "board"};
+    static constexpr const char* NAMES[] = {"none",  "dig",     "collect", "pay",  "trade",
+                                            "empty", "upgrade", "board",   "chest"};
     return goal >= 0 && goal < static_cast<int>(std::size(NAMES)) ? NAMES[goal] : "?";
 }
 
@@ -160,14 +160,18 @@ bool AutoPlayer::HandleForms(double time) {
         return m_FormOpen;
     }
     Engine::Vector2 yes, no;
-    if (const std::optional<Engine::Vector2> close = BotForms::TreasureCloseButton()) {
-        // A treasure found: admire it, then back to work.
+    std::optional<Engine::Vector2> close = BotForms::TreasureCloseButton();
+    if (!close) {
+        close = BotForms::WinCloseButton();
+    }
+    if (close) {
+        // A treasure found or the run's story: admire it, then back to work.
         if (!m_FormOpen) {
             m_FormOpen = true;
             m_FormWait = time + TREASURE_ADMIRE;
             return true;
         }
-        Engine::Log::Debug("Bot {:.2f}: closes the treasure form", time);
+        Engine::Log::Debug("Bot {:.2f}: closes the treasure or win form", time);
         m_Finger.Release();
         m_Finger.Tap(*close);
         m_FormWait = time + FORM_TAP_GAP;
@@ -300,6 +304,7 @@ void AutoPlayer::Observe(double time) {
         m_LastPurchases = purchases;
         m_LastPurchaseTime = time;
     }
+    CountChests();
     WatchStall(time);
     m_Economy.Sample(time, m_View, m_Summary.flows);
 }
@@ -397,7 +402,7 @@ void AutoPlayer::Choose(const Plan& plan, double time, const char* why) {
 void AutoPlayer::Decide(double time) {
     m_LastDecision = time;
     // A dig under way is finished before anything else but a purchase.
-    if (ChooseItem(time) || ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
+    if (ChooseItem(time) || ChooseChest(time) || ChooseBoard(time) || ChoosePay(time) || ChooseZone(time)) {
         return;
     }
     if (m_Plan.goal == Goal::Dig && m_Plan.arrived && m_View.digging) {
@@ -664,6 +669,67 @@ bool AutoPlayer::ChooseItem(double time) {
     return false;
 }
 
+// A shut chest on open ground is worth the walk: it holds more than minutes of digging.
+bool AutoPlayer::ChooseChest(double time) {
+    const BotView::Chest* current = nullptr;
+    const BotView::Chest* best = nullptr;
+    for (const BotView::Chest& chest : m_View.chests) {
+        if (!chest.shown || Blocked(Goal::Chest, chest.uid, time)) {
+            continue;
+        }
+        if (m_Plan.goal == Goal::Chest && chest.uid == m_Plan.key) {
+            current = &chest;
+        }
+        const float d = GroundDistanceSqr(chest.pos, m_View.playerPos);
+        if (d < CHEST_RANGE * CHEST_RANGE && (!best || d < GroundDistanceSqr(best->pos, m_View.playerPos))) {
+            best = &chest;
+        }
+    }
+    if (current && time - m_Plan.since < 30.0) {
+        return true;
+    }
+    if (current) {
+        Block(Goal::Chest, current->uid, time, 60.0);
+        best = nullptr;
+    }
+    if (!best) {
+        return false;
+    }
+    const std::optional<Engine::Vector3> stand = StandPointNear(best->pos, CHEST_STAND);
+    if (!stand) {
+        Block(Goal::Chest, best->uid, time, 60.0);
+        return false;
+    }
+    Plan plan;
+    plan.goal = Goal::Chest;
+    plan.key = best->uid;
+    plan.target = best->pos;
+    plan.stand = *stand;
+    Choose(plan, time, "a shut chest");
+    return true;
+}
+
+void AutoPlayer::ActChest(double time) {
+    if (WalkTo(time, m_Plan.stand, 0.2f)) {
+        // Beside it: the lid swings open on its own. Should it not, leave it for a while.
+        Block(Goal::Chest, m_Plan.key, time, 10.0);
+        m_Plan = Plan{};
+    }
+}
+
+// A chest seen shut that is now open was opened by the digger.
+void AutoPlayer::CountChests() {
+    for (const BotView::Chest& chest : m_View.chests) {
+        const std::pair<int32_t, int32_t> key{m_View.world, chest.uid};
+        if (chest.shown) {
+            m_ShutChests.insert(key);
+        } else if (m_ShutChests.erase(key) > 0) {
+            ++m_Summary.chestsOpened;
+            Engine::Log::Info("Bot: opened chest {} of world {}", chest.uid, m_View.world);
+        }
+    }
+}
+
 bool AutoPlayer::ChooseCollect(double time) {
     const BotView::Drop* best = nullptr;
     float bestDistance = 0;
@@ -755,6 +821,9 @@ void AutoPlayer::Act(double time) {
             Block(Goal::Collect, m_Plan.key, time, 10.0);
             m_Plan = Plan{};
         }
+        break;
+    case Goal::Chest:
+        ActChest(time);
         break;
     case Goal::Pay:
     case Goal::Trade:

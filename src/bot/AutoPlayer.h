@@ -28,6 +28,7 @@ public:
         std::optional<double> finished;       // game time when both worlds were complete
         int32_t purchases = 0;                // platforms, buildings and upgrade levels bought
         int32_t voyages = 0;                  // boat rides taken
+        int32_t chestsOpened = 0;             // chests the digger walked up to and opened
         SandFlows flows;
     };
 
@@ -44,7 +45,7 @@ public:
     const Summary& GetSummary() const { return m_Summary; }
 
 private:
-    enum class Goal { None, Dig, Collect, Pay, Trade, Empty, Upgrade, Board };
+    enum class Goal { None, Dig, Collect, Pay, Trade, Empty, Upgrade, Board, Chest };
     struct Plan {
         Goal goal = Goal::None;
         Engine::Vector3 target{0, 0, 0}; // the hole, drop, offer or zone
@@ -72,6 +73,9 @@ private:
     bool ChoosePay(double time);
     bool ChooseZone(double time);
     bool ChooseItem(double time);
+    bool ChooseChest(double time);
+    void ActChest(double time);
+    void CountChests();
     bool ChooseCollect(double time);
     bool ChooseDig(double time);
     void ActDig(double time);
@@ -125,6 +129,7 @@ private:
     double m_StallReported = -1;
     std::map<std::pair<int, int32_t>, double> m_Blocked; // (goal, key) → until
     std::set<int32_t> m_Completed;
+    std::set<std::pair<int32_t, int32_t>> m_ShutChests; // (world, uid) of chests seen shut
     int32_t m_LastWorld = 0;
     double m_NextHour = 0;      // game time of the next soak report
     double m_HourWallStart = 0; // wall clock at the start of this hour

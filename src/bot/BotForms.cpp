@@ -15,6 +15,7 @@
 #include "ui/UIExtension.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
+#include "ui/WinForm.h"
 
 #include <cstdlib>
 
@@ -146,6 +147,13 @@ std::optional<Engine::Vector2> BotForms::AwayOkButton() {
 std::optional<Engine::Vector2> BotForms::TreasureCloseButton() {
     const TreasureGotForm* form = OpenForm<TreasureGotForm>(UIFormId::TreasureGot);
     return form ? ButtonCentre(form->CloseBtn) : std::nullopt;
+}
+
+std::optional<Engine::Vector2> BotForms::WinCloseButton() {
+    const WinForm* form = OpenForm<WinForm>(UIFormId::WinForm);
+    const Engine::Transform* button = form ? form->GetTransform()->Find(WinForm::PATH_CLOSE) : nullptr;
+    return button ? ScreenCentre(button->GetGameObject()->GetComponent<Engine::RectTransform>())
+                  : std::nullopt;
 }
 
 } // namespace Game::Bot

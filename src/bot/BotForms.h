@@ -39,6 +39,8 @@ public:
     static std::optional<Engine::Vector2> AwayOkButton();
     // The treasure form: where its close button is, when it is open.
     static std::optional<Engine::Vector2> TreasureCloseButton();
+    // The win form: where its button back to the game is, when it is open.
+    static std::optional<Engine::Vector2> WinCloseButton();
     // The middle of a widget on screen, when it is drawn.
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::RectTransform* rect);
 };

@@ -14,6 +14,7 @@
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/buildings/SandBuildScript.h"
+#include "game/buildings/TreasureScript.h"
 #include "game/characters/Player.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/DropItem.h"
@@ -22,6 +23,7 @@
 #include "map/records/BuildData.h"
 #include "map/records/HoleData.h"
 #include "map/records/PlatformData.h"
+#include "map/records/TreasureData.h"
 
 #include <cmath>
 
@@ -138,6 +140,18 @@ void ReadBuildings(BotView& view, const Quarn::GameBaseController& controller) {
     }
 }
 
+void ReadChests(BotView& view, const Quarn::GameBaseController& controller) {
+    view.chests.clear();
+    for (const auto& script : controller.GetTreasureScripts()) {
+        const Quarn::TreasureData* d = script->Data();
+        BotView::Chest chest;
+        chest.pos = d->Pos;
+        chest.uid = d->GetUid();
+        chest.shown = d->PlatformOpen && !d->Rewarded;
+        view.chests.push_back(chest);
+    }
+}
+
 void ReadDrops(BotView& view) {
     view.drops.clear();
     if (!Framework::GameEntry::Entity) {
@@ -192,6 +206,7 @@ void BotView::Read(const Quarn::GameBaseController* game) {
     ReadHoles(*this, controller);
     ReadPlatforms(*this, controller);
     ReadBuildings(*this, controller);
+    ReadChests(*this, controller);
     ReadDrops(*this);
 }
 

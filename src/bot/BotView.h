@@ -39,6 +39,12 @@ struct BotView {
         int32_t index = 0;   // the platform's or building's index
         int32_t Left() const { return price - paid; }
     };
+    // A treasure chest standing on open ground, not yet opened.
+    struct Chest {
+        Engine::Vector3 pos{0, 0, 0};
+        int32_t uid = 0;    // the key its world's save keeps the opening under
+        bool shown = false; // its platform is open and it is still shut
+    };
     // The action zone of a finished building.
     struct Zone {
         Engine::Vector3 pos{0, 0, 0};
@@ -62,6 +68,7 @@ struct BotView {
     std::vector<Drop> drops;
     std::vector<Offer> offers;
     std::vector<Zone> zones;
+    std::vector<Chest> chests;
     std::vector<std::string> forms; // asset names of the open forms
 
     // Reads the scene; vectors keep their storage between reads.

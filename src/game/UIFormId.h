@@ -11,8 +11,9 @@ enum class UIFormId : uint8_t {
     Upgrade = 3,     // the upgrade shop
     TreasureGot = 4, // a treasure found
     Settings = 5,    // music and sound settings, from the gear on the start form
+    Hints = 6,       // the first-time hints over the game, opened with the joystick
     Away = 7,        // what the storages gathered while the game was closed
-    WinForm = 102,   // not opened by anything yet
+    WinForm = 102,   // both worlds bought out: opened once by the finish, then from the settings
 };
 
 } // namespace Game

@@ -18,6 +18,8 @@ void GameEventForms::Listen(Kernel::IEventDispatcher& dispatcher) {
     dispatcher.AddListener(Quarn::QuarnEvent::LOADING_HIDE, &GameEventForms::OnLoadingHide);
     dispatcher.AddListener(Quarn::QuarnEvent::TREASURE_GOT, &GameEventForms::OnTreasureGot);
     dispatcher.AddListener(Quarn::QuarnEvent::OPEN_FORM, &GameEventForms::OnOpenForm);
+    dispatcher.AddListener(Quarn::QuarnEvent::FINISH, &GameEventForms::OnFinish);
+    dispatcher.AddListener(Quarn::QuarnEvent::JOYSTICK_SHOW, &GameEventForms::OnJoystickShow);
 }
 
 void GameEventForms::OnLoadingShow(Kernel::Event* /*e*/) {
@@ -42,6 +44,19 @@ void GameEventForms::OnOpenForm(Kernel::Event* e) {
     }
     Quarn::FormRequest& ask = **request;
     ask.Opened = UIExtension::OpenUIForm(*Framework::GameEntry::UI, ask.Form, ask.UserData).has_value();
+}
+
+void GameEventForms::OnJoystickShow(Kernel::Event* /*e*/) {
+    // A world is ready to play: the first-time hints watch over it (one form for every world).
+    if (Framework::GameEntry::UI && !UIExtension::HasUIForm(*Framework::GameEntry::UI, UIFormId::Hints)) {
+        UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::Hints, nullptr);
+    }
+}
+
+void GameEventForms::OnFinish(Kernel::Event* /*e*/) {
+    if (Framework::GameEntry::UI) {
+        UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::WinForm, nullptr);
+    }
 }
 
 } // namespace Game

@@ -1,13 +1,16 @@
 #include "ui/SettingsForm.h"
 
+#include "data/user/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/UIFormId.h"
 #include "game/language/Languages.h"
 #include "game/sound/SoundExtension.h"
 #include "ui/LocalizedLabel.h"
+#include "ui/UIExtension.h"
 #include "ui/WidgetPath.h"
 
 #include <cmath>
@@ -45,6 +48,14 @@ void SettingsForm::OnInit(const void* userData) {
     if (auto close = FindWidget<Engine::Button>(GetTransform(), PATH_CLOSE)) {
         close->onClick.AddListener([this] { Close(); });
     }
+    m_Story = FindWidgetObject(GetTransform(), PATH_STORY);
+    if (auto story = FindWidget<Engine::Button>(GetTransform(), PATH_STORY)) {
+        story->onClick.AddListener([] {
+            if (Framework::GameEntry::UI) {
+                UIExtension::OpenUIForm(*Framework::GameEntry::UI, UIFormId::WinForm, nullptr);
+            }
+        });
+    }
     if (auto language = FindWidget<Engine::Button>(GetTransform(), PATH_LANGUAGE)) {
         language->onClick.AddListener([this] { NextLanguage(); });
     }
@@ -66,6 +77,7 @@ void SettingsForm::Relabel() {
     LocalizeLabel(root, "Panel/SoundRow/Label", "Settings.Sounds");
     LocalizeLabel(root, "Panel/UISoundRow/Label", "Settings.Buttons");
     LocalizeLabel(root, "Panel/LanguageRow/Label", "Settings.Language");
+    LocalizeLabel(root, PATH_STORY_LABEL, "Settings.Story");
     for (const RowInfo& row : ROWS) {
         Engine::Transform* at = root->Find(row.path);
         LocalizeLabel(at, "Toggle/On/Label", "Settings.On");
@@ -80,6 +92,9 @@ void SettingsForm::Relabel() {
 
 void SettingsForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
+    if (Engine::GameObject* story = m_Story.Get()) {
+        story->SetActive(UserData::Instance().FinishShown.Value() != 0);
+    }
     Relabel();
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         if (Engine::Slider* slider = m_Rows[i].slider.Get()) {

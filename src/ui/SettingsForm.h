@@ -29,6 +29,9 @@ public:
                                                     RowInfo{"Panel/SoundRow", "Sound"},
                                                     RowInfo{"Panel/UISoundRow", "UISound"}};
     static constexpr const char* PATH_CLOSE = "Panel/Close";
+    // Shown once the run is finished: opens the win form again.
+    static constexpr const char* PATH_STORY = "Panel/StoryBtn";
+    static constexpr const char* PATH_STORY_LABEL = "Panel/StoryBtn/Label";
     static constexpr const char* PATH_LANGUAGE = "Panel/LanguageRow/Choice";
 
     void OnInit(const void* userData) override;
@@ -58,6 +61,7 @@ private:
     void Relabel();
 
     std::array<Row, ROWS.size()> m_Rows;
+    Engine::Ref<Engine::GameObject> m_Story;
 };
 
 } // namespace Game

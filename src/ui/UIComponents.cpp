@@ -10,12 +10,14 @@
 #include "ui/AwayForm.h"
 #include "ui/CustomImage.h"
 #include "ui/GuiForm.h"
+#include "ui/HintForm.h"
 #include "ui/ImageLoader.h"
 #include "ui/SettingsForm.h"
 #include "ui/StartForm.h"
 #include "ui/TreasureGotForm.h"
 #include "ui/UpgradeForm.h"
 #include "ui/UpgradeListItem.h"
+#include "ui/WinForm.h"
 
 namespace Game {
 
@@ -70,6 +72,8 @@ void UIComponents::Register(Framework::ComponentRegistry& registry) {
     registry.Register<AwayForm>("AwayForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<TreasureGotForm>("TreasureGotForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeForm>("UpgradeForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<WinForm>("WinForm").Inherit(*registry.Find("GuiForm"));
+    registry.Register<HintForm>("HintForm").Inherit(*registry.Find("GuiForm"));
     registry.Register<UpgradeListItem>("UpgradeListItem")
         .Field("NameLabel", &UpgradeListItem::NameLabel)
         .Field("LevelLabel", &UpgradeListItem::LevelLabel)

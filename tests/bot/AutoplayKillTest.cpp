@@ -128,10 +128,14 @@ TEST(AutoplayKillTest, KilledAtRandomMomentsInAGeneratedWorldTheBotBuysOnFromIts
     const QuarnTest::GameRun run =
         QuarnTest::RunGame(data, {"--autoplay", "--dt", "0.05", "--seed", "99", "--seconds", "120"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_GT(std::get<0>(Progress(data, {"world3.data"})), std::get<0>(last))
+    EXPECT_GT(std::get<0>(Progress(data, {"world1.data", "world3.data", "world4.data"})), std::get<0>(last))
         << "the bot bought on from its saves";
-    EXPECT_EQ(ReadSave(data.Path() / "user.data").value("World", 0), 3)
-        << "a generated world's save is kept, not put aside";
+    // A rich bot may buy world 3 out and sail on (to world 4, or back to finish world 1): what
+    // matters is that no save of the generated world was taken for damaged and put aside.
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        EXPECT_NE(entry.path().extension(), ".bad") << "a save was put aside: " << entry.path();
+    }
+    EXPECT_TRUE(ReadSave(data.Path() / "world3.data").is_object()) << "world 3's save reads";
 }
 
 } // namespace

@@ -57,7 +57,46 @@ TEST_F(UserDataTest, NewPlayerAndTheFileFormat) {
     user.AddItem(101, 1);
     user.Flush();
     EXPECT_EQ(Plain("user.data"), R"({"Level":3,"Exp":250,"Gold":40,"Sand":0,"UpgradeLevel":{"1":2},)"
-                                  R"("Treasures":[10],"World":1,"UnLockWorld":1,"LeaveTime":0})");
+                                  R"("Treasures":[10],"World":1,"UnLockWorld":1,"PlaySeconds":0,"SandDug":0,)"
+                                  R"("GoldEarned":40,"ChestsFound":0,"WorkersHired":0,"WorldsBoughtOut":[],)"
+                                  R"("FinishShown":0,"HintsDone":[],"LeaveTime":0})");
+}
+
+TEST_F(UserDataTest, TheRunsStoryAndItsFinish) {
+    UserData& user = UserData::Instance();
+    user.Init();
+    // What comes in counts; what is paid out does not take it back.
+    user.AddItem(2, 30);
+    user.AddItem(1, 7);
+    user.RemoveItem(2, 25);
+    user.AddItem(2, -3);
+    EXPECT_EQ(user.SandDug.Value(), 30);
+    EXPECT_EQ(user.GoldEarned.Value(), 7);
+    // The finish is due once both worlds are bought out, and only until it has been shown.
+    EXPECT_TRUE(user.MarkBoughtOut(2));
+    EXPECT_FALSE(user.MarkBoughtOut(2));
+    EXPECT_FALSE(user.FinishDue());
+    EXPECT_TRUE(user.MarkBoughtOut(1));
+    EXPECT_TRUE(user.FinishDue());
+    user.FinishShown.SetValue(1);
+    EXPECT_FALSE(user.FinishDue());
+    user.SetHintDone(3);
+    user.SetHintDone(3);
+    EXPECT_TRUE(user.IsHintDone(3));
+    EXPECT_FALSE(user.IsHintDone(1));
+    EXPECT_EQ(user.HintsDone.Count(), 1);
+}
+
+TEST_F(UserDataTest, ASaveFromBeforeTheRunsStoryReadsWithNothingCounted) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    folder.Write("user.data", key + Kernel::EncryptionUtils::Encrypt(
+                                        R"({"Level":3,"Exp":250,"Gold":40,"Sand":0,"World":1})", key));
+    UserData& user = UserData::Instance();
+    user.Init();
+    EXPECT_EQ(user.Gold.Value(), 40);
+    EXPECT_EQ(user.SandDug.Value(), 0);
+    EXPECT_EQ(user.FinishShown.Value(), 0);
+    EXPECT_FALSE(user.FinishDue());
 }
 
 TEST_F(UserDataTest, ItemsAndLevels) {

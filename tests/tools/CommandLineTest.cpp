@@ -57,7 +57,7 @@ std::vector<Program> Programs() {
         {bin + "/quarn-table", {"IN.txt", "OUT.bytes", "--table"}},
         {bin + "/quarn-templates", {"sheet", "characters", "VIEW"}},
         {bin + "/quarn-ui-preview", {"OUT.png"}},
-        {std::string(QUARN_SOURCE_DIR) + "/tools/quarn-economy/quarn-economy", {"plot"}},
+        {std::string(QUARN_SOURCE_DIR) + "/tools/quarn-economy/quarn-economy", {"plot", "windows"}},
     };
 }
 

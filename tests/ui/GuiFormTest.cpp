@@ -73,7 +73,7 @@ TEST_F(GuiFormTest, OpensByNumberOnceWithMaskAndFadesIn) {
 TEST_F(GuiFormTest, UnknownNumberWarnsAndOpensNothing) {
     EXPECT_FALSE(UIExtension::OpenUIForm(*ui, static_cast<UIFormId>(9)).has_value());
     EXPECT_TRUE(log.Contains("Can not load UI form '9' from data table."));
-    EXPECT_FALSE(UIExtension::OpenUIForm(*ui, UIFormId::WinForm).has_value());
+    EXPECT_FALSE(UIExtension::OpenUIForm(*ui, static_cast<UIFormId>(103)).has_value());
 }
 
 TEST_F(GuiFormTest, NegativeMaskAlphaAddsNoMask) {

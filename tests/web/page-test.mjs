@@ -58,7 +58,7 @@ function startServer() {
 }
 function stopServer(server) {
   return new Promise((resolve) => {
-    if (server.child.exitCode !== null) return resolve();
+    if (server.child.exitCode !== null || server.child.signalCode !== null) return resolve();
     server.child.once('exit', resolve);
     server.child.kill('SIGTERM');
   });

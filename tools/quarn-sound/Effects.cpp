@@ -176,6 +176,37 @@ std::vector<float> LevelUp() {
     return Finish(std::move(out), 0.4f, 0.85f, {0.35f, 0.04f, 19});
 }
 
+// Both worlds bought out: a fanfare in two rising runs, a held major chord with bells over it
+// and a last sparkle, longer and fuller than a level-up so it is heard as the end of the run.
+std::vector<float> Win() {
+    std::vector<float> out = Silence(3.2f);
+    const float first[] = {60, 64, 67, 72};      // C4 E4 G4 C5
+    const float second[] = {65, 69, 72, 77, 81}; // F4 A4 C5 F5 A5
+    for (size_t k = 0; k < std::size(first); ++k) {
+        AddMallet(out, Frames(0.1f * static_cast<float>(k)), NoteHz(first[k]), 0.5f, 0.14f);
+    }
+    for (size_t k = 0; k < std::size(second); ++k) {
+        AddMallet(out, Frames(0.5f + 0.08f * static_cast<float>(k)), NoteHz(second[k]), 0.45f, 0.14f);
+    }
+    const size_t chordAt = Frames(1.0f);
+    for (float note : {72.0f, 76.0f, 79.0f, 84.0f, 88.0f}) {
+        AddBell(out, chordAt, NoteHz(note), 0.28f, 0.6f, 0.5f);
+    }
+    for (size_t i = chordAt; i < out.size(); ++i) {
+        const float t = T(i - chordAt);
+        const float env = Swell(t, 0.15f, 1.2f, 1.6f);
+        const float vib = 1.0f + 0.004f * std::sin(TAU * 5.0f * t);
+        out[i] += 0.09f * env *
+                  (std::sin(TAU * NoteHz(60) * vib * t) + std::sin(TAU * NoteHz(64) * vib * t) +
+                   std::sin(TAU * NoteHz(67) * vib * t));
+    }
+    const float sparkle[] = {96, 100, 103, 108}; // C7 E7 G7 C8
+    for (size_t k = 0; k < std::size(sparkle); ++k) {
+        AddBell(out, Frames(1.6f + 0.07f * static_cast<float>(k)), NoteHz(sparkle[k]), 0.18f, 0.2f, 0.3f);
+    }
+    return Finish(std::move(out), 0.6f, 0.85f, {0.4f, 0.045f, 29});
+}
+
 // A chest opening: a rising sparkle of high bells over a soft swish.
 std::vector<float> Treasure() {
     std::vector<float> out = Silence(1.6f);
@@ -337,6 +368,7 @@ std::vector<Clip> BuildEffects() {
     clips.push_back(Effect("Sound_BuildComplete", BuildComplete()));
     clips.push_back(Effect("Sound_LevelUp", LevelUp()));
     clips.push_back(Effect("Sound_Treasure", Treasure()));
+    clips.push_back(Effect("Sound_Win", Win()));
     clips.push_back(Effect("Sound_Boat", BoatHorn()));
     clips.push_back(Effect("Sound_BoatRide", BoatRide()));
     clips.push_back(Effect("Sound_PowerUp", PowerUp()));

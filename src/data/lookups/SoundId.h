@@ -19,6 +19,7 @@ struct SoundId {
     static constexpr int POWER_UP = 13;      // a power-up picked up
     static constexpr int TRADE = 14;         // a trade post exchanging sand for gold
     static constexpr int UNLOAD = 15;        // a worker tipping its bag into a storage
+    static constexpr int WIN = 16;           // both worlds bought out: the fanfare of the win form
 };
 
 // Rows of the "UISound" table.

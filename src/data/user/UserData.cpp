@@ -55,6 +55,14 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"Treasures", &Treasures},
             {"World", &World},
             {"UnLockWorld", &UnLockWorld},
+            {"PlaySeconds", &PlaySeconds},
+            {"SandDug", &SandDug},
+            {"GoldEarned", &GoldEarned},
+            {"ChestsFound", &ChestsFound},
+            {"WorkersHired", &WorkersHired},
+            {"WorldsBoughtOut", &WorldsBoughtOut},
+            {"FinishShown", &FinishShown},
+            {"HintsDone", &HintsDone},
             {"LeaveTime", &LeaveTime}};
 }
 
@@ -113,12 +121,36 @@ int32_t UserData::GetUpgradeLevel(int32_t type) const {
 void UserData::AddItem(int32_t id, int32_t count) {
     if (id == ItemId::SAND) {
         Sand.SetValue(Kernel::IntExtension::SaturatingAdd(Sand.Value(), count));
+        if (count > 0) {
+            SandDug.SetValue(Kernel::IntExtension::SaturatingAdd(SandDug.Value(), count));
+        }
     } else if (id == ItemId::GOLD) {
         Gold.SetValue(Kernel::IntExtension::SaturatingAdd(Gold.Value(), count));
+        if (count > 0) {
+            GoldEarned.SetValue(Kernel::IntExtension::SaturatingAdd(GoldEarned.Value(), count));
+        }
     } else if (ItemId::IsTreasure(id)) {
         if (Treasures.IndexOf(id) < 0) {
             Treasures.Add(id);
         }
+    }
+}
+
+bool UserData::MarkBoughtOut(int32_t worldId) {
+    if (WorldsBoughtOut.IndexOf(worldId) >= 0) {
+        return false;
+    }
+    WorldsBoughtOut.Add(worldId);
+    return true;
+}
+
+bool UserData::FinishDue() const {
+    return FinishShown.Value() == 0 && WorldsBoughtOut.IndexOf(1) >= 0 && WorldsBoughtOut.IndexOf(2) >= 0;
+}
+
+void UserData::SetHintDone(int32_t hint) {
+    if (!IsHintDone(hint)) {
+        HintsDone.Add(hint);
     }
 }
 

@@ -30,8 +30,16 @@ public:
     void AddExp(int32_t value);
     // The level of an upgrade type; 1 when never upgraded.
     int32_t GetUpgradeLevel(int32_t type) const;
-    // Gold (1) and sand (2) are counted, a treasure (10..99) is kept once; other ids do nothing.
+    // Gold (1) and sand (2) are counted (and what comes in adds to the run's totals), a
+    // treasure (10..99) is kept once; other ids do nothing.
     void AddItem(int32_t id, int32_t count);
+    // Remembers that world `worldId` is bought out; true when this is news.
+    bool MarkBoughtOut(int32_t worldId);
+    // Both worlds are bought out and the win form has not been shown yet.
+    bool FinishDue() const;
+    // A first-time hint whose action has been done: it never shows again.
+    bool IsHintDone(int32_t hint) const { return HintsDone.IndexOf(hint) >= 0; }
+    void SetHintDone(int32_t hint);
     // Takes gold or sand; no floor at 0, so callers check HasEnoughItem first.
     void RemoveItem(int32_t id, int32_t count);
     // Gold or sand held; 0 for other ids.
@@ -68,6 +76,15 @@ public:
     Kernel::SaveVariableInt World{1};                      // the world the player is in
     Kernel::SaveVariableInt UnLockWorld{1};                // the highest world reached
     Kernel::SaveVariable<int64_t> LeaveTime{0};            // wall clock seconds when last seen; 0 never
+    // The run's story, told by the win form.
+    Kernel::SaveVariableInt PlaySeconds{0};    // seconds of play
+    Kernel::SaveVariableInt SandDug{0};        // sand that came in: dug, emptied from buildings
+    Kernel::SaveVariableInt GoldEarned{0};     // gold that came in: dug, traded, found
+    Kernel::SaveVariableInt ChestsFound{0};    // chests opened
+    Kernel::SaveVariableInt WorkersHired{0};   // workers that came to work for a storage
+    Kernel::SaveList<int32_t> WorldsBoughtOut; // worlds with every platform and building open
+    Kernel::SaveVariableInt FinishShown{0};    // 1 once the win form has opened by itself
+    Kernel::SaveList<int32_t> HintsDone;       // first-time hints whose action was done
 
     UserData();
     // Writes what was handed over already; unsaved changes are lost.

@@ -48,10 +48,16 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
-// Squared distance between two points (no square root, for comparisons).
+// Square of the distance between two points.
 inline float DistanceSqr(const Vector3& a, const Vector3& b) {
     const Vector3 d = a - b;
     return glm::dot(d, d);
+}
+// Square of the distance between two points seen from above (height left out).
+inline float GroundDistanceSqr(const Vector3& a, const Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
 }
 float Clamp01(float v);
 float Lerp(float a, float b, float t);

@@ -2,6 +2,7 @@
 
 #include "data/lookups/UpgradeType.h"
 #include "data/lookups/UpgradeValue.h"
+#include "data/user/UserData.h"
 #include "engine/core/Log.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/events/Event.h"
@@ -45,6 +46,8 @@ void StorageScript::UpgradeHandle(Kernel::Event* e) {
         totalNpcCount = t;
         // Workers already employed stay; a count that falls creates none.
         if (t > npcCount) {
+            Game::UserData& user = Game::UserData::Instance();
+            user.WorkersHired.SetValue(user.WorkersHired.Value() + (t - npcCount));
             CreateWorkers(t - npcCount);
             npcCount = t;
         }

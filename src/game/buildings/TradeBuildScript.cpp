@@ -10,6 +10,7 @@
 #include "game/NumberUtils.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/drops/EntityExtension.h"
 #include "game/sound/SoundExtension.h"
@@ -101,6 +102,7 @@ void TradeBuildScript::Trade() {
     user.RemoveItem(Game::ItemId::SAND, n);
     Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
     user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
+    FirstHints::Done(FirstHints::TRADE);
     GameBaseController* controller = Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     Framework::EntityComponent* entities = Framework::GameEntry::Entity;

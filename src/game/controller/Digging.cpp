@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/characters/BaseCharacter.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
@@ -65,6 +66,9 @@ void Digging::Dig(BaseCharacter* character) {
             hole.OnDig(atk);
             struck = true;
         }
+    }
+    if (struck && character->CharacterType == CharacterType::PLAYER) {
+        FirstHints::Done(FirstHints::DIG);
     }
     if (struck) {
         Game::SoundExtension::PlaySoundAt(Game::SoundId::DIG, character->GetTransform()->GetPosition());

@@ -1,4 +1,5 @@
 #include "game/controller/GameBaseController.h"
+#include "game/controller/FirstHints.h"
 
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
@@ -91,6 +92,7 @@ void GameBaseController::Update(float delta) {
 }
 
 void GameBaseController::UpdateRunning(float delta) {
+    runStory.Tick(delta);
     if (Player* p = player.Get()) {
         p->UpdateLogic(delta);
     }
@@ -174,6 +176,7 @@ void GameBaseController::OnJoystickMove(Kernel::Event* e) {
     }
     // The stick's up axis is the world's forward.
     p->Turn({v->x, 0.0f, v->y});
+    FirstHints::Done(FirstHints::DRAG);
 }
 
 void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {

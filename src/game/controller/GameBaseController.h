@@ -9,6 +9,7 @@
 #include "game/controller/DropRouter.h"
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
+#include "game/controller/RunStory.h"
 #include "game/controller/UnlockTour.h"
 #include "kernel/counter/Counter.h"
 #include "map/MapData.h"
@@ -191,6 +192,7 @@ private:
     std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
     std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
     std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
+    RunStory runStory;                                                // the run's story and its finish
     std::unique_ptr<CameraController> cameraController;               // camera follow
     std::unique_ptr<MapData> mapData;                                 // grid model of the world
     BoatScript* exitBoat = nullptr;                                   // last BOAT_EXIT of the build

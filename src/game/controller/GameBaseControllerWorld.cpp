@@ -25,6 +25,7 @@
 #include "game/buildings/TreasureScript.h"
 #include "game/characters/Ai.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
@@ -229,6 +230,8 @@ void GameBaseController::OnWorldLoaded() {
     Resume();
     Context().Raise(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
+    // A world bought out before its save knew of the finish is counted as it comes into view.
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 // A layout the world can't be played in stops the build: with no ground, inverted bounds or
@@ -420,12 +423,17 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         }
     }
     CheckUnlockBuild();
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
     data.Open = true;
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
+    runStory.OnBuildBought(data);
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
 }
 
 void GameBaseController::CheckUnlockBuild() {
@@ -448,6 +456,8 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
         CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
     }
     mapData->SetCollisionActive(*treasure->Data(), false);
+    runStory.OnChestOpened();
+    FirstHints::Done(FirstHints::CHEST);
 }
 
 Ai* GameBaseController::CreateAi(StorageScript* storage) {

@@ -20,7 +20,8 @@ struct QuarnEvent {
     static constexpr std::string_view TREASURE_GOT =
         "TREASURE_GOT"; // the digger collected a treasure; int payload
     static constexpr std::string_view OPEN_FORM =
-        "OPEN_FORM"; // a script asks for a form; FormRequest* payload
+        "OPEN_FORM";                                     // a script asks for a form; FormRequest* payload
+    static constexpr std::string_view FINISH = "FINISH"; // both worlds are bought out, once a save
 };
 
 } // namespace Quarn
