@@ -79,9 +79,9 @@ def material(name, shader, color, texture=None, queue=2000, extra=None):
 
 
 def materials():
-    # Building-up look of a finished model while it is paid for.
+    # Building-up look of a finished model while it is paid for; "_color" is the glow of its rising edge.
     material("Building", "Quarn/BuildDissolve", [1, 1, 1, 1], "Palette.png",
-             extra={"_alphaclamp": 0.0, "_color": [0.55, 0.85, 1.0, 1.0]})
+             extra={"_alphaclamp": 0.0, "_color": [1.0, 0.93, 0.6, 1.0]})
     material("Foundation", "Quarn/Lit", [0.79, 0.6, 0.29, 1])
     material("Timber", "Quarn/Lit", [0.66, 0.44, 0.25, 1])
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
