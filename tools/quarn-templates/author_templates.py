@@ -88,6 +88,8 @@ def materials():
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
+    # The outline of a closed platform for sale (mesh and texture by quarn-floor-mesh).
+    material("GhostTile", "Quarn/UnlitTransparent", [1.0, 0.98, 0.9, 1.0], "GhostTile.png", queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
     material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
