@@ -41,9 +41,7 @@ UserData::~UserData() {
 void UserData::OnInit() {
     ReCalcLevel();
     // After the file was read: the writer keeps the path it was read from.
-    if (m_WriterOn) {
-        m_Writer->Attach(this);
-    }
+    m_Writer->Attach(this);
 }
 
 Kernel::LocalStorage::Registration UserData::SaveVariables() {
@@ -186,9 +184,7 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
     auto& slot = worldDatas[worldId];
     if (!slot) {
         slot = std::make_unique<WorldData>(worldId);
-        if (m_WriterOn) {
-            m_Writer->Attach(slot.get());
-        }
+        m_Writer->Attach(slot.get());
     }
     return *slot;
 }
@@ -221,22 +217,15 @@ bool UserData::IsAnyKeptAside() const {
 }
 
 void UserData::Update(float delta) {
-    if (m_WriterOn) {
-        m_Writer->Update(delta);
-    } else {
-        Kernel::LocalStorage::Update(delta);
-    }
+    m_Writer->Update(delta);
 }
 
 void UserData::FlushAll() {
-    if (m_WriterOn) {
-        m_Writer->FlushAll();
-        return;
-    }
-    Flush();
-    for (auto& [id, world] : worldDatas) {
-        world->Flush();
-    }
+    m_Writer->FlushAll();
+}
+
+void UserData::SaveNow() {
+    m_Writer->HandOverNow();
 }
 
 } // namespace Game

@@ -116,10 +116,12 @@ void GameBaseController::OnFirstDropCredited(int32_t holeUid) {
     }
     pendingFirstDrops.erase(it);
     if (CurrentWorldData && !CurrentWorldData->GetHoleFirstDropped(holeUid)) {
-        // The reward reaches the disk before the record of it: a kill in between costs a second
-        // throw, never the reward.
-        Context().User().Flush();
+        // The reward reaches the disk before the record of it, and the record right after: a
+        // kill in between costs a second throw, never the reward.
+        Game::UserData& user = Context().User();
+        user.SaveNow();
         CurrentWorldData->SetHoleFirstDropped(holeUid);
+        user.SaveNow();
         Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
 }
