@@ -40,8 +40,9 @@ UserData::~UserData() {
 
 void UserData::OnInit() {
     ReCalcLevel();
-    // After the file was read: the writer keeps the path it was read from.
-    m_Writer->Attach(this);
+    // After the file was read: the writer keeps the path it was read from. The user's file goes
+    // first at every hand-over, before the worlds' (the earnings while away rely on it).
+    m_Writer->Attach(this, true);
 }
 
 Kernel::LocalStorage::Registration UserData::SaveVariables() {

@@ -39,7 +39,7 @@ SaveWriter::~SaveWriter() {
     }
 }
 
-void SaveWriter::Attach(LocalStorage* storage) {
+void SaveWriter::Attach(LocalStorage* storage, bool first) {
     if (FindSlot(storage)) {
         return;
     }
@@ -47,7 +47,7 @@ void SaveWriter::Attach(LocalStorage* storage) {
     slot->storage = storage;
     slot->path = storage->FilePath();
     std::unique_lock<std::mutex> lock(m_Mutex);
-    m_Slots.push_back(std::move(slot));
+    m_Slots.insert(first ? m_Slots.begin() : m_Slots.end(), std::move(slot));
     storage->m_Writer = this;
 }
 

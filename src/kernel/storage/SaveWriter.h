@@ -34,8 +34,9 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // Storages are snapshot in the order they were attached.
-    void Attach(LocalStorage* storage);
+    // Storages changed at one hand-over are written in the order they were attached; `first`
+    // puts this one before all attached so far.
+    void Attach(LocalStorage* storage, bool first = false);
     // A snapshot already handed over is still written.
     void Detach(LocalStorage* storage);
 
