@@ -581,7 +581,7 @@ TEST_F(HoleDropsTest, AFirstRewardIsWrittenBeforeItsRecordAndOffTheGameThread) {
     HoleScript* first = TreasureHole();
     ASSERT_NE(first, nullptr);
     const int key = first->Data()->GetUid();
-    const int treasure = first->Data()->Config->FirstDrop()[0][0];
+    const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
     first->OnPlatformOpen();
     first->OnDig(first->hp);
     Step(2, DT);
