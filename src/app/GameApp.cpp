@@ -68,7 +68,8 @@ void GameApp::Start() {
 
 void GameApp::Update() {
     const float delta = Engine::Time::GetDeltaTime();
-    UserData::Instance().Update(delta);
+    // The saves are paced by the clock that never stops, so a paused game still saves.
+    UserData::Instance().Update(Engine::Time::GetUnscaledDeltaTime());
     QuarnContext::Instance()->Update(delta);
     const bool settingsFailing = RetrySettings(delta);
     const Framework::SettingComponent* settings = Framework::GameEntry::Setting;
