@@ -239,9 +239,9 @@ def treasure_box():
 
 def hole(name, family, size):
     suffix = "" if family == 1 else "2"
-    view = "HoleViewDefined%d" % family
     write("SceneTemplate/%s.prefab" % name, obj(name, components=[
-        {"type": view, "fields": {"HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
+        {"type": "HoleAtlasView",
+         "fields": {"family": family, "HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
         children=[
             mesh("Rock", A + "Meshes/HoleQuad.obj", MAT + "HoleRock%s.mat" % suffix, shadows=False,
                  pos=[0, 0.03, 0], scale=[size, 1, size]),
