@@ -8,11 +8,11 @@
 #include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/EdgeHeldLabel.h"
 #include "game/buildings/SandBuildDefined.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
-#include "game/holes/HoleViewDefined1.h"
-#include "game/holes/HoleViewDefined2.h"
+#include "game/holes/HoleAtlasView.h"
 
 namespace Game {
 
@@ -23,13 +23,13 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::GameplayComponents::Register(registry);
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
+    Quarn::EdgeHeldLabel::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
     Quarn::BaseBuildTerrain::Register(registry);
     Quarn::SandBuildDefined::Register(registry);
     Quarn::TradeDefined::Register(registry);
     Quarn::BoatDefined::Register(registry);
-    Quarn::HoleViewDefined1::Register(registry);
-    Quarn::HoleViewDefined2::Register(registry);
+    Quarn::HoleAtlasView::Register(registry);
 }
 
 } // namespace Game

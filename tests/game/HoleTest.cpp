@@ -12,12 +12,12 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/holes/HoleAtlasView.h"
 #include "game/holes/HoleScript.h"
-#include "game/holes/HoleViewDefined1.h"
-#include "game/holes/HoleViewDefined2.h"
 #include "game/holes/PuffBurst.h"
 #include "map/records/HoleData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -31,7 +31,7 @@ class HoleTest : public QuarnTest::GameWorldTest {
 protected:
     struct Made {
         std::unique_ptr<HoleScript> script;
-        HoleViewDefined1* view = nullptr;
+        HoleAtlasView* view = nullptr;
     };
 
     // A hole of row `row` ("Hp\tExp\tRebornTime\tDropItem\tCompleteDropItem\tFirstDrop") at `pos`.
@@ -43,7 +43,7 @@ protected:
         Engine::GameObject* obj = Engine::GameObject::Create("Hole");
         obj->GetTransform()->SetPosition(pos);
         obj->GetTransform()->SetLocalScale(Engine::Vector3(scale));
-        auto* view = obj->AddComponent<HoleViewDefined1>();
+        auto* view = obj->AddComponent<HoleAtlasView>();
         for (const char* name : {"Rock", "Leaf"}) {
             Engine::GameObject* layer = Engine::GameObject::Create(name, obj->GetTransform());
             layer->AddComponent<Engine::MeshRenderer>();
@@ -109,9 +109,9 @@ TEST_F(HoleTest, StrokesThrowTheDugShareOfEveryDropEntry) {
 
 TEST_F(HoleTest, GradualDropsComeInOwedAmountsWithTheEntryTotal) {
     Made hole = MakeHole("10\t1\t5\t1,2|2,3\t\t");
-    EXPECT_EQ(hole.script->TakeGradualDrops(0.5f), (std::vector<HoleScript::Drop>{{1, 1, 2}, {2, 2, 3}}));
+    EXPECT_EQ(hole.script->TakeGradualDrops(0.5f), (std::vector<DropPackage>{{1, 1, 2}, {2, 2, 3}}));
     EXPECT_TRUE(hole.script->TakeGradualDrops(0.5f).empty());
-    EXPECT_EQ(hole.script->TakeGradualDrops(1.0f), (std::vector<HoleScript::Drop>{{1, 1, 2}, {2, 1, 3}}));
+    EXPECT_EQ(hole.script->TakeGradualDrops(1.0f), (std::vector<DropPackage>{{1, 1, 2}, {2, 1, 3}}));
 }
 
 TEST_F(HoleTest, DugOutHoleGivesExpClosesAndIsRebornFresh) {
@@ -226,9 +226,10 @@ TEST_F(HoleTest, ViewFramesFollowTheDugFraction) {
         return g;
     };
     Engine::GameObject* obj1 = Engine::GameObject::Create("Hole1");
-    auto* view1 = obj1->AddComponent<HoleViewDefined1>();
+    auto* view1 = obj1->AddComponent<HoleAtlasView>();
     Engine::GameObject* obj2 = Engine::GameObject::Create("Hole2");
-    auto* view2 = obj2->AddComponent<HoleViewDefined2>();
+    auto* view2 = obj2->AddComponent<HoleAtlasView>();
+    view2->family = 2;
     for (auto [obj, view] : {std::pair<Engine::GameObject*, HoleAtlasView*>{obj1, view1}, {obj2, view2}}) {
         view->Rock = layer(obj, "Rock");
         view->Leaf = layer(obj, "Leaf");
@@ -247,6 +248,11 @@ TEST_F(HoleTest, ViewFramesFollowTheDugFraction) {
     }
     // Each hole keeps its own frame on shared materials.
     EXPECT_NE(Offset(view1->Rock.Get()), Offset(view2->Leaf.Get()));
+    // A template naming a family that does not exist shows family 1 rather than reading past
+    // the tables.
+    view2->family = 3;
+    view2->SetPercent(0.5f);
+    EXPECT_EQ(Offset(view2->Rock.Get()), Engine::Vector4(cases[3].rock1, 0, 0));
 }
 
 TEST_F(HoleTest, PowerUpRollFollowsTheOdds) {
@@ -427,7 +433,7 @@ TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
         }
     }
     ASSERT_NE(hole, nullptr);
-    ASSERT_NE(dynamic_cast<HoleViewDefined1*>(hole->GetView()), nullptr);
+    ASSERT_NE(dynamic_cast<HoleAtlasView*>(hole->GetView()), nullptr);
     const float full = hole->hp;
     const Engine::Vector3 target = hole->GetGameObject()->GetTransform()->GetPosition();
     const Engine::Vector3 toHole = glm::normalize(target - player->CacheTransform()->GetPosition());
@@ -442,7 +448,7 @@ TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
     Raise(QuarnEvent::JOYSTICK_END);
     Play(90); // three seconds of strokes
     EXPECT_LT(hole->hp, full);
-    auto* view = static_cast<HoleViewDefined1*>(hole->GetView());
+    auto* view = static_cast<HoleAtlasView*>(hole->GetView());
     EXPECT_GT(view->HoleScale->GetTransform()->GetLocalScale().x, 0.0f);
     // Keeps digging until the hole is dug out, then the cycle stops by itself.
     Play(600);
@@ -470,6 +476,15 @@ protected:
     void Dig(float atk) {
         hole->OnDig(atk);
         Step(2, DT);
+    }
+    // A hole of world 1 with a first reward.
+    HoleScript* TreasureHole() const {
+        for (const auto& h : controller->GetHoleScripts()) {
+            if (!h->Data()->Config->FirstDrop().empty()) {
+                return h.get();
+            }
+        }
+        return nullptr;
     }
     // Pieces of `itemId` in the money drops shown so far.
     int Thrown(int itemId) const {
@@ -509,18 +524,10 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     Engine::GameObject* light = Engine::GameObject::Create(HoleScript::TREASURE_LIGHT_POOL);
     light->SetActive(false);
     Kernel::ScenePoolManager::Instance()->Register(HoleScript::TREASURE_LIGHT_POOL, light);
-    auto treasureHole = [this]() -> HoleScript* {
-        for (const auto& h : controller->GetHoleScripts()) {
-            if (!h->Data()->Config->FirstDrop().empty()) {
-                return h.get();
-            }
-        }
-        return nullptr;
-    };
-    HoleScript* first = treasureHole();
+    HoleScript* first = TreasureHole();
     ASSERT_NE(first, nullptr);
     const int key = first->Data()->GetUid();
-    const int treasure = first->Data()->Config->FirstDrop()[0][0];
+    const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
     EXPECT_FALSE(first->HasTreasureLight()); // its platform is still closed
     first->OnPlatformOpen();
     EXPECT_TRUE(first->HasTreasureLight());
@@ -538,7 +545,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     EXPECT_LT(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
 
     // Thrown again after the hole grows back, and this time picked up.
-    HoleScript* hole = treasureHole();
+    HoleScript* hole = TreasureHole();
     ASSERT_NE(hole, nullptr);
     hole->OnPlatformOpen();
     hole->OnDig(hole->hp);
@@ -560,7 +567,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     controller = Game::QuarnContext::Instance()->GameController();
     controller->SetDataTables(&tables);
     LoadScene();
-    hole = treasureHole();
+    hole = TreasureHole();
     ASSERT_NE(hole, nullptr);
     EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
     hole->OnPlatformOpen();
@@ -568,6 +575,45 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     hole->OnDig(hole->hp); // dug out again: nothing thrown or recorded twice
     EXPECT_FALSE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
+}
+
+// A kill may come between any two writes: the save holding the reward is on the disk before the
+// one recording it as given, and the writer writes both.
+TEST_F(HoleDropsTest, AFirstRewardIsWrittenBeforeItsRecordAndOffTheGameThread) {
+    QuarnTest::RecordingFiles files;
+    Game::UserData& user = Game::UserData::Instance();
+    user.Writer().SetFileSystem(files);
+    HoleScript* first = TreasureHole();
+    ASSERT_NE(first, nullptr);
+    const int key = first->Data()->GetUid();
+    const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
+    first->OnPlatformOpen();
+    first->OnDig(first->hp);
+    Step(2, DT);
+    player->GetTransform()->SetPosition(first->GetGameObject()->GetTransform()->GetPosition());
+    player->SuckDistanceSqr = 400.0f;
+    StepUntilNoDrops(1200); // frames of the engine only: the writer's pacing never comes
+    ASSERT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    user.FlushAll();
+    const std::vector<QuarnTest::RecordingFiles::Write> writes = files.Writes();
+    auto firstWrite = [&](const std::string& file, const char* list, int value) {
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const auto json = nlohmann::json::parse(writes[i].json);
+            const std::vector<int> items = json.value(list, std::vector<int>{});
+            if (writes[i].file == file && std::find(items.begin(), items.end(), value) != items.end()) {
+                return i;
+            }
+        }
+        return writes.size();
+    };
+    const size_t reward = firstWrite("user.data", "Treasures", treasure);
+    const size_t record = firstWrite("world1.data", "holeFirstDropped", key);
+    ASSERT_LT(record, writes.size()) << "the record was never written";
+    EXPECT_LT(reward, record) << "the record reached the disk before the reward";
+    for (const auto& w : writes) {
+        EXPECT_NE(w.thread, std::this_thread::get_id()) << w.file << " was written on the game's thread";
+    }
+    user.Writer().SetFileSystem(Kernel::SaveFileSystem::Disk());
 }
 
 TEST_F(HoleDropsTest, ForcedOddsThrowEachPowerUp) {

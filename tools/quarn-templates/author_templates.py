@@ -79,15 +79,19 @@ def material(name, shader, color, texture=None, queue=2000, extra=None):
 
 
 def materials():
-    # Building-up look of a finished model while it is paid for.
+    # Building-up look of a finished model while it is paid for; "_color" is the glow of its rising edge.
     material("Building", "Quarn/BuildDissolve", [1, 1, 1, 1], "Palette.png",
-             extra={"_alphaclamp": 0.0, "_color": [0.55, 0.85, 1.0, 1.0]})
+             extra={"_alphaclamp": 0.0, "_color": [1.0, 0.93, 0.6, 1.0]})
     material("Foundation", "Quarn/Lit", [0.79, 0.6, 0.29, 1])
     material("Timber", "Quarn/Lit", [0.66, 0.44, 0.25, 1])
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
+    # The outline of a closed platform for sale (mesh and texture by quarn-floor-mesh).
+    # The arrow of a world label held at the screen's edge, pointing at the label's place.
+    material("LabelArrow", "Quarn/Unlit", [1.0, 0.84, 0.3, 1.0])
+    material("GhostTile", "Quarn/UnlitTransparent", [1.0, 0.98, 0.9, 1.0], "GhostTile.png", queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
     material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
@@ -129,9 +133,22 @@ def power_up(name, parts):
     write("Entities/%s.prefab" % name, obj(name, children=parts))
 
 
+def label_arrow():
+    # Turned and placed by EdgeHeldLabel at the card's edge; the flattened cone points up.
+    return obj("Arrow", active=False, children=[
+        mesh("Tip", "Builtin/Cone", MAT + "LabelArrow.mat", shadows=False, pos=[0, -0.2, 0],
+             scale=[0.5, 0.4, 0.06])])
+
+
+def edge_held(half_width, half_height, arrow="Arrow"):
+    return {"type": "EdgeHeldLabel", "fields": {"Arrow": arrow, "HalfWidth": half_width,
+                                                "HalfHeight": half_height}}
+
+
 def cost_item():
     write("Entities/CostItem.prefab", obj("CostItem", components=[
-        {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}}],
+        {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}},
+        edge_held(1.5, 0.45)],
         children=[
             upright_quad("Back", MAT + "LabelBack.mat", [2.8, 0.9], pos=[0.1, 0, 0.03]),
             obj("Item1", pos=[-0.92, 0, -0.02], rot=[-90, 0, 0], scale=0.62, children=[
@@ -139,7 +156,8 @@ def cost_item():
                 model("Ring", "CostItem", "Ring", shadows=False)]),
             obj("Item2", active=False, pos=[-0.92, -0.2, -0.05], rot=[-35, 0, 0], scale=1.6, children=[
                 model("Pile", "DropSand", shadows=False)]),
-            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
+            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04]),
+            label_arrow()]))
 
 
 # The camera looks down this far: a puff tilted back by the rest of a right angle faces it.
@@ -239,9 +257,9 @@ def treasure_box():
 
 def hole(name, family, size):
     suffix = "" if family == 1 else "2"
-    view = "HoleViewDefined%d" % family
     write("SceneTemplate/%s.prefab" % name, obj(name, components=[
-        {"type": view, "fields": {"HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
+        {"type": "HoleAtlasView",
+         "fields": {"family": family, "HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
         children=[
             mesh("Rock", A + "Meshes/HoleQuad.obj", MAT + "HoleRock%s.mat" % suffix, shadows=False,
                  pos=[0, 0.03, 0], scale=[size, 1, size]),
@@ -269,11 +287,12 @@ def padlock(pos):
 def unlock_level():
     # Read at phone size from the game camera: a dark card with a padlock and "LV n".
     return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], scale=1.25, components=[
-        {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}], children=[
+        {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}, edge_held(1.25, 0.48, "UnlockLevel/Arrow")], children=[
         upright_quad("Back", MAT + "LabelBack.mat", [2.5, 0.95], pos=[0, 0, 0.03]),
         padlock([-0.82, 0, -0.08]),
         text("Caption", "LV", 0.46, [1, 0.82, 0.25, 1], pos=[-0.12, 0, -0.02]),
-        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02])])
+        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02]),
+        label_arrow()])
 
 
 def foundation(size, pos=(0, 0, 0)):
