@@ -13,6 +13,7 @@
 #include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/GameEventForms.h"
+#include "ui/GuiForm.h"
 #include "ui/SaveFailureNotice.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ void GameApp::CapResolution() {
 void GameApp::Start() {
     QuarnContext* context = QuarnContext::Instance();
     context->Init();
+    // The forms and the watch of the time away reach the game through the services.
+    if (Framework::GameEntry::UI) {
+        GuiForm::HandContextToForms(*Framework::GameEntry::UI, context->Services());
+    }
+    if (AwayWatch* away = GetGameObject()->GetComponent<AwayWatch>()) {
+        away->SetContext(&context->Services());
+    }
     GameEventForms::Listen(*context->Dispatcher());
     Quarn::GameBaseController* controller = context->GameController();
     UserData::Instance();
