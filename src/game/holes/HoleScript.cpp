@@ -30,9 +30,9 @@ namespace Quarn {
 
 namespace {
 
-constexpr float TWO_PI = 6.2831855f;
+constexpr float FULL_TURN = 6.2831855f;
 
-Game::WorldData* WorldDataOf(const GameBaseController* controller) {
+Game::WorldData* HoleWorldData(const GameBaseController* controller) {
     return controller ? controller->GetCurrentWorldData() : nullptr;
 }
 
@@ -161,7 +161,7 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
         return;
     }
     // Without a world save the reward could not be remembered, and would come every time.
-    Game::WorldData* world = WorldDataOf(Controller());
+    Game::WorldData* world = HoleWorldData(Controller());
     GameBaseController* controller = Controller();
     const int32_t uid = data->GetUid();
     if (!world || !controller || world->GetHoleFirstDropped(uid) || controller->IsFirstDropPending(uid)) {
@@ -188,7 +188,7 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
     if (c < 0 || c > 2) {
         return {};
     }
-    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * TWO_PI};
+    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * FULL_TURN};
 }
 
 void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
@@ -263,7 +263,7 @@ void HoleScript::CheckTreasure() {
     if (!data->PlatformOpen || !data->Config || data->Config->FirstDrop().empty()) {
         return;
     }
-    Game::WorldData* world = WorldDataOf(Controller());
+    Game::WorldData* world = HoleWorldData(Controller());
     if (world && world->GetHoleFirstDropped(data->GetUid())) {
         return;
     }
