@@ -205,7 +205,7 @@ void BM_CanDigHoleWorld1(benchmark::State& state) {
     for (auto _ : state) {
         const float angle = static_cast<float>(frame++) * 0.05f;
         player->CacheTransform()->SetForward({std::cos(angle), 0.0f, std::sin(angle)});
-        benchmark::DoNotOptimize(world.controller->CanDigHole(player));
+        benchmark::DoNotOptimize(world.controller->GetDigging().CanDigHole(player));
     }
 }
 BENCHMARK(BM_CanDigHoleWorld1);

@@ -50,24 +50,24 @@ Json StateDumpTravel::CollectTreasures(const Quarn::GameBaseController& controll
 }
 
 Json StateDumpTravel::CollectBoatRide(const Quarn::GameBaseController& controller) {
-    const Quarn::BoatScript* boat = controller.GetDriveBoat();
+    const Quarn::BoatScript* boat = controller.GetBoatRide().GetDriveBoat();
     Json out{{"riding", boat != nullptr},
              {"fromWorld", controller.GetFromWorld()},
-             {"toWorld", controller.GetToWorld()}};
+             {"toWorld", controller.GetBoatRide().GetToWorld()}};
     // Shares done of the boarding jump and of the drive, 0 to 1; both 0 when no ride runs.
-    const Quarn::UpcastMotion* jump = controller.GetAboardMotion();
+    const Quarn::UpcastMotion* jump = controller.GetBoatRide().GetAboardMotion();
     float jumped = 0;
     float driven = 0;
     if (boat && jump) {
         jumped = jump->GetDuration() > 0 ? std::min(1.0f, jump->GetRunDelta() / jump->GetDuration()) : 1.0f;
     }
     if (boat && controller.GetGameStatus() == Quarn::QuarnGameStatus::BOAT_RUN) {
-        driven = 1.0f - std::clamp(controller.GetDriveTime() / Quarn::GameBaseController::BOAT_DRIVE_TIME,
+        driven = 1.0f - std::clamp(controller.GetBoatRide().GetDriveTime() / Quarn::BoatRide::DRIVE_TIME,
                                    0.0f, 1.0f);
     }
     out["jump"] = jumped;
     out["drive"] = driven;
-    out["driveTime"] = controller.GetDriveTime();
+    out["driveTime"] = controller.GetBoatRide().GetDriveTime();
     if (boat && boat->Boat) {
         out["boatPos"] = Vec(boat->Boat->GetPosition());
         out["driveDirection"] = Vec(boat->GetDriveDirection());

@@ -1,6 +1,7 @@
 #include "ui/HintForm.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -87,7 +88,7 @@ void HintForm::Update() {
     clock += Engine::Time::GetUnscaledDeltaTime();
     if (hint == FirstHints::DRAG) {
         if (Engine::RectTransform* h = hand.Get()) {
-            h->SetAnchoredPosition({HAND_SWING * std::sin(clock * 6.2831853f / HAND_PERIOD), 0.0f});
+            h->SetAnchoredPosition({HAND_SWING * std::sin(clock * Engine::Math::TWO_PI / HAND_PERIOD), 0.0f});
         }
     } else if (hint != FirstHints::NONE) {
         Place(anchor);

@@ -115,7 +115,7 @@ TEST_F(BoatTest, TheRideJumpsDrivesTwoSecondsAndLandsAtTheOtherPiersBornPoint) {
     pier->GoToWorldHandle();
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::BOAT);
     pier->GoToWorldHandle(); // a second yes starts nothing new
-    EXPECT_EQ(controller->GetDriveBoat(), pier);
+    EXPECT_EQ(controller->GetBoatRide().GetDriveBoat(), pier);
 
     constexpr float DT = 0.1f;
     int jumpFrames = 0;
@@ -131,16 +131,16 @@ TEST_F(BoatTest, TheRideJumpsDrivesTwoSecondsAndLandsAtTheOtherPiersBornPoint) {
     // In single precision 0.1 s steps take the ride below 1 s left (the mask comes in) in the
     // tenth step and below 0 (the next world loads) in the twentieth.
     Play(9, DT);
-    EXPECT_GT(controller->GetDriveTime(), 1.0f);
+    EXPECT_GT(controller->GetBoatRide().GetDriveTime(), 1.0f);
     Play(1, DT);
-    EXPECT_LE(controller->GetDriveTime(), 1.0f);
+    EXPECT_LE(controller->GetBoatRide().GetDriveTime(), 1.0f);
     EXPECT_NEAR(glm::distance(pier->Boat->GetPosition(), quay + Vector3(-3, 0, 0)), 0.0f, 1e-3f);
     EXPECT_NEAR(player->GetTransform()->GetPosition().x, seated.x - 3.0f, 1e-3f)
         << "the passenger rides along";
     EXPECT_EQ(Game::UserData::Instance().World.Value(), 1);
     Play(9, DT);
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::BOAT_RUN);
-    EXPECT_GT(controller->GetDriveTime(), 0.0f);
+    EXPECT_GT(controller->GetBoatRide().GetDriveTime(), 0.0f);
     Play(1, DT);
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::START);
     EXPECT_EQ(Game::UserData::Instance().World.Value(), 2);

@@ -325,8 +325,8 @@ TEST_F(BuyTest, LevelUpToursTheBuildingsItUnlocksInListOrderThenReturns) {
     StandAt({0, 0, 0});
     User().Level.SetValue(2);
     EXPECT_EQ(controller->GetGameStatus(), QuarnGameStatus::FOCUS_TO_BUILD);
-    ASSERT_EQ(controller->GetUnlockBuilds().size(), 1u);
-    EXPECT_EQ(controller->GetUnlockBuilds()[0], unlocked[0]);
+    ASSERT_EQ(controller->GetTour().GetUnlockBuilds().size(), 1u);
+    EXPECT_EQ(controller->GetTour().GetUnlockBuilds()[0], unlocked[0]);
     std::vector<QuarnGameStatus> seen{controller->GetGameStatus()};
     for (int i = 0; i < 600 && controller->GetGameStatus() != QuarnGameStatus::START; ++i) {
         Frames(1);
@@ -351,12 +351,12 @@ TEST_F(BuyTest, FocusTravelTakesOneAndAHalfSecondsOrGoesAtCameraSpeed) {
     for (const Case c : {Case{6, 0.75f}, Case{30, 1.5f}}) {
         StandAt({0, 0, 0});
         controller->LateUpdate(FRAME);
-        controller->TestFocusPoint({0, 0, 0});
+        controller->GetTour().TestFocusPoint({0, 0, 0});
         controller->Update(0.5f); // arrives at once (already there), holds
         controller->Update(1.0f);
         controller->Update(10.0f);
         ASSERT_EQ(controller->GetGameStatus(), QuarnGameStatus::START);
-        controller->TestFocusPoint({c.distance, 0, 0});
+        controller->GetTour().TestFocusPoint({c.distance, 0, 0});
         int frames = 0;
         while (controller->GetGameStatus() == QuarnGameStatus::FOCUS_TO_POINT && frames < 1000) {
             controller->Update(0.01f);

@@ -39,7 +39,7 @@ TEST_F(DropsTest, PackagesSplitTheAmountIntoAtMostTenPacksAroundOneDirection) {
     };
     const Engine::Vector3 far = NextToPlayer(-30.0f); // nobody picks these up
     for (const Case& c : cases) {
-        controller->DropPackageItem(far, Game::ItemId::GOLD, c.count, c.total);
+        controller->GetDrops().DropPackageItem(far, Game::ItemId::GOLD, c.count, c.total);
         Step(); // the first show loads the template
         const std::vector<DropMoney*> drops = MoneyDrops();
         EXPECT_EQ(SortedCounts(drops), c.packs) << c.count << " of " << c.total;
@@ -62,8 +62,8 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     Game::UserData& user = Game::UserData::Instance();
     const int32_t gold = user.Gold.Value();
     const int32_t sand = user.Sand.Value();
-    controller->DropItem(NextToPlayer(0.8f), Game::ItemId::SAND, 7, 0.0f);
-    controller->DropItem(NextToPlayer(-0.8f), Game::ItemId::GOLD, 5, 3.1415927f);
+    controller->GetDrops().DropItem(NextToPlayer(0.8f), Game::ItemId::SAND, 7, 0.0f);
+    controller->GetDrops().DropItem(NextToPlayer(-0.8f), Game::ItemId::GOLD, 5, 3.1415927f);
     Step(); // template loads; the drops appear
     ASSERT_EQ(MoneyDrops().size(), 2u);
     DropMoney* sandDrop = MoneyDrops()[0];
@@ -84,7 +84,7 @@ TEST_F(DropsTest, DropsBounceThenFlyToTheDiggerAndCreditExactlyWhatWasDropped) {
     EXPECT_EQ(user.Gold.Value(), gold + 5);
     // Sand gains show on the digger too, and the two drops arrive in a random order: the gold's
     // own text is checked with a drop of its own.
-    controller->DropItem(NextToPlayer(0.8f), Game::ItemId::GOLD, 5, 0.0f);
+    controller->GetDrops().DropItem(NextToPlayer(0.8f), Game::ItemId::GOLD, 5, 0.0f);
     Step();
     StepUntilNoDrops(600);
     EXPECT_EQ(user.Gold.Value(), gold + 10);
@@ -133,12 +133,12 @@ TEST_F(DropsWithWorkerTest, WorkersFetchOnlySandAndGoldLiesSpinningUntilTheDigge
     Game::UserData& user = Game::UserData::Instance();
     const int32_t gold = user.Gold.Value();
     const Engine::Vector3 at = worker->GetTransform()->GetPosition();
-    controller->DropItem(at, Game::ItemId::SAND, 3, 0.0f);
-    controller->DropItem(at, Game::ItemId::GOLD, 4, 0.0f);
+    controller->GetDrops().DropItem(at, Game::ItemId::SAND, 3, 0.0f);
+    controller->GetDrops().DropItem(at, Game::ItemId::GOLD, 4, 0.0f);
     Step();
     ASSERT_EQ(MoneyDrops().size(), 2u);
     DropMoney* goldDrop = MoneyDrops()[1];
-    EXPECT_EQ(controller->GetNearestDropSand(at, 10.0f), MoneyDrops()[0]);
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(at, 10.0f), MoneyDrops()[0]);
     Step(60 * 10, DT);
     EXPECT_EQ(worker->sand, 3) << "the worker's bag gets the sand";
     ASSERT_EQ(MoneyDrops().size(), 1u) << "gold is only ever collected by the digger";
@@ -148,7 +148,7 @@ TEST_F(DropsWithWorkerTest, WorkersFetchOnlySandAndGoldLiesSpinningUntilTheDigge
     const Engine::Quaternion before = goldDrop->GetTransform()->GetRotation();
     Step(30, DT);
     EXPECT_NE(goldDrop->GetTransform()->GetRotation(), before) << "lying gold spins";
-    EXPECT_EQ(controller->GetNearestDropSand(at, 10.0f), nullptr);
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(at, 10.0f), nullptr);
 
     // The digger walks up; the drop chases it a fixed step every sixtieth of a second, so a frame
     // of 1/30 s flies two steps.
@@ -167,32 +167,35 @@ TEST_F(DropsWithWorkerTest, WorkersFetchOnlySandAndGoldLiesSpinningUntilTheDigge
 TEST_F(DropsTest, NearestSandSkipsClaimedDropsAndKeepsTheEarlierOnATie) {
     const Engine::Vector3 far = NextToPlayer(-30.0f);
     for (const float dx : {2.0f, -2.0f, 1.0f}) {
-        controller->DropItem(far + Engine::Vector3(dx, 0.0f, 0.0f), Game::ItemId::SAND, 1, 0.0f);
+        controller->GetDrops().DropItem(far + Engine::Vector3(dx, 0.0f, 0.0f), Game::ItemId::SAND, 1, 0.0f);
     }
-    controller->DropItem(far, Game::ItemId::GOLD, 1, 0.0f);
+    controller->GetDrops().DropItem(far, Game::ItemId::GOLD, 1, 0.0f);
     Step();
     const std::vector<DropMoney*> drops = MoneyDrops();
     ASSERT_EQ(drops.size(), 4u);
-    EXPECT_EQ(controller->GetNearestDropSand(far, 10.0f), drops[2]);
-    EXPECT_EQ(controller->GetNearestDropSand(far, 1.0f), nullptr) << "strictly nearer than the radius";
-    EXPECT_EQ(controller->GetNearestDropSand(far + Engine::Vector3(0.0f, 0.3f, 0.0f), 10.0f), drops[2]);
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(far, 10.0f), drops[2]);
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(far, 1.0f), nullptr)
+        << "strictly nearer than the radius";
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(far + Engine::Vector3(0.0f, 0.3f, 0.0f), 10.0f),
+              drops[2]);
     // At equal distances the earlier shown wins; a drop flying to someone is skipped.
     const Engine::Vector3 between = far + Engine::Vector3(0.0f, 0.3f, 0.0f);
     drops[0]->GetTransform()->SetPosition(between + Engine::Vector3(2.0f, 0.0f, 0.0f));
     drops[1]->GetTransform()->SetPosition(between + Engine::Vector3(-2.0f, 0.0f, 0.0f));
     drops[2]->GetTransform()->SetPosition(between + Engine::Vector3(0.0f, 0.0f, 2.0f));
-    EXPECT_EQ(controller->GetNearestDropSand(between, 10.0f), drops[0]);
+    EXPECT_EQ(controller->GetDrops().GetNearestDropSand(between, 10.0f), drops[0]);
     Step(60, DT); // landed
     player->GetTransform()->SetPosition(drops[0]->GetTransform()->GetPosition());
     Step(1, DT);
     ASSERT_TRUE(drops[0]->IsSuck());
-    EXPECT_NE(controller->GetNearestDropSand(drops[0]->GetTransform()->GetPosition(), 100.0f), drops[0]);
+    EXPECT_NE(controller->GetDrops().GetNearestDropSand(drops[0]->GetTransform()->GetPosition(), 100.0f),
+              drops[0]);
 }
 
 TEST_F(DropsTest, HideDropRemovesEveryDropWithoutCredit) {
     Game::UserData& user = Game::UserData::Instance();
-    controller->DropPackageItem(NextToPlayer(0.5f), Game::ItemId::GOLD, 30, 40);
-    controller->DropPackageItem(NextToPlayer(-30.0f), Game::ItemId::SAND, 30, 40);
+    controller->GetDrops().DropPackageItem(NextToPlayer(0.5f), Game::ItemId::GOLD, 30, 40);
+    controller->GetDrops().DropPackageItem(NextToPlayer(-30.0f), Game::ItemId::SAND, 30, 40);
     auto item = std::make_shared<DropData>(Kernel::UID::Get(), Game::ItemId::COIN_BAG);
     item->SetContext(Services());
     item->ItemId = Game::ItemId::COIN_BAG;
@@ -218,7 +221,7 @@ TEST_F(DropsTest, HideDropRemovesEveryDropWithoutCredit) {
     EXPECT_EQ(user.Gold.Value(), gold);
     EXPECT_EQ(user.Sand.Value(), sand);
     // The hidden instances are reused by later drops.
-    controller->DropItem(NextToPlayer(-30.0f), Game::ItemId::GOLD, 1, 0.0f);
+    controller->GetDrops().DropItem(NextToPlayer(-30.0f), Game::ItemId::GOLD, 1, 0.0f);
     EXPECT_EQ(entities->GetEntityCount(), 1u) << "the template is loaded: the show is immediate";
 }
 

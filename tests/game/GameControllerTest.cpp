@@ -83,11 +83,11 @@ TEST_F(GameControllerTest, CameraKeepsItsHeightAndOffset) {
 }
 
 TEST_F(GameControllerTest, SpecialShovelRunsOutInTheFrameItsTimeEnds) {
-    controller->StartShovel(102, 0.05f);
+    controller->GetDigging().StartShovel(102, 0.05f);
     EXPECT_EQ(renderer->GetSharedMaterial(), shovel->SilverMaterial);
     EXPECT_EQ(shovelObject->GetTransform()->GetLocalScale(), shovel->silverScale);
     controller->Update(0.1f);
-    EXPECT_EQ(controller->GetShovelId(), 0);
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), 0);
     EXPECT_EQ(renderer->GetSharedMaterial(), shovel->NormalMaterial);
     EXPECT_EQ(shovelObject->GetTransform()->GetLocalScale(), Engine::Vector3(1.0f, 2.0f, 3.0f));
 }

@@ -84,19 +84,19 @@ TEST_F(GameSoundTest, EveryStrokeAndEveryArrivalIsHeardAndQuickPickupsClimbToACa
     player->CacheTransform()->SetPosition(at - Engine::Vector3(0, 0, 1.5f));
     player->CacheTransform()->SetForward({0, 0, 1});
     player->Atk = 1;
-    controller->Dig(player);
-    controller->Dig(player);
+    controller->GetDigging().Dig(player);
+    controller->GetDigging().Dig(player);
     EXPECT_EQ(Played(Game::SoundId::DIG).size(), 2u);
     player->CacheTransform()->SetForward({0, 0, -1});
-    controller->Dig(player); // a swing at nothing is silent
+    controller->GetDigging().Dig(player); // a swing at nothing is silent
     EXPECT_EQ(Played(Game::SoundId::DIG).size(), 2u);
     Step(2, DT); // what the strokes threw shows, and is cleared away
     Raise(QuarnEvent::HIDE_DROP);
 
     // Twelve drops land together: each arrival chimes, each a step higher, up to the cap.
     for (int i = 0; i < 12; ++i) {
-        controller->DropItem(NextToPlayer(i % 2 ? 0.6f : -0.6f), Game::ItemId::SAND, 1,
-                             0.5f * static_cast<float>(i));
+        controller->GetDrops().DropItem(NextToPlayer(i % 2 ? 0.6f : -0.6f), Game::ItemId::SAND, 1,
+                                        0.5f * static_cast<float>(i));
     }
     Step(1, DT); // the drops show
     StepUntilNoDrops(600);
@@ -110,7 +110,7 @@ TEST_F(GameSoundTest, EveryStrokeAndEveryArrivalIsHeardAndQuickPickupsClimbToACa
 
     // After a pause the next one starts low again; gold has its own clip.
     Step(60, DT);
-    controller->DropItem(NextToPlayer(0.6f), Game::ItemId::GOLD, 3, 0.0f);
+    controller->GetDrops().DropItem(NextToPlayer(0.6f), Game::ItemId::GOLD, 3, 0.0f);
     Step(1, DT); // the drops show
     StepUntilNoDrops(600);
     ASSERT_EQ(Played(Game::SoundId::PICKUP_GOLD).size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(GameSoundTest, DiggingOutLevelUpsAndPowerUpsHaveTheirSounds) {
     EXPECT_EQ(Played(Game::SoundId::HOLE_COMPLETE).size(), 1u);
     Game::UserData::Instance().Level.SetValue(Game::UserData::Instance().Level.Value() + 1);
     EXPECT_EQ(Played(Game::SoundId::LEVEL_UP).size(), 1u);
-    controller->GotItem(Game::ItemId::SILVER_SHOVEL);
+    controller->GetDrops().GotItem(Game::ItemId::SILVER_SHOVEL);
     EXPECT_EQ(Played(Game::SoundId::POWER_UP).size(), 1u);
 }
 

@@ -317,49 +317,50 @@ TEST_F(HoleDigTest, ShovelsWidenAndStrengthenOnlyThePlayer) {
     player->Atk = 1;
     worker->Atk = 1;
     StandSouthOf(player, hole, 1.5f);
-    EXPECT_TRUE(controller->CanDigHole(player));
-    controller->Dig(player);
+    EXPECT_TRUE(controller->GetDigging().CanDigHole(player));
+    controller->GetDigging().Dig(player);
     EXPECT_EQ(hole->hp, full - 1);
 
     // Twice the distance with the silver shovel, for the player alone.
     StandSouthOf(player, hole, 3.0f);
     StandSouthOf(worker, hole, 3.0f);
-    EXPECT_FALSE(controller->CanDigHole(player));
-    controller->StartShovel(Game::ItemId::SILVER_SHOVEL, 10);
-    EXPECT_EQ(controller->ShovelDistanceScale(), 4.0f);
-    EXPECT_TRUE(controller->CanDigHole(player));
-    EXPECT_FALSE(controller->CanDigHole(worker));
+    EXPECT_FALSE(controller->GetDigging().CanDigHole(player));
+    controller->GetDigging().StartShovel(Game::ItemId::SILVER_SHOVEL, 10);
+    EXPECT_EQ(controller->GetDigging().ShovelDistanceScale(), 4.0f);
+    EXPECT_TRUE(controller->GetDigging().CanDigHole(player));
+    EXPECT_FALSE(controller->GetDigging().CanDigHole(worker));
 
     // A hundredfold stroke with the gold shovel; the worker still strikes with its own Atk.
-    controller->StartShovel(Game::ItemId::GOLD_SHOVEL, 10);
-    EXPECT_EQ(controller->ShovelDistanceScale(), 1.0f);
+    controller->GetDigging().StartShovel(Game::ItemId::GOLD_SHOVEL, 10);
+    EXPECT_EQ(controller->GetDigging().ShovelDistanceScale(), 1.0f);
     StandSouthOf(worker, hole, 1.0f);
-    controller->Dig(worker);
+    controller->GetDigging().Dig(worker);
     EXPECT_EQ(hole->hp, full - 2);
     StandSouthOf(player, hole, 1.0f);
     const int expBefore = Game::UserData::Instance().Exp.Value();
-    controller->Dig(player);
+    controller->GetDigging().Dig(player);
     EXPECT_LE(hole->hp, 0.0f);
     EXPECT_EQ(Game::UserData::Instance().Exp.Value(), expBefore + hole->Data()->Config->Exp());
-    EXPECT_FALSE(controller->CanDigHole(player));
+    EXPECT_FALSE(controller->GetDigging().CanDigHole(player));
 }
 
 TEST_F(HoleDigTest, NearestHoleSkipsDugOutAndClosedHoles) {
     HoleScript* target = open[0];
     const Engine::Vector3 at = target->GetGameObject()->GetTransform()->GetPosition();
-    EXPECT_EQ(controller->GetNearestHole(at, 0.01f), target);
-    EXPECT_EQ(controller->GetNearestHole(at, 0.0f), nullptr); // strictly closer than the radius
+    EXPECT_EQ(controller->GetDigging().GetNearestHole(at, 0.01f), target);
+    EXPECT_EQ(controller->GetDigging().GetNearestHole(at, 0.0f), nullptr); // strictly closer than the radius
     target->hp = 0;
-    EXPECT_EQ(controller->GetNearestHole(at, 0.01f), nullptr);
+    EXPECT_EQ(controller->GetDigging().GetNearestHole(at, 0.01f), nullptr);
     for (const auto& h : controller->GetHoleScripts()) {
         if (!h->Data()->PlatformOpen) {
-            EXPECT_EQ(controller->GetNearestHole(h->GetGameObject()->GetTransform()->GetPosition(), 0.01f),
+            EXPECT_EQ(controller->GetDigging().GetNearestHole(
+                          h->GetGameObject()->GetTransform()->GetPosition(), 0.01f),
                       nullptr);
         }
     }
     // A wide radius finds only open, undug holes.
     for (int i = 0; i < 20; ++i) {
-        HoleScript* h = controller->GetNearestHole(at, 10000.0f);
+        HoleScript* h = controller->GetDigging().GetNearestHole(at, 10000.0f);
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->Available());
         EXPECT_NE(h, target);
@@ -528,7 +529,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     first->OnDig(first->hp);
     Step(2, DT);
     EXPECT_FALSE(first->HasTreasureLight());
-    EXPECT_TRUE(controller->IsFirstDropPending(key));
+    EXPECT_TRUE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_FALSE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
     controller->LoadWorld(1, 1);
     Step(2, DT);
@@ -546,7 +547,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     player->GetTransform()->SetPosition(hole->GetGameObject()->GetTransform()->GetPosition());
     player->SuckDistanceSqr = 400.0f;
     StepUntilNoDrops(1200);
-    EXPECT_FALSE(controller->IsFirstDropPending(key));
+    EXPECT_FALSE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
     EXPECT_GE(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
     EXPECT_FALSE(Game::UserData::Instance().GetWorldData(2).GetHoleFirstDropped(key));
@@ -565,7 +566,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     hole->OnPlatformOpen();
     EXPECT_FALSE(hole->HasTreasureLight());
     hole->OnDig(hole->hp); // dug out again: nothing thrown or recorded twice
-    EXPECT_FALSE(controller->IsFirstDropPending(key));
+    EXPECT_FALSE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
 }
 

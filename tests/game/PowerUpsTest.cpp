@@ -50,11 +50,11 @@ TEST_F(PowerUpsTest, CoinBagGoldRoundsHalvesToEven) {
         Game::UserData& user = Game::UserData::Instance();
         const int32_t before = user.Gold.Value();
         player->Atk = c.atk;
-        controller->GotItem(Game::ItemId::COIN_BAG);
+        controller->GetDrops().GotItem(Game::ItemId::COIN_BAG);
         EXPECT_EQ(user.Gold.Value() - before, c.gold) << c.atk;
     }
-    controller->GotItem(Game::ItemId::GOLD); // not a power-up: nothing
-    EXPECT_EQ(controller->GetShovelId(), 0);
+    controller->GetDrops().GotItem(Game::ItemId::GOLD); // not a power-up: nothing
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), 0);
 }
 
 TEST_F(PowerUpsTest, AShovelLastsItsDurationAndAnotherReplacesIt) {
@@ -63,17 +63,18 @@ TEST_F(PowerUpsTest, AShovelLastsItsDurationAndAnotherReplacesIt) {
     ASSERT_NE(silver, nullptr);
     Step(60, DT);
     EXPECT_TRUE(ItemDrops().empty());
-    EXPECT_EQ(controller->GetShovelId(), Game::ItemId::SILVER_SHOVEL);
-    EXPECT_FLOAT_EQ(controller->GetShovelLeftTime(), settings.SilverShovelDuration);
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), Game::ItemId::SILVER_SHOVEL);
+    EXPECT_FLOAT_EQ(controller->GetDigging().GetShovelLeftTime(), settings.SilverShovelDuration);
 
     Play(30, 1.0f); // half a minute of running game
-    controller->GotItem(Game::ItemId::GOLD_SHOVEL);
-    EXPECT_EQ(controller->GetShovelId(), Game::ItemId::GOLD_SHOVEL);
-    EXPECT_FLOAT_EQ(controller->GetShovelLeftTime(), settings.GoldShovelDuration) << "the time restarts";
+    controller->GetDrops().GotItem(Game::ItemId::GOLD_SHOVEL);
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), Game::ItemId::GOLD_SHOVEL);
+    EXPECT_FLOAT_EQ(controller->GetDigging().GetShovelLeftTime(), settings.GoldShovelDuration)
+        << "the time restarts";
     Play(static_cast<int>(settings.GoldShovelDuration) - 1, 1.0f);
-    EXPECT_EQ(controller->GetShovelId(), Game::ItemId::GOLD_SHOVEL);
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), Game::ItemId::GOLD_SHOVEL);
     Play(2, 1.0f);
-    EXPECT_EQ(controller->GetShovelId(), 0) << "back to the normal shovel";
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), 0) << "back to the normal shovel";
 }
 
 TEST_F(PowerUpsTest, UntouchedPowerUpsVanishAfterTheirTimeAndBob) {
@@ -100,7 +101,7 @@ TEST_F(PowerUpsTest, UntouchedPowerUpsVanishAfterTheirTimeAndBob) {
         Step(3, 0.5f);
         EXPECT_TRUE(ItemDrops().empty()) << c.itemId;
     }
-    EXPECT_EQ(controller->GetShovelId(), 0);
+    EXPECT_EQ(controller->GetDigging().GetShovelId(), 0);
 }
 
 TEST_F(PowerUpsTest, TheSilverShovelDoublesTheDiggersReachAndTheGoldOneDigsAHundredTimesHarder) {
@@ -117,18 +118,18 @@ TEST_F(PowerUpsTest, TheSilverShovelDoublesTheDiggersReachAndTheGoldOneDigsAHund
     t->SetRotation(Engine::Math::LookRotation({1.0f, 0.0f, 0.0f}));
     // Twice the squared reach away, facing the hole: only the silver shovel gets there.
     t->SetPosition(at - Engine::Vector3(std::sqrt(2.0f * player->DigDistanceSqr), 0.0f, 0.0f));
-    EXPECT_FALSE(controller->CanDigHole(player));
-    controller->GotItem(Game::ItemId::SILVER_SHOVEL);
-    EXPECT_TRUE(controller->CanDigHole(player));
+    EXPECT_FALSE(controller->GetDigging().CanDigHole(player));
+    controller->GetDrops().GotItem(Game::ItemId::SILVER_SHOVEL);
+    EXPECT_TRUE(controller->GetDigging().CanDigHole(player));
     const float hp = hole->hp;
-    controller->Dig(player);
+    controller->GetDigging().Dig(player);
     EXPECT_FLOAT_EQ(hole->hp, hp - player->Atk) << "the silver shovel does not dig harder";
 
-    controller->GotItem(Game::ItemId::GOLD_SHOVEL);
-    EXPECT_FALSE(controller->CanDigHole(player)) << "the gold shovel replaces the silver one";
+    controller->GetDrops().GotItem(Game::ItemId::GOLD_SHOVEL);
+    EXPECT_FALSE(controller->GetDigging().CanDigHole(player)) << "the gold shovel replaces the silver one";
     t->SetPosition(at - Engine::Vector3(0.5f * std::sqrt(player->DigDistanceSqr), 0.0f, 0.0f));
-    ASSERT_TRUE(controller->CanDigHole(player));
-    controller->Dig(player);
+    ASSERT_TRUE(controller->GetDigging().CanDigHole(player));
+    controller->GetDigging().Dig(player);
     EXPECT_LE(hole->hp, std::max(0.0f, hp - player->Atk - 100.0f * player->Atk) + 1e-4f);
 }
 

@@ -17,6 +17,8 @@ namespace Math {
 
 inline constexpr float DEG2RAD = 0.017453292519943295f;
 inline constexpr float RAD2DEG = 57.29577951308232f;
+// 2π as a float (a full turn in radians).
+inline constexpr float TWO_PI = 6.2831855f;
 
 inline const Vector3 RIGHT{1, 0, 0};
 inline const Vector3 UP{0, 1, 0};

@@ -7,8 +7,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float TWO_PI = 6.28318530718f;
-
 // Collects vertices and triangles for one mesh.
 class MeshBuilder {
 public:
@@ -54,7 +52,7 @@ void Revolve(MeshBuilder& b, const std::vector<ProfilePoint>& profile, int segme
     for (const ProfilePoint& p : profile) {
         for (int i = 0; i <= segments; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(segments);
-            const float a = u * TWO_PI;
+            const float a = u * Math::TWO_PI;
             const Vector3 dir{std::cos(a), 0, std::sin(a)};
             const Vector3 n = glm::normalize(dir * p.normal.x + Vector3(0, p.normal.y, 0));
             b.Add(dir * p.radius + Vector3(0, p.y, 0), n, {u, p.v});
@@ -73,7 +71,7 @@ void Disc(MeshBuilder& b, float radius, float y, bool up, int segments) {
     const Vector3 n{0, up ? 1.0f : -1.0f, 0};
     const uint32_t centre = b.Add({0, y, 0}, n, {0.5f, 0.5f});
     for (int i = 0; i <= segments; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(segments) * TWO_PI;
+        const float a = static_cast<float>(i) / static_cast<float>(segments) * Math::TWO_PI;
         b.Add({std::cos(a) * radius, y, std::sin(a) * radius}, n,
               {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
@@ -135,7 +133,7 @@ MeshPtr Primitives::Sphere(float radius, int rings, int segments) {
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
-        const float a = (t - 0.5f) * TWO_PI * 0.5f; // -90 to 90 degrees
+        const float a = (t - 0.5f) * Math::TWO_PI * 0.5f; // -90 to 90 degrees
         profile.push_back({std::cos(a) * radius, std::sin(a) * radius, {std::cos(a), std::sin(a)}, t});
     }
     Revolve(b, profile, segments);
@@ -149,12 +147,12 @@ MeshPtr Primitives::Capsule(float radius, float height, int segments) {
     const int capRings = 6;
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= capRings; ++r) {
-        const float a = (static_cast<float>(r) / capRings - 1.0f) * TWO_PI * 0.25f;
+        const float a = (static_cast<float>(r) / capRings - 1.0f) * Math::TWO_PI * 0.25f;
         const float y = -half + std::sin(a) * radius;
         profile.push_back({std::cos(a) * radius, y, {std::cos(a), std::sin(a)}, 0});
     }
     for (int r = 0; r <= capRings; ++r) {
-        const float a = static_cast<float>(r) / capRings * TWO_PI * 0.25f;
+        const float a = static_cast<float>(r) / capRings * Math::TWO_PI * 0.25f;
         const float y = half + std::sin(a) * radius;
         profile.push_back({std::cos(a) * radius, y, {std::cos(a), std::sin(a)}, 0});
     }
@@ -182,7 +180,8 @@ MeshPtr Primitives::RoundedSlab(const Vector3& size, float radius, int cornerSeg
                                 {h.x - radius, -h.z + radius}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= cornerSegments; ++i) {
-            const float a = (static_cast<float>(c) + static_cast<float>(i) / cornerSegments) * TWO_PI * 0.25f;
+            const float a =
+                (static_cast<float>(c) + static_cast<float>(i) / cornerSegments) * Math::TWO_PI * 0.25f;
             const Vector2 n{std::cos(a), std::sin(a)};
             outline.push_back({centres[c] + n * radius, n});
         }

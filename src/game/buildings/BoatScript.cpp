@@ -73,7 +73,7 @@ void BoatScript::OnPlayerEnterActionZone() {
 void BoatScript::GoToWorldHandle() {
     if (GameBaseController* controller = Controller()) {
         controller->Resume();
-        controller->AboardBoat(this, goWorldId);
+        controller->GetBoatRide().Board(this, goWorldId);
     }
 }
 

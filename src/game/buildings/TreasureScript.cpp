@@ -111,7 +111,7 @@ void TreasureScript::Open() {
     from.y += DROP_HEIGHT;
     for (const std::vector<int>& entry : row->DropItem()) {
         if (entry.size() >= 2) {
-            controller->DropPackageItem(from, entry[0], entry[1], entry[1]);
+            controller->GetDrops().DropPackageItem(from, entry[0], entry[1], entry[1]);
         }
     }
 }

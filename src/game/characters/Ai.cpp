@@ -17,12 +17,6 @@
 
 namespace Quarn {
 
-namespace {
-
-using Engine::Math::DistanceSqr;
-
-} // namespace
-
 Ai::~Ai() {
     StopListening();
 }
@@ -112,7 +106,7 @@ void Ai::MoveToPoint(const Engine::Vector3& pos) {
 }
 
 bool Ai::UpdatePath(float delta) {
-    if (DistanceSqr(CacheTransform()->GetPosition(), targetPos) < WAYPOINT_REACHED_SQR) {
+    if (Engine::Math::DistanceSqr(CacheTransform()->GetPosition(), targetPos) < WAYPOINT_REACHED_SQR) {
         if (moveIndex >= static_cast<int32_t>(moveList.size()) - 1) {
             Idle();
             return true;
@@ -232,8 +226,9 @@ void Ai::UpdateSearch(float delta) {
 }
 
 bool Ai::KeepsTarget() const {
-    const bool onTheWay = moveIndex < static_cast<int32_t>(moveList.size()) - 1 ||
-                          DistanceSqr(CacheTransform()->GetPosition(), targetPos) >= WAYPOINT_REACHED_SQR;
+    const bool onTheWay =
+        moveIndex < static_cast<int32_t>(moveList.size()) - 1 ||
+        Engine::Math::DistanceSqr(CacheTransform()->GetPosition(), targetPos) >= WAYPOINT_REACHED_SQR;
     if (!onTheWay) {
         return false;
     }
@@ -266,7 +261,7 @@ void Ai::ChooseTarget() {
 
 bool Ai::TakeDropPath(const Engine::Vector3& pos) {
     GameBaseController* controller = Controller();
-    DropMoney* drop = controller ? controller->GetNearestDropSand(pos, SAND_SEARCH_SQR) : nullptr;
+    DropMoney* drop = controller ? controller->GetDrops().GetNearestDropSand(pos, SAND_SEARCH_SQR) : nullptr;
     if (!drop) {
         return false;
     }
@@ -283,7 +278,7 @@ bool Ai::TakeDropPath(const Engine::Vector3& pos) {
 
 bool Ai::TakeHolePath(const Engine::Vector3& pos) {
     GameBaseController* controller = Controller();
-    HoleScript* hole = controller ? controller->GetNearestHole(pos, HOLE_SEARCH_SQR) : nullptr;
+    HoleScript* hole = controller ? controller->GetDigging().GetNearestHole(pos, HOLE_SEARCH_SQR) : nullptr;
     if (!hole || !hole->GetGameObject()) {
         return false;
     }

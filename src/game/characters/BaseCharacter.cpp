@@ -114,7 +114,7 @@ void BaseCharacter::UpdateDig() {
         return;
     }
     GameBaseController* controller = Controller();
-    if (controller && controller->CanDigHole(this)) {
+    if (controller && controller->GetDigging().CanDigHole(this)) {
         StartDig();
     }
 }
@@ -162,7 +162,7 @@ void BaseCharacter::ShowSandGain(int32_t value) {
 void BaseCharacter::DigSmoke() {
     ShowDigDust();
     if (GameBaseController* controller = Controller()) {
-        controller->Dig(this);
+        controller->GetDigging().Dig(this);
     }
 }
 

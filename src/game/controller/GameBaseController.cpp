@@ -53,8 +53,8 @@ void GameBaseController::Unsubscribe() {
         gameEvents = nullptr;
     }
     if (levelListened) {
-        Context().User().Level.RemoveListener(
-            Kernel::Event::CHANGE, Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+        Context().User().Level.RemoveListener(Kernel::Event::CHANGE,
+                                              Kernel::EventCallback::Bind(&tour, &UnlockTour::OnLevelUp));
         levelListened = false;
     }
 }
@@ -76,15 +76,15 @@ void GameBaseController::Update(float delta) {
         break;
     case QuarnGameStatus::BOAT:
     case QuarnGameStatus::BOAT_RUN:
-        UpdateBoat(delta);
+        boatRide.Update(delta);
         break;
     case QuarnGameStatus::FOCUS_TO_BUILD:
     case QuarnGameStatus::FOCUS_TO_PLAYER:
     case QuarnGameStatus::FOCUS_TO_POINT:
-        UpdateFocus(delta);
+        tour.UpdateFocus(delta);
         break;
     case QuarnGameStatus::FOCUS_TO_BUILD_COMPLETE:
-        UpdateFocusHold(delta);
+        tour.UpdateFocusHold(delta);
         break;
     default:
         break;
@@ -99,7 +99,7 @@ void GameBaseController::UpdateRunning(float delta) {
     for (BaseCharacter* worker : ai) {
         worker->UpdateLogic(delta);
     }
-    UpdateShovel(delta);
+    digging.UpdateShovel(delta);
     // Index walks: a step may append to the lists (a building opening spawns things).
     for (size_t i = 0; i < platformScripts.size(); ++i) {
         platformScripts[i]->UpdateLogic(delta);
@@ -113,19 +113,6 @@ void GameBaseController::UpdateRunning(float delta) {
     }
     if (CurrentWorldData) {
         CurrentWorldData->Update(delta);
-    }
-}
-
-void GameBaseController::UpdateShovel(float delta) {
-    if (shovelId <= 0) {
-        return;
-    }
-    shovelLeftTime -= delta;
-    if (shovelLeftTime <= 0) {
-        shovelId = 0;
-        if (Player* p = player.Get()) {
-            p->ChangeShovel(0);
-        }
     }
 }
 
@@ -145,7 +132,7 @@ void GameBaseController::LateUpdate(float delta) {
     case QuarnGameStatus::FOCUS_TO_BUILD_COMPLETE:
     case QuarnGameStatus::FOCUS_TO_PLAYER:
     case QuarnGameStatus::FOCUS_TO_POINT:
-        cameraController->Update(delta, focusPos);
+        cameraController->Update(delta, tour.GetFocusPos());
         break;
     case QuarnGameStatus::BOAT_RUN:
         break;
@@ -215,14 +202,6 @@ void GameBaseController::SetPlayer(Player* value) {
     player = value;
     if (value) {
         value->SetContext(&Context());
-    }
-}
-
-void GameBaseController::StartShovel(int32_t itemId, float duration) {
-    shovelId = itemId;
-    shovelLeftTime = duration;
-    if (Player* p = player.Get()) {
-        p->ChangeShovel(itemId);
     }
 }
 

@@ -3,10 +3,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/GameContextUser.h"
+#include "game/controller/BoatRide.h"
 #include "game/controller/CameraController.h"
+#include "game/controller/Digging.h"
+#include "game/controller/DropRouter.h"
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/controller/RunStory.h"
+#include "game/controller/UnlockTour.h"
 #include "kernel/counter/Counter.h"
 #include "map/MapData.h"
 #include "map/layout/BuildType.h"
@@ -55,9 +59,6 @@ struct ScriptableWorld;
 // The context creates it and calls Update and LateUpdate every frame.
 class GameBaseController : public ModeBaseController, public GameContextUser {
 public:
-    // A camera focus travel takes this long, unless that is slower than the camera speed.
-    static constexpr float FOCUS_TRAVEL_TIME = 1.5f;
-
     // Status NONE, empty world.
     GameBaseController();
     ~GameBaseController() override;
@@ -96,14 +97,6 @@ public:
     // A path between two points; false when there is none.
     bool FindPath(const Engine::Vector3& start, const Engine::Vector3& end,
                   std::vector<Engine::Vector3>& points);
-    // True when a hole lies within the character's reach in front of it.
-    bool CanDigHole(BaseCharacter* character);
-    // One dig stroke of a character on every hole in reach.
-    void Dig(BaseCharacter* character);
-    // How much the player's squared reach grows: 4 with the silver shovel, else 1.
-    float ShovelDistanceScale() const;
-    // A random one of the open, undug holes closer than sqrt(`distanceSqr`) to `pos`; null if none.
-    HoleScript* GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const;
 
     // The player character, or null before the scene has loaded (or once it is destroyed).
     Player* GetPlayer() const;
@@ -121,35 +114,18 @@ public:
     const Game::DRWorld* GetWorldConfig() const { return WorldConfig; }
     // Sets the data row of the loaded world.
     void SetWorldConfig(const Game::DRWorld* config) { WorldConfig = config; }
-    // Starts a special shovel (101 gold, 102 silver) for `duration` seconds.
-    void StartShovel(int32_t itemId, float duration);
-    // The special shovel in use: 0 none, 101 gold, 102 silver.
-    int32_t GetShovelId() const { return shovelId; }
-    // Seconds left with the special shovel.
-    float GetShovelLeftTime() const { return shovelLeftTime; }
 
-    // The closest loose sand drop no one is fetching yet, strictly nearer than
-    // sqrt(`distanceSqr`) to `pos`; the earlier shown wins a tie; null if none.
-    DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
-    // Scatters `count` units of `itemId` from `dropPos` in up to ten packs, sized by
-    // `packageTotalCount` (the hole's whole drop), all thrown around one random direction.
-    // `firstDropHole` tags the packs as part of that hole's first reward (0: none).
-    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                         int32_t packageTotalCount, int32_t firstDropHole = 0);
-    // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
-    void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
-                  int32_t firstDropHole = 0);
-    // True while packs of hole `holeUid`'s first reward are out and not all credited.
-    bool IsFirstDropPending(int32_t holeUid) const { return pendingFirstDrops.count(holeUid) != 0; }
-    // A pack of hole `holeUid`'s first reward reached a character. When the last one has, the
-    // world save records the reward as given: a reward still on the ground when the game is
-    // closed is thrown again next time instead of being lost.
-    void OnFirstDropCredited(int32_t holeUid);
-    // The character a grounded drop should fly to: the player within its pickup radius, or for
-    // sand the first worker within its own; null if none.
-    BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;
-    // Applies a power-up the player touched: coin bag gold, or a special shovel for its time.
-    void GotItem(int32_t itemId);
+    // The jobs the controller hands on to: digging and the shovels, where drops go, the
+    // level-up tour of the camera, and the boat ride.
+    Digging& GetDigging() { return digging; }
+    const Digging& GetDigging() const { return digging; }
+    DropRouter& GetDrops() { return drops; }
+    const DropRouter& GetDrops() const { return drops; }
+    UnlockTour& GetTour() { return tour; }
+    const UnlockTour& GetTour() const { return tour; }
+    BoatRide& GetBoatRide() { return boatRide; }
+    const BoatRide& GetBoatRide() const { return boatRide; }
+
     // Workers, in creation order (not owned: their scene objects own them).
     std::vector<BaseCharacter*>& GetAi() { return ai; }
     const std::vector<BaseCharacter*>& GetAi() const { return ai; }
@@ -163,8 +139,6 @@ public:
     const std::vector<std::unique_ptr<TreasureScript>>& GetTreasureScripts() const { return treasureScripts; }
     // The world the player arrived from.
     int32_t GetFromWorld() const { return fromWorld; }
-    // The point the camera looks at during a focus sequence.
-    const Engine::Vector3& GetFocusPos() const { return focusPos; }
 
     // Where the world build reads its table rows; null (the default) means the framework's.
     void SetDataTables(const Framework::DataTableComponent* tables) { dataTables = tables; }
@@ -191,49 +165,14 @@ public:
     void CheckUnlockBuild();
     // A treasure has been opened: remembered in the world's save, no longer blocking.
     void OnTreasureOpen(TreasureScript* treasure);
-    // The camera travels to the first building still to be shown.
-    void StartFocusBuild();
-    // The camera travels back to the player.
-    void StartFocusPlayer();
-    // The camera travels to `point` and holds there.
-    void TestFocusPoint(const Engine::Vector3& point);
-    // Buildings still to be shown by the level-up tour, first the one in view.
-    const std::vector<BuildScript*>& GetUnlockBuilds() const { return unlockBuilds; }
-
-    // Boat ride: jump height and gravity of the boarding jump, ride length and the time left
-    // when the loading mask comes in.
-    static constexpr float BOAT_JUMP_HEIGHT = 1.0f;
-    static constexpr float BOAT_JUMP_GRAVITY = 10.0f;
-    static constexpr float BOAT_DRIVE_TIME = 2.0f;
-    static constexpr float BOAT_MASK_TIME = 1.0f;
-    // The player accepted a trip: jumps onto the boat's seat, and the boat takes it to world
-    // `toWorldId`. Only from the running game; a second call while a ride runs does nothing.
-    void AboardBoat(BoatScript* boat, int32_t toWorldId);
-    // The boat of the running ride, or null.
-    const BoatScript* GetDriveBoat() const { return driveBoat; }
-    // Seconds of the boat ride left once the boat drives.
-    float GetDriveTime() const { return driveTime; }
-    // Destination of the boat ride.
-    int32_t GetToWorld() const { return toWorld; }
-    // The boarding jump, or null before the first trip.
-    const UpcastMotion* GetAboardMotion() const { return aboardBoatUpcastMotion.get(); }
 
 private:
     std::string m_BuildError; // why the last world build stopped
     void UpdateRunning(float delta);
-    void UpdateShovel(float delta);
     void UpdateHoles(float delta);
-    bool ReachesHole(const HoleScript& hole, const BaseCharacter& character) const;
-    float StrengthFactor(const BaseCharacter& character) const;
-    void UpdateBoat(float delta);
-    void UpdateFocus(float delta);
-    void UpdateFocusHold(float delta);
-    void StartFocus(const Engine::Vector3& target, QuarnGameStatus status);
-    Engine::Vector3 FocusTarget() const;
     void OnJoystickStart(Kernel::Event* e);
     void OnJoystickMove(Kernel::Event* e);
     void OnJoystickEnd(Kernel::Event* e);
-    void OnLevelUp(Kernel::Event* e);
     void DestroyWorld();
     void CheckLayout(const ScriptableWorld& layout);
     void BuildPlatforms(const ScriptableWorld& layout);
@@ -246,40 +185,30 @@ private:
     QuarnMap* Map() const;
     void Unsubscribe();
 
-    Engine::Ref<Player> player;                   // the digger
-    std::vector<BaseCharacter*> ai;               // workers, in creation order
-    std::map<int32_t, int32_t> pendingFirstDrops; // hole uid -> first-reward packs not credited yet
+    Engine::Ref<Player> player;                                       // the digger
+    std::vector<BaseCharacter*> ai;                                   // workers, in creation order
     std::vector<std::unique_ptr<PlatformScript>> platformScripts;     // layout order
     std::vector<std::unique_ptr<BuildScript>> buildScripts;           // layout order
     std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
     std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
     std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
     RunStory runStory;                                                // the run's story and its finish
-    std::vector<BuildScript*> unlockBuilds;                           // still to show after a level-up
-    Kernel::Counter focusCounter{1};                                  // one-second hold at a building
     std::unique_ptr<CameraController> cameraController;               // camera follow
     std::unique_ptr<MapData> mapData;                                 // grid model of the world
     BoatScript* exitBoat = nullptr;                                   // last BOAT_EXIT of the build
     BoatScript* enterBoat = nullptr;                                  // last BOAT_ENTER of the build
-    BoatScript* driveBoat = nullptr;                                  // boat being ridden
-    std::unique_ptr<UpcastMotion> aboardBoatUpcastMotion;             // jump onto the boat
     int32_t fromWorld = 0;                                            // world the player came from
-    int32_t toWorld = 0;                                              // destination of a boat ride
-    float driveTime = 0;                                              // remaining boat ride, seconds
-    Engine::Vector3 focusPos{0.0f};                                   // camera focus point
-    Engine::Vector3 focusTargetPos{0.0f};                             // target of a point focus
-    Engine::Vector3 cameraFocusDirection{0.0f};                       // unit direction of the travel
-    float cameraFocusSpeed = 0;                                       // focus travel speed
-    int32_t shovelId = 0;                                             // 0 none, 101 gold, 102 silver
-    float shovelLeftTime = 0;                                         // seconds left with it
     Game::WorldData* CurrentWorldData = nullptr;                      // owned by the user data
     const Game::DRWorld* WorldConfig = nullptr;                       // owned by the data tables
     const Framework::DataTableComponent* dataTables = nullptr;        // row source of the build
     FloorAssets floorAssets;                                          // floor meshes and materials
     Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
     bool levelListened = false;                                       // OnLevelUp is subscribed
-    int32_t tourLevel = 0;    // level of the last tour (or of the world build)
-    uint32_t worldBuilds = 0; // worlds built since the game started
+    uint32_t worldBuilds = 0;                                         // worlds built since the game started
+    Digging digging{*this};   // reach, strokes and the special shovels
+    DropRouter drops{*this};  // throws and pickups
+    UnlockTour tour{*this};   // the camera's level-up tour
+    BoatRide boatRide{*this}; // the ride between worlds
 };
 
 } // namespace Quarn

@@ -6,6 +6,7 @@
 #include "data/rows/DRWorld.h"
 #include "data/tables/DataTableComponentExtension.h"
 #include "data/user/UserData.h"
+#include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,8 +21,11 @@
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/DecorationScript.h"
 #include "game/buildings/PlatformScript.h"
+#include "game/buildings/StorageScript.h"
 #include "game/buildings/TreasureScript.h"
+#include "game/characters/Ai.h"
 #include "game/characters/Player.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
@@ -126,7 +130,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
     LoadWorld(user.World.Value(), user.World.Value());
     if (!levelListened) {
         user.Level.AddListener(Kernel::Event::CHANGE,
-                               Kernel::EventCallback::Bind(this, &GameBaseController::OnLevelUp));
+                               Kernel::EventCallback::Bind(&tour, &UnlockTour::OnLevelUp));
         levelListened = true;
     }
 }
@@ -164,7 +168,7 @@ void GameBaseController::DestroyWorld() {
     }
     ai.clear();
     // Packs on the ground go with the world; their rewards stay unrecorded and come again.
-    pendingFirstDrops.clear();
+    drops.ForgetFirstDrops();
     platformScripts.clear();
     holeScripts.clear();
     buildScripts.clear();
@@ -172,7 +176,7 @@ void GameBaseController::DestroyWorld() {
     treasureScripts.clear();
     exitBoat = nullptr;
     enterBoat = nullptr;
-    driveBoat = nullptr;
+    boatRide.ForgetBoat();
 }
 
 void GameBaseController::OnWorldLoaded() {
@@ -212,7 +216,7 @@ void GameBaseController::OnWorldLoaded() {
         }
         InitScripts();
         PlaceArrival(id, *layout);
-        tourLevel = Context().User().Level.Value();
+        tour.OnWorldBuilt(Context().User().Level.Value());
     } catch (const BuildStopped& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
@@ -390,6 +394,89 @@ void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*
     if (Engine::Transform* born = boat->Born.Get()) {
         p->GetTransform()->SetPosition(born->GetPosition());
     }
+}
+
+void GameBaseController::OnPlatformOpen(PlatformData& data) {
+    data.Open = true;
+    auto it = mapData->allPlatform.find(data.Index);
+    if (it != mapData->allPlatform.end()) {
+        mapData->AddOpenPlatform(it->second);
+    }
+    mapData->OnPlatformOpen(data);
+    for (size_t i = 0; i < holeScripts.size(); ++i) {
+        if (holeScripts[i]->Data()->Index == data.Index) {
+            holeScripts[i]->OnPlatformOpen();
+        }
+    }
+    for (size_t i = 0; i < decorationScripts.size(); ++i) {
+        DecorationScript& deco = *decorationScripts[i];
+        if (deco.Data()->Index == data.Index) {
+            deco.OnPlatformOpen();
+            mapData->SetCollisionActive(*deco.Data(), true);
+        }
+    }
+    for (size_t i = 0; i < treasureScripts.size(); ++i) {
+        TreasureScript& treasure = *treasureScripts[i];
+        if (treasure.Data()->Index == data.Index) {
+            treasure.OnPlatformOpen();
+            mapData->SetCollisionActive(*treasure.Data(), true);
+        }
+    }
+    CheckUnlockBuild();
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
+}
+
+void GameBaseController::OnBuildOpen(BuildData& data) {
+    data.Open = true;
+    mapData->OnBuildOpen(data);
+    CheckUnlockBuild();
+    runStory.OnBuildBought(data);
+    FirstHints::Done(FirstHints::BUY);
+    runStory.Check(*this, Game::UserData::Instance().World.Value());
+}
+
+void GameBaseController::CheckUnlockBuild() {
+    for (const std::shared_ptr<BuildData>& build : mapData->GetNewUnlockBuild()) {
+        for (size_t i = 0; i < buildScripts.size(); ++i) {
+            // The script of this very record: two buildings may share a platform.
+            if (buildScripts[i]->GetData() == build.get()) {
+                buildScripts[i]->OnPlatformOpen();
+                break;
+            }
+        }
+    }
+}
+
+void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
+    if (!treasure) {
+        return;
+    }
+    if (CurrentWorldData) {
+        CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
+    }
+    mapData->SetCollisionActive(*treasure->Data(), false);
+    runStory.OnChestOpened();
+    FirstHints::Done(FirstHints::CHEST);
+}
+
+Ai* GameBaseController::CreateAi(StorageScript* storage) {
+    if (!storage) {
+        return nullptr;
+    }
+    Engine::GameObject* obj = Context().Pools().Alloc(AI_POOL);
+    if (!obj) {
+        Engine::Log::Error("no scene pool '{0}' to create a worker from", AI_POOL);
+        return nullptr;
+    }
+    obj->SetActive(true);
+    obj->GetTransform()->SetPosition(storage->GetActionZonePos());
+    Ai* worker = obj->GetOrAddComponent<Ai>();
+    worker->SetContext(&Context());
+    worker->ActionZonePos = storage->GetActionZonePos();
+    worker->StorageScript = storage;
+    ai.push_back(worker);
+    return worker;
 }
 
 } // namespace Quarn

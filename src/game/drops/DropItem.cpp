@@ -129,7 +129,7 @@ void DropItem::UpdateTouch() {
         hasTouch = true;
         const int32_t itemId = dropData.ItemId;
         Hide();
-        controller->GotItem(itemId);
+        controller->GetDrops().GotItem(itemId);
     }
 }
 

@@ -72,7 +72,8 @@ void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     }
     if (fallGroundCount > 0) {
         if (GameBaseController* controller = dropData.Controller()) {
-            if (BaseCharacter* character = controller->GetMoneySuckCharacter(this, dropData.ItemId)) {
+            if (BaseCharacter* character =
+                    controller->GetDrops().GetMoneySuckCharacter(this, dropData.ItemId)) {
                 suckCharacter = character;
                 isSuck = true;
                 return;
@@ -104,7 +105,7 @@ void DropMoney::UpdateSuck(float dt) {
         Credit(*character, itemId, count);
         if (firstDropHole != 0) {
             if (GameBaseController* controller = dropData.Controller()) {
-                controller->OnFirstDropCredited(firstDropHole);
+                controller->GetDrops().OnFirstDropCredited(firstDropHole);
             }
         }
         return;

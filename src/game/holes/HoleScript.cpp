@@ -30,8 +30,6 @@ namespace Quarn {
 
 namespace {
 
-constexpr float FULL_TURN = 6.2831855f;
-
 Game::WorldData* HoleWorldData(const GameBaseController* controller) {
     return controller ? controller->GetCurrentWorldData() : nullptr;
 }
@@ -164,7 +162,8 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
     Game::WorldData* world = HoleWorldData(Controller());
     GameBaseController* controller = Controller();
     const int32_t uid = data->GetUid();
-    if (!world || !controller || world->GetHoleFirstDropped(uid) || controller->IsFirstDropPending(uid)) {
+    if (!world || !controller || world->GetHoleFirstDropped(uid) ||
+        controller->GetDrops().IsFirstDropPending(uid)) {
         return;
     }
     // The save records the reward once its last pack is credited (the controller does that).
@@ -188,7 +187,7 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
     if (c < 0 || c > 2) {
         return {};
     }
-    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * FULL_TURN};
+    return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * Engine::Math::TWO_PI};
 }
 
 void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
@@ -202,7 +201,8 @@ void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Eng
 
 void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole) const {
     if (GameBaseController* controller = Controller()) {
-        controller->DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal, firstDropHole);
+        controller->GetDrops().DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal,
+                                               firstDropHole);
     }
 }
 

@@ -1,5 +1,5 @@
-// The boat ride of the game controller: the jump onto the seat, the drive out under the
-// loading mask and the change of world at its end.
+#include "game/controller/BoatRide.h"
+
 #include "data/lookups/SoundId.h"
 #include "data/settings/GameSetting.h"
 #include "data/user/UserData.h"
@@ -13,42 +13,45 @@
 
 namespace Quarn {
 
-void GameBaseController::AboardBoat(BoatScript* boat, int32_t toWorldId) {
-    Player* p = player.Get();
+BoatRide::BoatRide(GameBaseController& owner) : game(owner) {}
+
+BoatRide::~BoatRide() = default;
+
+void BoatRide::Board(BoatScript* boat, int32_t toWorldId) {
+    Player* p = game.GetPlayer();
     Engine::Transform* seat = boat ? boat->Seat.Get() : nullptr;
     // A ride starts from the running game only: a second yes, or one during a camera tour,
     // must not start another.
-    if (!p || !seat || GameStatus != QuarnGameStatus::START) {
+    if (!p || !seat || game.GetGameStatus() != QuarnGameStatus::START) {
         return;
     }
     driveBoat = boat;
-    HideJoystick();
+    game.HideJoystick();
     p->Idle(); // a passenger sits still, whatever the stick was doing
     toWorld = toWorldId;
-    aboardBoatUpcastMotion = std::make_unique<UpcastMotion>();
-    aboardBoatUpcastMotion->SetInfo(p->CacheTransform()->GetPosition(), seat->GetPosition(), BOAT_JUMP_HEIGHT,
-                                    BOAT_JUMP_GRAVITY);
-    SetStatus(QuarnGameStatus::BOAT);
+    aboardMotion = std::make_unique<UpcastMotion>();
+    aboardMotion->SetInfo(p->CacheTransform()->GetPosition(), seat->GetPosition(), JUMP_HEIGHT, JUMP_GRAVITY);
+    game.SetGameStatus(QuarnGameStatus::BOAT);
 }
 
-void GameBaseController::UpdateBoat(float delta) {
-    Player* p = player.Get();
-    if (!p || !driveBoat || !aboardBoatUpcastMotion) {
+void BoatRide::Update(float delta) {
+    Player* p = game.GetPlayer();
+    if (!p || !driveBoat || !aboardMotion) {
         return;
     }
     Engine::Transform* body = p->GetTransform();
-    if (GameStatus == QuarnGameStatus::BOAT) {
-        if (aboardBoatUpcastMotion->IsComplete()) {
-            SetStatus(QuarnGameStatus::BOAT_RUN);
-            driveTime = BOAT_DRIVE_TIME;
+    if (game.GetGameStatus() == QuarnGameStatus::BOAT) {
+        if (aboardMotion->IsComplete()) {
+            game.SetGameStatus(QuarnGameStatus::BOAT_RUN);
+            driveTime = DRIVE_TIME;
             // Seated, the digger looks where the boat goes.
             body->SetRotation(Engine::Math::LookRotation(driveBoat->GetDriveDirection()));
             driveBoat->ShowWake(true);
             Game::SoundExtension::PlaySound(Game::SoundId::BOAT_HORN);
             Game::SoundExtension::PlaySound(Game::SoundId::BOAT_RIDE);
         } else {
-            aboardBoatUpcastMotion->Update(delta);
-            body->SetPosition(aboardBoatUpcastMotion->GetPosition());
+            aboardMotion->Update(delta);
+            body->SetPosition(aboardMotion->GetPosition());
         }
         return;
     }
@@ -59,16 +62,16 @@ void GameBaseController::UpdateBoat(float delta) {
     body->SetPosition(body->GetPosition() + d);
     const float before = driveTime;
     driveTime -= delta;
-    if (before > BOAT_MASK_TIME && driveTime <= BOAT_MASK_TIME) {
-        Context().Raise(QuarnEvent::LOADING_SHOW);
+    if (before > MASK_TIME && driveTime <= MASK_TIME) {
+        game.Context().Raise(QuarnEvent::LOADING_SHOW);
     }
     if (driveTime <= 0) {
-        Game::UserData& user = Context().User();
+        Game::UserData& user = game.Context().User();
         const int32_t previous = user.World.Value();
         user.World.SetValue(toWorld);
         driveBoat = nullptr; // the pier goes with the world it belongs to
         Game::SoundExtension::StopSoundRow(Game::SoundId::BOAT_RIDE, 1.0f);
-        LoadWorld(toWorld, previous);
+        game.LoadWorld(toWorld, previous);
     }
 }
 

@@ -1,9 +1,10 @@
-// The drop services of the game controller: throwing drops, choosing who they fly to, and the
-// power-ups the player picks up.
+#include "game/controller/DropRouter.h"
+
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/settings/GlobalSetting.h"
 #include "data/user/UserData.h"
+#include "data/user/WorldData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -25,10 +26,6 @@ namespace Quarn {
 
 namespace {
 
-using Engine::Math::DistanceSqr;
-
-// 2π as the float the throw angles are computed with.
-constexpr float TWO_PI = 6.2831855f;
 // A pack holds a tenth of the hole's whole drop.
 constexpr float PACK_SHARE = 0.1f;
 // At most this many packs per throw.
@@ -42,7 +39,7 @@ constexpr float COIN_BAG_GOLD = 15.0f;
 
 } // namespace
 
-DropMoney* GameBaseController::GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const {
+DropMoney* DropRouter::GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const {
     Framework::EntityComponent* entities = Framework::GameEntry::Entity;
     if (!entities) {
         return nullptr;
@@ -55,7 +52,7 @@ DropMoney* GameBaseController::GetNearestDropSand(const Engine::Vector3& pos, fl
         if (!drop || drop->GetItemId() != Game::ItemId::SAND || !drop->CanBeSucked()) {
             continue;
         }
-        const float d = DistanceSqr(drop->GetTransform()->GetPosition(), pos);
+        const float d = Engine::Math::DistanceSqr(drop->GetTransform()->GetPosition(), pos);
         if (d < bestSqr) {
             bestSqr = d;
             best = drop;
@@ -64,8 +61,8 @@ DropMoney* GameBaseController::GetNearestDropSand(const Engine::Vector3& pos, fl
     return best;
 }
 
-void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                                         int32_t packageTotalCount, int32_t firstDropHole) {
+void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                                 int32_t packageTotalCount, int32_t firstDropHole) {
     const float base = Engine::Random::Value();
     const int32_t a = static_cast<int32_t>(std::floor(static_cast<float>(packageTotalCount) * PACK_SHARE));
     int32_t packSize = a >= 2 ? a : 1;
@@ -83,19 +80,19 @@ void GameBaseController::DropPackageItem(const Engine::Vector3& dropPos, int32_t
     if (count <= 0 || packs <= 0) {
         return;
     }
-    const float sector = TWO_PI / static_cast<float>(packs);
+    const float sector = Engine::Math::TWO_PI / static_cast<float>(packs);
     while (count > 0) {
         const float r = Engine::Random::Range(-PACK_SPREAD, PACK_SPREAD);
-        DropItem(dropPos, itemId, std::min(packSize, count), base * TWO_PI + sector + sector * r,
-                 firstDropHole);
+        DropItem(dropPos, itemId, std::min(packSize, count),
+                 base * Engine::Math::TWO_PI + sector + sector * r, firstDropHole);
         count -= packSize;
     }
 }
 
-void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
-                                  int32_t firstDropHole) {
+void DropRouter::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
+                          int32_t firstDropHole) {
     auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
-    data->SetContext(&Context());
+    data->SetContext(&game.Context());
     data->ItemId = itemId;
     data->ItemCount = count;
     data->FirstDropHole = firstDropHole;
@@ -109,56 +106,59 @@ void GameBaseController::DropItem(const Engine::Vector3& dropPos, int32_t itemId
     }
 }
 
-void GameBaseController::OnFirstDropCredited(int32_t holeUid) {
+void DropRouter::OnFirstDropCredited(int32_t holeUid) {
     auto it = pendingFirstDrops.find(holeUid);
     if (it == pendingFirstDrops.end() || --it->second > 0) {
         return;
     }
     pendingFirstDrops.erase(it);
-    if (CurrentWorldData && !CurrentWorldData->GetHoleFirstDropped(holeUid)) {
+    Game::WorldData* world = game.GetCurrentWorldData();
+    if (world && !world->GetHoleFirstDropped(holeUid)) {
         // The reward reaches the disk before the record of it: a kill in between costs a second
         // throw, never the reward.
-        Context().User().Flush();
-        CurrentWorldData->SetHoleFirstDropped(holeUid);
+        game.Context().User().Flush();
+        world->SetHoleFirstDropped(holeUid);
         Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
 }
 
-BaseCharacter* GameBaseController::GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const {
+BaseCharacter* DropRouter::GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const {
     if (!drop) {
         return nullptr;
     }
     const Engine::Vector3 pos = drop->GetTransform()->GetPosition();
-    if (Player* p = player.Get()) {
-        if (DistanceSqr(p->GetTransform()->GetPosition(), pos) < p->SuckDistanceSqr) {
+    if (Player* p = game.GetPlayer()) {
+        if (Engine::Math::DistanceSqr(p->GetTransform()->GetPosition(), pos) < p->SuckDistanceSqr) {
             return p;
         }
     }
     if (itemId != Game::ItemId::SAND) {
         return nullptr;
     }
-    for (BaseCharacter* worker : ai) {
-        if (worker && DistanceSqr(worker->GetTransform()->GetPosition(), pos) < worker->SuckDistanceSqr) {
+    for (BaseCharacter* worker : game.GetAi()) {
+        if (worker &&
+            Engine::Math::DistanceSqr(worker->GetTransform()->GetPosition(), pos) < worker->SuckDistanceSqr) {
             return worker;
         }
     }
     return nullptr;
 }
 
-void GameBaseController::GotItem(int32_t itemId) {
+void DropRouter::GotItem(int32_t itemId) {
     const Game::GlobalSettingValues& settings = Game::GlobalSetting::Current();
     Game::SoundExtension::PlaySound(Game::SoundId::POWER_UP);
     switch (itemId) {
     case Game::ItemId::COIN_BAG:
-        if (Player* p = player.Get()) {
-            Context().User().AddItem(Game::ItemId::GOLD, Engine::Math::RoundToInt(p->Atk * COIN_BAG_GOLD));
+        if (Player* p = game.GetPlayer()) {
+            game.Context().User().AddItem(Game::ItemId::GOLD,
+                                          Engine::Math::RoundToInt(p->Atk * COIN_BAG_GOLD));
         }
         break;
     case Game::ItemId::SILVER_SHOVEL:
-        StartShovel(Game::ItemId::SILVER_SHOVEL, settings.SilverShovelDuration);
+        game.GetDigging().StartShovel(Game::ItemId::SILVER_SHOVEL, settings.SilverShovelDuration);
         break;
     case Game::ItemId::GOLD_SHOVEL:
-        StartShovel(Game::ItemId::GOLD_SHOVEL, settings.GoldShovelDuration);
+        game.GetDigging().StartShovel(Game::ItemId::GOLD_SHOVEL, settings.GoldShovelDuration);
         break;
     default:
         break;

@@ -1,17 +1,17 @@
+#include "game/controller/Digging.h"
+
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/characters/BaseCharacter.h"
+#include "game/characters/Player.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
 #include "map/records/HoleData.h"
-
-// Digging: which holes a character's stroke reaches and how hard it strikes them, and the
-// holes a worker may walk to.
 
 namespace Quarn {
 
@@ -22,29 +22,29 @@ constexpr float GOLD_STRENGTH = 100.0f;
 
 } // namespace
 
-float GameBaseController::ShovelDistanceScale() const {
+float Digging::ShovelDistanceScale() const {
     return shovelId == Game::ItemId::SILVER_SHOVEL ? SILVER_REACH_SCALE : 1.0f;
 }
 
-float GameBaseController::StrengthFactor(const BaseCharacter& character) const {
+float Digging::StrengthFactor(const BaseCharacter& character) const {
     if (character.CharacterType != CharacterType::PLAYER) {
         return 1.0f;
     }
     return shovelId == Game::ItemId::GOLD_SHOVEL ? GOLD_STRENGTH : 1.0f;
 }
 
-bool GameBaseController::ReachesHole(const HoleScript& hole, const BaseCharacter& character) const {
+bool Digging::ReachesHole(const HoleScript& hole, const BaseCharacter& character) const {
     // The shovels only ever help the player.
     const float reach = character.CharacterType == CharacterType::PLAYER ? ShovelDistanceScale() : 1.0f;
     const Engine::Transform* t = character.CacheTransform();
     return hole.ContactWithPlayer(t, t->GetForward(), character.DigDistanceSqr * reach);
 }
 
-bool GameBaseController::CanDigHole(BaseCharacter* character) {
+bool Digging::CanDigHole(const BaseCharacter* character) const {
     if (!character) {
         return false;
     }
-    for (const auto& hole : holeScripts) {
+    for (const auto& hole : game.GetHoleScripts()) {
         if (ReachesHole(*hole, *character)) {
             return true;
         }
@@ -52,15 +52,16 @@ bool GameBaseController::CanDigHole(BaseCharacter* character) {
     return false;
 }
 
-void GameBaseController::Dig(BaseCharacter* character) {
+void Digging::Dig(BaseCharacter* character) {
     if (!character) {
         return;
     }
     const float atk = character->Atk * StrengthFactor(*character);
     bool struck = false;
     // One stroke can reach several holes at once.
-    for (size_t i = 0; i < holeScripts.size(); ++i) {
-        HoleScript& hole = *holeScripts[i];
+    const auto& holes = game.GetHoleScripts();
+    for (size_t i = 0; i < holes.size(); ++i) {
+        HoleScript& hole = *holes[i];
         if (ReachesHole(hole, *character)) {
             hole.OnDig(atk);
             struck = true;
@@ -74,9 +75,9 @@ void GameBaseController::Dig(BaseCharacter* character) {
     }
 }
 
-HoleScript* GameBaseController::GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const {
+HoleScript* Digging::GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const {
     std::vector<HoleScript*> candidates;
-    for (const auto& hole : holeScripts) {
+    for (const auto& hole : game.GetHoleScripts()) {
         Engine::GameObject* obj = hole->GetGameObject();
         if (!obj || !hole->Data()->PlatformOpen || hole->hp <= 0) {
             continue;
@@ -91,6 +92,27 @@ HoleScript* GameBaseController::GetNearestHole(const Engine::Vector3& pos, float
     }
     // Any of them, not the closest: workers spread over the holes around them.
     return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void Digging::StartShovel(int32_t itemId, float duration) {
+    shovelId = itemId;
+    shovelLeftTime = duration;
+    if (Player* p = game.GetPlayer()) {
+        p->ChangeShovel(itemId);
+    }
+}
+
+void Digging::UpdateShovel(float delta) {
+    if (shovelId <= 0) {
+        return;
+    }
+    shovelLeftTime -= delta;
+    if (shovelLeftTime <= 0) {
+        shovelId = 0;
+        if (Player* p = game.GetPlayer()) {
+            p->ChangeShovel(0);
+        }
+    }
 }
 
 } // namespace Quarn

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Quarn {
+
+class BaseCharacter;
+class DropMoney;
+class GameBaseController;
+
+// Where drops go, a job of the controller: throwing packs out of a hole or a chest, choosing
+// who a landed drop flies to, the first rewards still on the ground, and the power-ups the
+// player picks up.
+class DropRouter {
+public:
+    // The drops of `game`, which owns the router.
+    explicit DropRouter(GameBaseController& game) : game(game) {}
+
+    // The closest loose sand drop no one is fetching yet, strictly nearer than
+    // sqrt(`distanceSqr`) to `pos`; the earlier shown wins a tie; null if none.
+    DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
+    // Scatters `count` units of `itemId` from `dropPos` in up to ten packs, sized by
+    // `packageTotalCount` (the hole's whole drop), all thrown around one random direction.
+    // `firstDropHole` tags the packs as part of that hole's first reward (0: none).
+    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
+                         int32_t packageTotalCount, int32_t firstDropHole = 0);
+    // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
+    void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
+                  int32_t firstDropHole = 0);
+    // True while packs of hole `holeUid`'s first reward are out and not all credited.
+    bool IsFirstDropPending(int32_t holeUid) const { return pendingFirstDrops.count(holeUid) != 0; }
+    // A pack of hole `holeUid`'s first reward reached a character. When the last one has, the
+    // world save records the reward as given: a reward still on the ground when the game is
+    // closed is thrown again next time instead of being lost.
+    void OnFirstDropCredited(int32_t holeUid);
+    // The character a grounded drop should fly to: the player within its pickup radius, or for
+    // sand the first worker within its own; null if none.
+    BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;
+    // Forgets the first rewards in flight: their packs went with the world, so the rewards
+    // stay unrecorded and are thrown again.
+    void ForgetFirstDrops() { pendingFirstDrops.clear(); }
+    // Applies a power-up the player touched: coin bag gold, or a special shovel for its time.
+    void GotItem(int32_t itemId);
+
+private:
+    GameBaseController& game;
+    std::map<int32_t, int32_t> pendingFirstDrops; // hole uid -> first-reward packs not credited yet
+};
+
+} // namespace Quarn
