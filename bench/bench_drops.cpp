@@ -74,7 +74,8 @@ void Throw(Quarn::GameBaseController& controller, const Engine::Vector3& centre)
         const float radius = 0.5f + static_cast<float>(i % 12) * 0.5f;
         const Engine::Vector3 at =
             centre + Engine::Vector3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
-        controller.GetDrops().DropPackageItem(at, i % 2 ? 1 : 2, 100, 10); // ten packs of ten
+        controller.GetDrops().DropPackageItem(
+            at, {.itemId = i % 2 ? 1 : 2, .count = 100, .packageTotal = 10}); // ten packs of ten
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {
     const DRHole* row = table->GetDataRow(3);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Res(), "HoleSmall");
-    EXPECT_EQ(row->CompleteDropItem(), (std::vector<std::vector<int>>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(row->CompleteDropItem(), (DropList{{1, 1}, {2, 2}}));
     EXPECT_TRUE(row->FirstDrop().empty());
 }
 
@@ -222,6 +222,28 @@ TEST_F(DataTableTest, CountsThatCouldOverflowInOneStepAreRefused) {
     }
     EXPECT_TRUE(tables.ParseData(table, "Hole.txt", Bytes("\t1\tx\tH\t5\t1000000000\t10\t2,1000000000\t\t\n"),
                                  nullptr));
+}
+
+// A drop entry is an item id and a count: one with a number missing or too many is refused with
+// the table, in text and binary form, rather than left out of the hole's drops.
+TEST_F(DataTableTest, DropEntriesThatAreNotAnItemAndACountAreRefused) {
+    std::string failure;
+    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
+    auto* table = tables.CreateDataTable<DRHole>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"\t1\tx\tH\t5\t1\t10\t2,6|1\t\t\n", "drop entry 2 holds 1 number(s)"},
+        {"\t1\tx\tH\t5\t1\t10\t\t1,1,1\t\n", "drop entry 1 holds 3 number(s)"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(text), nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
+        std::vector<uint8_t> binary;
+        std::string error;
+        ASSERT_TRUE(DataTableConverter::TextToBinary(text, DRHole::COLUMNS, &binary, &error)) << error;
+        failure.clear();
+        EXPECT_FALSE(tables.ParseData(table, "Hole.bytes", binary, nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
+    }
 }
 
 // Every shipped table decodes in text form, and its binary form decodes to the same rows.

@@ -132,10 +132,9 @@ TEST_F(ShippedTablesTest, UpgradesCoverEveryTypeWithRisingCosts) {
 
 TEST_F(ShippedTablesTest, EveryDroppableItemHasAnEntityAndLevelsAreAboutTwenty) {
     std::set<int> dropped;
-    auto collect = [&](const std::vector<std::vector<int>>& list) {
-        for (const auto& entry : list) {
-            ASSERT_GE(entry.size(), 2u);
-            dropped.insert(entry[0]);
+    auto collect = [&](const DropList& list) {
+        for (const ItemDrop& entry : list) {
+            dropped.insert(entry.itemId);
         }
     };
     for (const DRHole* hole : Rows<DRHole>()) {
@@ -177,8 +176,8 @@ TEST_F(ShippedTablesTest, FirstPlatformIsAffordableWithinAMinute) {
     int sandPerHole = 0;
     for (const auto* list : {&hole->DropItem(), &hole->CompleteDropItem()}) {
         for (const auto& entry : *list) {
-            if (entry[0] == ItemId::SAND) {
-                sandPerHole += entry[1];
+            if (entry.itemId == ItemId::SAND) {
+                sandPerHole += entry.count;
             }
         }
     }

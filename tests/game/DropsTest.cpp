@@ -39,7 +39,8 @@ TEST_F(DropsTest, PackagesSplitTheAmountIntoAtMostTenPacksAroundOneDirection) {
     };
     const Engine::Vector3 far = NextToPlayer(-30.0f); // nobody picks these up
     for (const Case& c : cases) {
-        controller->GetDrops().DropPackageItem(far, Game::ItemId::GOLD, c.count, c.total);
+        controller->GetDrops().DropPackageItem(
+            far, {.itemId = Game::ItemId::GOLD, .count = c.count, .packageTotal = c.total});
         Step(); // the first show loads the template
         const std::vector<DropMoney*> drops = MoneyDrops();
         EXPECT_EQ(SortedCounts(drops), c.packs) << c.count << " of " << c.total;
@@ -194,8 +195,10 @@ TEST_F(DropsTest, NearestSandSkipsClaimedDropsAndKeepsTheEarlierOnATie) {
 
 TEST_F(DropsTest, HideDropRemovesEveryDropWithoutCredit) {
     Game::UserData& user = Game::UserData::Instance();
-    controller->GetDrops().DropPackageItem(NextToPlayer(0.5f), Game::ItemId::GOLD, 30, 40);
-    controller->GetDrops().DropPackageItem(NextToPlayer(-30.0f), Game::ItemId::SAND, 30, 40);
+    controller->GetDrops().DropPackageItem(NextToPlayer(0.5f),
+                                           {.itemId = Game::ItemId::GOLD, .count = 30, .packageTotal = 40});
+    controller->GetDrops().DropPackageItem(NextToPlayer(-30.0f),
+                                           {.itemId = Game::ItemId::SAND, .count = 30, .packageTotal = 40});
     auto item = std::make_shared<DropData>(Kernel::UID::Get(), Game::ItemId::COIN_BAG);
     item->SetContext(Services());
     item->ItemId = Game::ItemId::COIN_BAG;

@@ -109,9 +109,9 @@ TEST_F(HoleTest, StrokesThrowTheDugShareOfEveryDropEntry) {
 
 TEST_F(HoleTest, GradualDropsComeInOwedAmountsWithTheEntryTotal) {
     Made hole = MakeHole("10\t1\t5\t1,2|2,3\t\t");
-    EXPECT_EQ(hole.script->TakeGradualDrops(0.5f), (std::vector<HoleScript::Drop>{{1, 1, 2}, {2, 2, 3}}));
+    EXPECT_EQ(hole.script->TakeGradualDrops(0.5f), (std::vector<DropPackage>{{1, 1, 2}, {2, 2, 3}}));
     EXPECT_TRUE(hole.script->TakeGradualDrops(0.5f).empty());
-    EXPECT_EQ(hole.script->TakeGradualDrops(1.0f), (std::vector<HoleScript::Drop>{{1, 1, 2}, {2, 1, 3}}));
+    EXPECT_EQ(hole.script->TakeGradualDrops(1.0f), (std::vector<DropPackage>{{1, 1, 2}, {2, 1, 3}}));
 }
 
 TEST_F(HoleTest, DugOutHoleGivesExpClosesAndIsRebornFresh) {
@@ -520,7 +520,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     HoleScript* first = treasureHole();
     ASSERT_NE(first, nullptr);
     const int key = first->Data()->GetUid();
-    const int treasure = first->Data()->Config->FirstDrop()[0][0];
+    const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
     EXPECT_FALSE(first->HasTreasureLight()); // its platform is still closed
     first->OnPlatformOpen();
     EXPECT_TRUE(first->HasTreasureLight());

@@ -16,7 +16,7 @@ bool DRDrop::ParseDataRow(const std::string& dataRowString, const void*) {
 bool DRDrop::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, const void*) {
     Framework::BinaryReader reader(dataRowBytes + startIndex, length);
     m_Id = reader.Read7BitEncodedInt32();
-    m_DropItem = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
+    m_DropItem = DataTableUtils::ToDropList(DataTableUtils::ParseIntArray2(reader));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
+#include "data/tables/ItemDrop.h"
 #include "framework/datatable/DataRowBase.h"
 
 #include <array>
@@ -18,15 +19,15 @@ public:
     // The column kinds of the fields, in file order.
     static constexpr std::array<ColumnType, 1> COLUMNS = {ColumnType::IntList2};
 
-    // [item, count] pairs released when opened.
-    const std::vector<std::vector<int>>& DropItem() const { return m_DropItem; }
+    // What is released when opened.
+    const DropList& DropItem() const { return m_DropItem; }
 
     bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
     bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
                       const void* userData) override;
 
 private:
-    std::vector<std::vector<int>> m_DropItem;
+    DropList m_DropItem;
 };
 
 } // namespace Game

@@ -26,9 +26,9 @@ bool DRHole::ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t
     m_Hp = reader.Read7BitEncodedInt32();
     m_Exp = DataTableUtils::CheckCount(reader.Read7BitEncodedInt32());
     m_RebornTime = reader.Read7BitEncodedInt32();
-    m_DropItem = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
-    m_CompleteDropItem = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
-    m_FirstDrop = DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(reader));
+    m_DropItem = DataTableUtils::ToDropList(DataTableUtils::ParseIntArray2(reader));
+    m_CompleteDropItem = DataTableUtils::ToDropList(DataTableUtils::ParseIntArray2(reader));
+    m_FirstDrop = DataTableUtils::ToDropList(DataTableUtils::ParseIntArray2(reader));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
+#include "data/tables/ItemDrop.h"
 #include "framework/datatable/DataRowBase.h"
 
 #include <array>
@@ -28,12 +29,12 @@ public:
     int Exp() const { return m_Exp; }
     // Seconds from dug out to grown back.
     int RebornTime() const { return m_RebornTime; }
-    // [item, count] pairs released while digging.
-    const std::vector<std::vector<int>>& DropItem() const { return m_DropItem; }
-    // [item, count] pairs released when dug out.
-    const std::vector<std::vector<int>>& CompleteDropItem() const { return m_CompleteDropItem; }
-    // [item, count] pairs released the first time only.
-    const std::vector<std::vector<int>>& FirstDrop() const { return m_FirstDrop; }
+    // What is released while digging.
+    const DropList& DropItem() const { return m_DropItem; }
+    // What is released when dug out.
+    const DropList& CompleteDropItem() const { return m_CompleteDropItem; }
+    // What is released the first time only.
+    const DropList& FirstDrop() const { return m_FirstDrop; }
 
     bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
     bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
@@ -44,9 +45,9 @@ private:
     int m_Hp = 0;
     int m_Exp = 0;
     int m_RebornTime = 0;
-    std::vector<std::vector<int>> m_DropItem;
-    std::vector<std::vector<int>> m_CompleteDropItem;
-    std::vector<std::vector<int>> m_FirstDrop;
+    DropList m_DropItem;
+    DropList m_CompleteDropItem;
+    DropList m_FirstDrop;
 };
 
 } // namespace Game

@@ -258,11 +258,16 @@ int DataTableUtils::CheckCount(int value) {
     return value;
 }
 
-std::vector<std::vector<int>> DataTableUtils::CheckDropCounts(std::vector<std::vector<int>> drops) {
-    for (const std::vector<int>& entry : drops) {
-        if (entry.size() >= 2) {
-            CheckCount(entry[1]);
+DropList DataTableUtils::ToDropList(const std::vector<std::vector<int>>& entries) {
+    DropList drops;
+    drops.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<int>& entry = entries[i];
+        if (entry.size() != 2) {
+            throw std::invalid_argument(fmt::format(
+                "drop entry {} holds {} number(s), not an item id and a count", i + 1, entry.size()));
         }
+        drops.push_back({entry[0], CheckCount(entry[1])});
     }
     return drops;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/ItemDrop.h"
 #include "data/tables/TableValueTypes.h"
 #include "engine/core/Math.h"
 #include "framework/datatable/BinaryReader.h"
@@ -75,8 +76,9 @@ public:
     static constexpr int MAX_STEP_COUNT = 1000000000;
     // `value` when it lies in 0 ... MAX_STEP_COUNT; throws std::invalid_argument otherwise.
     static int CheckCount(int value);
-    // `drops` ([item id, count] entries) when every count passes CheckCount; throws otherwise.
-    static std::vector<std::vector<int>> CheckDropCounts(std::vector<std::vector<int>> drops);
+    // The [item id, count] entries of `entries` as a drop list; throws std::invalid_argument
+    // when an entry is not two numbers or its count fails CheckCount.
+    static DropList ToDropList(const std::vector<std::vector<int>>& entries);
 };
 
 } // namespace Game

@@ -62,9 +62,9 @@ int TextRowReader::ReadCount() {
     return Parse([](std::string_view s) { return DataTableUtils::CheckCount(DataTableUtils::ParseInt(s)); });
 }
 
-std::vector<std::vector<int>> TextRowReader::ReadDropList() {
+DropList TextRowReader::ReadDropList() {
     return Parse([](std::string_view s) {
-        return DataTableUtils::CheckDropCounts(DataTableUtils::ParseIntArray2(s, '|', ','));
+        return DataTableUtils::ToDropList(DataTableUtils::ParseIntArray2(s, '|', ','));
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tables/ItemDrop.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,7 @@ public:
     // The next column as an integer in 0 ... DataTableUtils::MAX_STEP_COUNT.
     int ReadCount();
     // The next column as [item id, count] entries whose counts pass DataTableUtils::CheckCount.
-    std::vector<std::vector<int>> ReadDropList();
+    DropList ReadDropList();
 
 private:
     std::string_view Next();

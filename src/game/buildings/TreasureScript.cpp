@@ -109,10 +109,8 @@ void TreasureScript::Open() {
         from = obj->GetTransform()->GetPosition();
     }
     from.y += DROP_HEIGHT;
-    for (const std::vector<int>& entry : row->DropItem()) {
-        if (entry.size() >= 2) {
-            controller->GetDrops().DropPackageItem(from, entry[0], entry[1], entry[1]);
-        }
+    for (const Game::ItemDrop& entry : row->DropItem()) {
+        controller->GetDrops().DropPackageItem(from, {.itemId = entry.itemId, .count = entry.count});
     }
 }
 

@@ -61,10 +61,10 @@ DropMoney* DropRouter::GetNearestDropSand(const Engine::Vector3& pos, float dist
     return best;
 }
 
-void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                                 int32_t packageTotalCount, int32_t firstDropHole) {
+void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, const DropPackage& drop) {
+    int32_t count = drop.count;
     const float base = Engine::Random::Value();
-    const int32_t a = static_cast<int32_t>(std::floor(static_cast<float>(packageTotalCount) * PACK_SHARE));
+    const int32_t a = static_cast<int32_t>(std::floor(static_cast<float>(drop.SizedBy()) * PACK_SHARE));
     int32_t packSize = a >= 2 ? a : 1;
     auto packsOf = [&count](int32_t size) {
         return static_cast<int32_t>(std::ceil(static_cast<float>(count) / static_cast<float>(size)));
@@ -83,8 +83,8 @@ void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId,
     const float sector = Engine::Math::TWO_PI / static_cast<float>(packs);
     while (count > 0) {
         const float r = Engine::Random::Range(-PACK_SPREAD, PACK_SPREAD);
-        DropItem(dropPos, itemId, std::min(packSize, count),
-                 base * Engine::Math::TWO_PI + sector + sector * r, firstDropHole);
+        DropItem(dropPos, drop.itemId, std::min(packSize, count),
+                 base * Engine::Math::TWO_PI + sector + sector * r, drop.firstDropHole);
         count -= packSize;
     }
 }

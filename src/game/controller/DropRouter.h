@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/drops/DropPackage.h"
 
 #include <cstdint>
 #include <map>
@@ -22,11 +23,9 @@ public:
     // The closest loose sand drop no one is fetching yet, strictly nearer than
     // sqrt(`distanceSqr`) to `pos`; the earlier shown wins a tie; null if none.
     DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
-    // Scatters `count` units of `itemId` from `dropPos` in up to ten packs, sized by
-    // `packageTotalCount` (the hole's whole drop), all thrown around one random direction.
-    // `firstDropHole` tags the packs as part of that hole's first reward (0: none).
-    void DropPackageItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count,
-                         int32_t packageTotalCount, int32_t firstDropHole = 0);
+    // Scatters the package's units from `dropPos` in up to ten packs, each about a tenth of
+    // what it is sized by, all thrown around one random direction.
+    void DropPackageItem(const Engine::Vector3& dropPos, const DropPackage& drop);
     // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
     void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
                   int32_t firstDropHole = 0);

@@ -102,7 +102,7 @@ void HoleScript::OnDig(float atk) {
     const float full = FullHp();
     const float left = full > 0 ? Engine::Math::Clamp01(hp / full) : 0.0f;
     const float dug = 1.0f - left;
-    for (const Drop& drop : TakeGradualDrops(dug)) {
+    for (const DropPackage& drop : TakeGradualDrops(dug)) {
         Throw(drop, dropPos);
     }
     if (HoleViewDefinedBase* view = viewDefined.Get()) {
@@ -114,17 +114,14 @@ void HoleScript::OnDig(float atk) {
     DigOut(dropPos);
 }
 
-std::vector<HoleScript::Drop> HoleScript::TakeGradualDrops(float dug) {
-    std::vector<Drop> drops;
+std::vector<DropPackage> HoleScript::TakeGradualDrops(float dug) {
+    std::vector<DropPackage> drops;
     if (!data || !data->Config) {
         return drops;
     }
-    for (const std::vector<int>& entry : data->Config->DropItem()) {
-        if (entry.size() < 2) {
-            continue;
-        }
-        const int32_t id = entry[0];
-        const int32_t total = entry[1];
+    for (const Game::ItemDrop& entry : data->Config->DropItem()) {
+        const int32_t id = entry.itemId;
+        const int32_t total = entry.count;
         const int32_t target = Engine::Math::RoundToInt(dug * static_cast<float>(total));
         if (target == 0) {
             continue;
@@ -132,7 +129,7 @@ std::vector<HoleScript::Drop> HoleScript::TakeGradualDrops(float dug) {
         auto given = dropItemCount.find(id);
         const int32_t owed = target - (given != dropItemCount.end() ? given->second : 0);
         if (owed > 0) {
-            drops.push_back({id, owed, total});
+            drops.push_back({.itemId = id, .count = owed, .packageTotal = total});
             dropItemCount[id] = target;
         }
     }
@@ -190,19 +187,16 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
     return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * Engine::Math::TWO_PI};
 }
 
-void HoleScript::ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
+void HoleScript::ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos,
                             int32_t firstDropHole) const {
-    for (const std::vector<int>& entry : list) {
-        if (entry.size() >= 2) {
-            Throw({entry[0], entry[1], entry[1]}, dropPos, firstDropHole);
-        }
+    for (const Game::ItemDrop& entry : list) {
+        Throw({.itemId = entry.itemId, .count = entry.count, .firstDropHole = firstDropHole}, dropPos);
     }
 }
 
-void HoleScript::Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole) const {
+void HoleScript::Throw(const DropPackage& drop, const Engine::Vector3& dropPos) const {
     if (GameBaseController* controller = Controller()) {
-        controller->GetDrops().DropPackageItem(dropPos, drop.itemId, drop.count, drop.packageTotal,
-                                               firstDropHole);
+        controller->GetDrops().DropPackageItem(dropPos, drop);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tables/ItemDrop.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/buildings/MapObjectScript.h"
+#include "game/drops/DropPackage.h"
 
 #include <cstdint>
 #include <map>
@@ -40,13 +42,6 @@ public:
     // Cosine of the widest angle between a character's facing and a hole it can hit (75 degrees).
     static constexpr float FACING_COS = 0.2588f;
 
-    // One throw through the controller's DropPackageItem.
-    struct Drop {
-        int32_t itemId = 0;       // what
-        int32_t count = 0;        // how many now
-        int32_t packageTotal = 0; // the entry's full count, which sizes the packs
-        bool operator==(const Drop&) const = default;
-    };
     // The result of the power-up roll of a dug-out hole.
     struct PowerUp {
         int32_t itemId = 0; // 101 gold shovel, 102 silver shovel, 103 coin bag; 0 none
@@ -90,7 +85,7 @@ public:
     const std::map<int32_t, int32_t>& GetDropItemCount() const { return dropItemCount; }
 
     // The gradual drops owed once the fraction `dug` (0 to 1) is dug, remembered as given.
-    std::vector<Drop> TakeGradualDrops(float dug);
+    std::vector<DropPackage> TakeGradualDrops(float dug);
     // Rolls for a power-up with the odds (percent) of `setting`, on the loot stream.
     static PowerUp RollPowerUp(const Game::GlobalSettingValues& setting);
 
@@ -104,9 +99,9 @@ private:
     void DigOut(const Engine::Vector3& dropPos);
     void GiveFirstDrop(const Engine::Vector3& dropPos);
     // `firstDropHole` tags the packs as that hole's first reward (0: none).
-    void ThrowDrops(const std::vector<std::vector<int>>& list, const Engine::Vector3& dropPos,
+    void ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos,
                     int32_t firstDropHole = 0) const;
-    void Throw(const Drop& drop, const Engine::Vector3& dropPos, int32_t firstDropHole = 0) const;
+    void Throw(const DropPackage& drop, const Engine::Vector3& dropPos) const;
     void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) const;
     float FullHp() const;
 
