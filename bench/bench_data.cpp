@@ -24,7 +24,8 @@ std::string TenThousandHoleRows() {
     return text;
 }
 
-// One rewrite of a user save of typical size (every call changes a value first).
+// One rewrite of a user save of typical size by the writer, waited for (every call changes a
+// value first).
 void BM_SaveWrite(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
     std::string pattern = (std::filesystem::temp_directory_path() / "quarn-bench-XXXXXX").string();
@@ -41,7 +42,7 @@ void BM_SaveWrite(benchmark::State& state) {
     int gold = 0;
     for (auto _ : state) {
         user.Gold.SetValue(++gold);
-        user.Update(0);
+        user.FlushAll();
     }
     Game::UserData::ResetInstance();
     std::filesystem::remove_all(folder);

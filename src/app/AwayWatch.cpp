@@ -1,20 +1,11 @@
 #include "app/AwayWatch.h"
 
 #include "framework/GameEntry.h"
-#include "game/QuarnContext.h"
 #include "game/UIFormId.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/UIExtension.h"
 
 namespace Game {
-
-namespace {
-
-Quarn::GameBaseController* Controller() {
-    return QuarnContext::HasInstance() ? QuarnContext::Instance()->GameController() : nullptr;
-}
-
-} // namespace
 
 void AwayWatch::Update() {
     if (started) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/GameContextUser.h"
 #include "game/buildings/AwayEarnings.h"
 #include "ui/AwayForm.h"
 
@@ -9,8 +10,9 @@ namespace Game {
 // Runs the earnings while away: when the world first runs and each time the game comes back
 // from the background it credits the time away and shows the "while you were away" form, which
 // holds the game until it is closed; while the game runs and when it goes away it stamps the
-// leave time. Lives on the frame-loop host's object for the whole run.
-class AwayWatch : public Engine::ComponentT<AwayWatch> {
+// leave time. Lives on the frame-loop host's object for the whole run; does nothing until it is
+// handed a context with a controller.
+class AwayWatch : public Engine::ComponentT<AwayWatch>, public Quarn::GameContextUser {
 public:
     // Shorter times away are credited without a form.
     static constexpr int64_t MIN_SECONDS_FOR_FORM = 60;

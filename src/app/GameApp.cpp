@@ -13,6 +13,7 @@
 #include "game/QuarnContext.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/GameEventForms.h"
+#include "ui/GuiForm.h"
 #include "ui/SaveFailureNotice.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ void GameApp::CapResolution() {
 void GameApp::Start() {
     QuarnContext* context = QuarnContext::Instance();
     context->Init();
+    // The forms and the watch of the time away reach the game through the services.
+    if (Framework::GameEntry::UI) {
+        GuiForm::HandContextToForms(*Framework::GameEntry::UI, context->Services());
+    }
+    if (AwayWatch* away = GetGameObject()->GetComponent<AwayWatch>()) {
+        away->SetContext(&context->Services());
+    }
     GameEventForms::Listen(*context->Dispatcher());
     Quarn::GameBaseController* controller = context->GameController();
     UserData::Instance();
@@ -68,7 +76,8 @@ void GameApp::Start() {
 
 void GameApp::Update() {
     const float delta = Engine::Time::GetDeltaTime();
-    UserData::Instance().Update(delta);
+    // The saves are paced by the clock that never stops, so a paused game still saves.
+    UserData::Instance().Update(Engine::Time::GetUnscaledDeltaTime());
     QuarnContext::Instance()->Update(delta);
     const bool settingsFailing = RetrySettings(delta);
     const Framework::SettingComponent* settings = Framework::GameEntry::Setting;

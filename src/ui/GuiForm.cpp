@@ -34,6 +34,14 @@ void Stretch(Engine::RectTransform* rect) {
 GuiForm::GuiForm(const GuiForm& other)
     : Engine::ComponentT<GuiForm, Framework::UIFormLogic>(other), maskAlpha(other.maskAlpha) {}
 
+void GuiForm::HandContextToForms(Framework::UIComponent& ui, const Quarn::GameContext& context) {
+    ui.SetFormMadeHandler([&context](Framework::UIFormLogic& form) {
+        if (auto* gui = dynamic_cast<GuiForm*>(&form)) {
+            gui->SetContext(&context);
+        }
+    });
+}
+
 void GuiForm::SetMainFont(std::shared_ptr<Engine::Font> mainFont) {
     if (!mainFont) {
         Engine::Log::Error("Main font is invalid.");

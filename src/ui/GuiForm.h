@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIFormLogic.h"
+#include "game/GameContextUser.h"
 #include "kernel/events/Event.h"
 #include "ui/UIStep.h"
 
@@ -14,6 +15,9 @@
 
 namespace Engine {
 class Font;
+}
+namespace Framework {
+class UIComponent;
 }
 namespace Kernel {
 class IEventDispatcher;
@@ -26,8 +30,9 @@ namespace Game {
 // maskAlpha is 0 or less, a dark "BackgroundMask" behind everything. Opening and resuming
 // fade it in; Close() fades it out before the UI manager closes it. Nested canvases keep
 // their order relative to the form canvas when the form's depth changes. Actions put into the
-// destroy bag (subscriptions made with AutoRun) run when the form object is destroyed.
-class GuiForm : public Engine::ComponentT<GuiForm, Framework::UIFormLogic> {
+// destroy bag (subscriptions made with AutoRun) run when the form object is destroyed. A form
+// reaches the game through the context handed to it when it is made (see HandContextToForms).
+class GuiForm : public Engine::ComponentT<GuiForm, Framework::UIFormLogic>, public Quarn::GameContextUser {
 public:
     // Sorting orders between two forms of a group.
     static constexpr int DepthFactor = 100;
@@ -40,6 +45,9 @@ public:
     float maskAlpha = 0.7f;
 
     GuiForm() = default;
+    // Every form `ui` makes from now on is handed `context` before its OnInit; forms made
+    // earlier keep the detached one. The context must outlive `ui`'s forms.
+    static void HandContextToForms(Framework::UIComponent& ui, const Quarn::GameContext& context);
     // A copy gets an empty destroy bag and no running sequences.
     GuiForm(const GuiForm& other);
 

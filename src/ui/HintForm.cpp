@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "game/QuarnContext.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/WidgetPath.h"
@@ -78,8 +77,7 @@ void HintForm::OnOpen(const void* userData) {
 
 void HintForm::Update() {
     GuiForm::Update();
-    const Quarn::GameBaseController* controller =
-        QuarnContext::HasInstance() ? QuarnContext::Instance()->GameController() : nullptr;
+    const Quarn::GameBaseController* controller = Controller();
     Engine::Vector3 anchor{0, 0, 0};
     const int32_t hint = controller ? FirstHints::Pick(*controller, anchor) : FirstHints::NONE;
     if (hint != placement.hint) {

@@ -93,7 +93,7 @@ void SettingsForm::Relabel() {
 void SettingsForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
     if (Engine::GameObject* story = m_Story.Get()) {
-        story->SetActive(UserData::Instance().FinishShown.Value() != 0);
+        story->SetActive(Context().User().FinishShown.Value() != 0);
     }
     Relabel();
     for (size_t i = 0; i < m_Rows.size(); ++i) {

@@ -50,7 +50,7 @@ void StartForm::RemapReferences(const Engine::ObjectRemap& remap) {
 void StartForm::OnInit(const void* userData) {
     maskAlpha = -1;
     UIStartForm::OnInit(userData);
-    UserData& user = UserData::Instance();
+    UserData& user = Context().User();
     AddToDestroy(AutoRun(user.Exp, Kernel::EventCallback::Bind(this, &StartForm::OnExpChange)));
     AddToDestroy(AutoRun(user.World, Kernel::EventCallback::Bind(this, &StartForm::OnWorldChange)));
     goldDecorate = std::make_unique<MoneyLabelDecorate>(GoldLabel.Get(), &user.Gold);
@@ -105,7 +105,7 @@ void StartForm::OnDestroy() {
 
 void StartForm::OnExpChange(Kernel::Event* e) {
     (void)e;
-    const int32_t exp = UserData::Instance().Exp.Value();
+    const int32_t exp = Context().User().Exp.Value();
     const int32_t level = ExpDataExtension::GetLevel(exp);
     if (Engine::Text* label = LevelLabel.Get()) {
         label->SetText(std::to_string(level));
@@ -133,7 +133,7 @@ void StartForm::OnExpChange(Kernel::Event* e) {
 void StartForm::OnWorldChange(Kernel::Event* e) {
     (void)e;
     if (Engine::Text* label = WorldLabel.Get()) {
-        label->SetText(Texts::Format("TopBar.World", "WORLD {0}", UserData::Instance().World.Value()));
+        label->SetText(Texts::Format("TopBar.World", "WORLD {0}", Context().User().World.Value()));
     }
 }
 

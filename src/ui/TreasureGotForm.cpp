@@ -81,7 +81,7 @@ void TreasureGotForm::OnOpen(const void* userData) {
         return;
     }
     treasureRes = row->Res();
-    Engine::GameObject* model = Kernel::ScenePoolManager::Instance()->Alloc(treasureRes);
+    Engine::GameObject* model = Context().Pools().Alloc(treasureRes);
     if (model) {
         if (Engine::GameObject* content = GoContent.Get()) {
             model->GetTransform()->SetParent(content->GetTransform(), false);
@@ -138,7 +138,7 @@ void TreasureGotForm::ReturnTreasure() {
     }
     model->SetLayerRecursively(Engine::LayerMask::NameToLayer("Default"));
     model->GetTransform()->SetParent(nullptr, false);
-    Kernel::ScenePoolManager::Instance()->Dealloc(treasureRes, model);
+    Context().Pools().Dealloc(treasureRes, model);
 }
 
 } // namespace Game

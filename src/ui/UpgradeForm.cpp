@@ -3,7 +3,6 @@
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/QuarnContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/controller/GameBaseController.h"
 #include "kernel/scroll/ScrollListItem.h"
@@ -37,7 +36,7 @@ const std::vector<int32_t>& UpgradeForm::OfferedTypes() {
 
 void UpgradeForm::OnInit(const void* userData) {
     UIUpgradeForm::OnInit(userData);
-    goldDecorate = std::make_unique<MoneyLabelDecorate>(GoldLabel.Get(), &UserData::Instance().Gold);
+    goldDecorate = std::make_unique<MoneyLabelDecorate>(GoldLabel.Get(), &Context().User().Gold);
     if (Engine::Button* close = CloseBtn.Get()) {
         m_CloseListener = close->onClick.AddListener([this] { Close(); });
     }
@@ -77,11 +76,8 @@ void UpgradeForm::ListOnOnRenderItem(Kernel::ScrollListItem* item, const Kernel:
 }
 
 const Quarn::BuildInteractiveScript* UpgradeForm::FindShop() const {
-    if (!m_Shop || !QuarnContext::HasInstance()) {
-        return nullptr;
-    }
-    const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
-    if (!controller) {
+    const Quarn::GameBaseController* controller = Controller();
+    if (!m_Shop || !controller) {
         return nullptr;
     }
     for (const auto& script : controller->GetBuildScripts()) {

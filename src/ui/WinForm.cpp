@@ -67,7 +67,7 @@ void WinForm::OnInit(const void* userData) {
 void WinForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
     if (Engine::Text* label = story.Get()) {
-        label->SetText(Story(UserData::Instance(), Framework::GameEntry::Localization));
+        label->SetText(Story(Context().User(), Framework::GameEntry::Localization));
     }
     opened = 0;
     if (Engine::GameObject* light = burst.Get()) {

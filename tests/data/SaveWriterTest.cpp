@@ -5,14 +5,12 @@
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/ItemId.h"
 #include "data/rows/DRExp.h"
+#include "data/user/SaveOnBackground.h"
 #include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
 #include "kernel/storage/EncryptionUtils.h"
-#include "kernel/storage/SaveFileSystem.h"
 #include "support/TestWorld.h"
 
-#include <atomic>
-#include <filesystem>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -21,41 +19,7 @@ using namespace Game;
 
 namespace {
 
-// Writes to the disk and remembers which thread wrote (and synced) which file; can be told to fail.
-class RecordingFiles : public Kernel::SaveFileSystem {
-public:
-    struct Write {
-        std::string file;
-        std::thread::id thread;
-    };
-    bool Replace(const std::string& path, const std::string& bytes, std::string* error) override {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Writes.push_back({std::filesystem::path(path).filename().string(), std::this_thread::get_id()});
-        }
-        if (failing) {
-            *error = "the disk is full";
-            return false;
-        }
-        return Disk().Replace(path, bytes, error);
-    }
-    std::vector<Write> Writes() {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return m_Writes;
-    }
-    size_t CountOf(const std::string& file) {
-        size_t n = 0;
-        for (const Write& w : Writes()) {
-            n += w.file == file ? 1 : 0;
-        }
-        return n;
-    }
-    std::atomic<bool> failing{false};
-
-private:
-    std::mutex m_Mutex;
-    std::vector<Write> m_Writes;
-};
+using QuarnTest::RecordingFiles;
 
 class SaveWriterTest : public QuarnTest::WorldTest {
 protected:
@@ -66,8 +30,7 @@ protected:
         ExpDataExtension::OnInit(tables);
         UserData::ResetInstance();
         UserData::Instance().Writer().SetFileSystem(files);
-        UserData::Instance().UseWriter();
-        UserData::Instance().Init();
+        UserData::Instance().Init(); // as the boot does
     }
     void TearDown() override {
         UserData::ResetInstance();
@@ -77,7 +40,8 @@ protected:
         const std::string file = folder.Read(name);
         return nlohmann::json::parse(Kernel::EncryptionUtils::Decrypt(file.substr(32), file.substr(0, 32)));
     }
-    // `seconds` of frames in which the digger earns sand and a storage fills, every frame.
+    // `seconds` of frames in which the digger earns sand and a storage fills, every frame, with
+    // the saves' turn of the frame as the game's host gives it.
     void Earn(float seconds) {
         UserData& user = UserData::Instance();
         WorldData& world = user.GetWorldData(1);
@@ -86,7 +50,6 @@ protected:
             user.AddItem(ItemId::SAND, 1);
             world.SetSandBuildValue(7, world.GetSandBuildValue(7) + 1);
             user.Update(1.0f / 60);
-            world.Update(1.0f / 60);
         }
     }
     QuarnTest::SaveFolder folder;
@@ -96,7 +59,7 @@ protected:
 TEST_F(SaveWriterTest, WritesAreOffTheGameThreadAtMostOnceASecondAndAllIsOnDiskAtQuit) {
     Earn(10);
     const int sand = UserData::Instance().Sand.Value();
-    UserData::Instance().FlushAll(); // quitting
+    Engine::GameObject::Create("GameApp")->AddComponent<SaveOnBackground>()->OnApplicationQuit();
     const std::vector<RecordingFiles::Write> writes = files.Writes();
     ASSERT_FALSE(writes.empty());
     for (const auto& w : writes) {

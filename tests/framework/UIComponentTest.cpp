@@ -63,6 +63,8 @@ protected:
 };
 
 TEST_F(UIComponentTest, StackPausesCoversAndReusesClosedInstances) {
+    ui->SetFormMadeHandler(
+        [](UIFormLogic& form) { g_FormCalls.push_back(static_cast<TestForm&>(form).title + " Made"); });
     const int start = ui->OpenUIForm(FormAsset("Start"), "Default");
     EXPECT_TRUE(ui->IsLoadingUIForm(start));
     Step();
@@ -77,9 +79,11 @@ TEST_F(UIComponentTest, StackPausesCoversAndReusesClosedInstances) {
     ui->CloseUIForm(upgrade);
     EXPECT_EQ(ui->GetPooledCount(FormAsset("Alert")), 1u);
     const std::vector<std::string> expected = {
-        "Start Init",    "Start Open",      "Alert Init",
-        "Alert Open",    "Start Cover",     "Start Pause",  // the alert pauses what it covers
-        "Upgrade Init",  "Upgrade Open",    "Alert Cover",  // the upgrade form only covers
+        "Start Made",    "Start Init",      "Start Open", // made, then initialised
+        "Alert Made",    "Alert Init",      "Alert Open",
+        "Start Cover",   "Start Pause", // the alert pauses what it covers
+        "Upgrade Made",  "Upgrade Init",    "Upgrade Open",
+        "Alert Cover",                                      // the upgrade form only covers
         "Alert Close",   "Alert Recycle",   "Start Resume", // the upgrade form does not pause
         "Upgrade Close", "Upgrade Recycle", "Start Reveal",
     };
@@ -91,7 +95,7 @@ TEST_F(UIComponentTest, StackPausesCoversAndReusesClosedInstances) {
     EXPECT_NE(again, alert) << "every open gets a new serial id";
     EXPECT_EQ(ui->GetPooledCount(FormAsset("Alert")), 0u);
     EXPECT_EQ(g_FormCalls, (std::vector<std::string>{"Alert Open"}))
-        << "a reused instance is not initialised again";
+        << "a reused instance is not made or initialised again";
     EXPECT_EQ(Logic(again)->depths.back(), 200) << "group depth 2, bottom of its group";
     EXPECT_EQ(ui->GetUIForm(FormAsset("Alert"))->GetUIGroup()->GetName(), "Loading");
 }

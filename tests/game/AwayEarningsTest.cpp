@@ -12,6 +12,7 @@
 #include "map/QuarnUtils.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         GameWorldTest::SetUp();
         UseUpgrades(ROOMY_UPGRADES);
         Game::UserData& user = Game::UserData::Instance();
+        user.Init(); // as the boot does, before any world is read
         Game::WorldData& one = user.GetWorldData(1);
         one.SetBuildCost(STORAGE, 400);
         one.SetBuildCost(GENERATOR, 600);
@@ -136,9 +138,18 @@ TEST_F(AwayEarningsTest, WithTheShippedUpgradesABuildingStopsAtItsCapacity) {
 }
 
 TEST_F(AwayEarningsTest, AKillRightAfterTheCreditCountsNothingTwice) {
+    QuarnTest::RecordingFiles files;
+    Game::UserData::Instance().Writer().SetFileSystem(files);
     LoadScene();
     const AwayReport first = CollectAt(LEFT_AT + HOUR);
     ASSERT_GT(first.sand, 0);
+    // The new leave time is on the disk before any of the gains: a kill between the writes
+    // loses the gains rather than counting them again.
+    const std::vector<QuarnTest::RecordingFiles::Write> writes = files.Writes();
+    ASSERT_GE(writes.size(), 3u);
+    EXPECT_EQ(writes.front().file, "user.data");
+    EXPECT_EQ(nlohmann::json::parse(writes.front().json)["LeaveTime"], LEFT_AT + HOUR);
+    Game::UserData::Instance().Writer().SetFileSystem(Kernel::SaveFileSystem::Disk());
     // Killed while the form shows: nothing more is written. The next start reads the files.
     Game::UserData::ResetInstance();
     Game::UserData::Instance().Init();

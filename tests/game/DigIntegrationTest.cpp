@@ -33,7 +33,7 @@ TEST(DigIntegrationTest, WalkingUpToAHoleDigsItAndTheSandReachesTheTopBarAndTheS
     EXPECT_TRUE(struck) << state["holes"].dump();
     const int sand = state["user"]["Sand"].get<int>();
     EXPECT_GT(sand, 0);
-    // The save is rewritten the frame after every change, so the file holds what the game holds.
+    // The game writes its saves as it quits, so the file holds what the game held.
     const nlohmann::json save = ReadSave(data.Path() / "user.data");
     ASSERT_FALSE(save.is_discarded());
     EXPECT_EQ(save["Sand"], sand);

@@ -18,6 +18,7 @@
 #include "game/holes/PuffBurst.h"
 #include "map/records/HoleData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -471,6 +472,15 @@ protected:
         hole->OnDig(atk);
         Step(2, DT);
     }
+    // A hole of world 1 with a first reward.
+    HoleScript* TreasureHole() const {
+        for (const auto& h : controller->GetHoleScripts()) {
+            if (!h->Data()->Config->FirstDrop().empty()) {
+                return h.get();
+            }
+        }
+        return nullptr;
+    }
     // Pieces of `itemId` in the money drops shown so far.
     int Thrown(int itemId) const {
         int n = 0;
@@ -509,15 +519,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     Engine::GameObject* light = Engine::GameObject::Create(HoleScript::TREASURE_LIGHT_POOL);
     light->SetActive(false);
     Kernel::ScenePoolManager::Instance()->Register(HoleScript::TREASURE_LIGHT_POOL, light);
-    auto treasureHole = [this]() -> HoleScript* {
-        for (const auto& h : controller->GetHoleScripts()) {
-            if (!h->Data()->Config->FirstDrop().empty()) {
-                return h.get();
-            }
-        }
-        return nullptr;
-    };
-    HoleScript* first = treasureHole();
+    HoleScript* first = TreasureHole();
     ASSERT_NE(first, nullptr);
     const int key = first->Data()->GetUid();
     const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
@@ -538,7 +540,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     EXPECT_LT(Game::UserData::Instance().Treasures.IndexOf(treasure), 0);
 
     // Thrown again after the hole grows back, and this time picked up.
-    HoleScript* hole = treasureHole();
+    HoleScript* hole = TreasureHole();
     ASSERT_NE(hole, nullptr);
     hole->OnPlatformOpen();
     hole->OnDig(hole->hp);
@@ -560,7 +562,7 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     controller = Game::QuarnContext::Instance()->GameController();
     controller->SetDataTables(&tables);
     LoadScene();
-    hole = treasureHole();
+    hole = TreasureHole();
     ASSERT_NE(hole, nullptr);
     EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
     hole->OnPlatformOpen();
@@ -568,6 +570,45 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     hole->OnDig(hole->hp); // dug out again: nothing thrown or recorded twice
     EXPECT_FALSE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
+}
+
+// A kill may come between any two writes: the save holding the reward is on the disk before the
+// one recording it as given, and the writer writes both.
+TEST_F(HoleDropsTest, AFirstRewardIsWrittenBeforeItsRecordAndOffTheGameThread) {
+    QuarnTest::RecordingFiles files;
+    Game::UserData& user = Game::UserData::Instance();
+    user.Writer().SetFileSystem(files);
+    HoleScript* first = TreasureHole();
+    ASSERT_NE(first, nullptr);
+    const int key = first->Data()->GetUid();
+    const int treasure = first->Data()->Config->FirstDrop()[0].itemId;
+    first->OnPlatformOpen();
+    first->OnDig(first->hp);
+    Step(2, DT);
+    player->GetTransform()->SetPosition(first->GetGameObject()->GetTransform()->GetPosition());
+    player->SuckDistanceSqr = 400.0f;
+    StepUntilNoDrops(1200); // frames of the engine only: the writer's pacing never comes
+    ASSERT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key));
+    user.FlushAll();
+    const std::vector<QuarnTest::RecordingFiles::Write> writes = files.Writes();
+    auto firstWrite = [&](const std::string& file, const char* list, int value) {
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const auto json = nlohmann::json::parse(writes[i].json);
+            const std::vector<int> items = json.value(list, std::vector<int>{});
+            if (writes[i].file == file && std::find(items.begin(), items.end(), value) != items.end()) {
+                return i;
+            }
+        }
+        return writes.size();
+    };
+    const size_t reward = firstWrite("user.data", "Treasures", treasure);
+    const size_t record = firstWrite("world1.data", "holeFirstDropped", key);
+    ASSERT_LT(record, writes.size()) << "the record was never written";
+    EXPECT_LT(reward, record) << "the record reached the disk before the reward";
+    for (const auto& w : writes) {
+        EXPECT_NE(w.thread, std::this_thread::get_id()) << w.file << " was written on the game's thread";
+    }
+    user.Writer().SetFileSystem(Kernel::SaveFileSystem::Disk());
 }
 
 TEST_F(HoleDropsTest, ForcedOddsThrowEachPowerUp) {

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -24,17 +26,36 @@ using QuarnTest::TempFolder;
 
 namespace {
 
-// The treasure each first-reward hole of world 1 gives, by hole id (x * 10000 + z, floored).
-std::map<int, int> TreasureHoles() {
-    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/assets/Game/WorldData/World1.asset");
-    const nlohmann::json layout = nlohmann::json::parse(in);
-    std::map<int, int> out;
-    for (const auto& hole : layout["Holes"]) {
-        const int config = hole["ConfigId"];
-        if (config == 5 || config == 6) { // the cup's hole and the crown's hole
-            const auto x = static_cast<int>(std::floor(hole["Pos"][0].get<double>()));
-            const auto z = static_cast<int>(std::floor(hole["Pos"][2].get<double>()));
-            out[x * 10000 + z] = config == 5 ? 10 : 11;
+// A first-reward hole of a world: its world and the treasure its reward holds (0 for gold only).
+using HoleKey = std::pair<int, int>; // (world, hole id: x * 10000 + z, floored)
+
+// The first-reward holes of the worlds with a layout file (1 and 2), and their treasures.
+std::map<HoleKey, int> FirstRewardHoles() {
+    const std::string root = std::string(QUARN_SOURCE_DIR) + "/assets/Game/";
+    std::map<int, int> rewardOf; // hole config -> treasure (0: none) of configs with a first reward
+    std::ifstream table(root + "DataTables/Hole.txt");
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) {
+            cells.push_back(cell);
+        }
+        if (line.empty() || line[0] == '#' || cells.size() < 10 || cells[9].empty()) {
+            continue;
+        }
+        const int item = std::stoi(cells[9]); // the first item of "id,count|id,count"
+        rewardOf[std::stoi(cells[1])] = item >= 10 && item <= 99 ? item : 0;
+    }
+    std::map<HoleKey, int> out;
+    for (int world = 1; world <= 2; ++world) {
+        std::ifstream in(root + "WorldData/World" + std::to_string(world) + ".asset");
+        const nlohmann::json layout = nlohmann::json::parse(in);
+        for (const auto& hole : layout["Holes"]) {
+            if (const auto reward = rewardOf.find(hole["ConfigId"].get<int>()); reward != rewardOf.end()) {
+                const auto x = static_cast<int>(std::floor(hole["Pos"][0].get<double>()));
+                const auto z = static_cast<int>(std::floor(hole["Pos"][2].get<double>()));
+                out[{world, x * 10000 + z}] = reward->second;
+            }
         }
     }
     return out;
@@ -47,6 +68,28 @@ void WriteStartingWorld(const TempFolder& data) {
         R"({"buildList":[],"platformList":[{"Index":-20000,"Cost":25},)"
         R"({"Index":-30000,"Cost":250}],"sandBuild":[],"openTreasure":[],"holeFirstDropped":[]})";
     data.Write("world1.data", key + Kernel::EncryptionUtils::Encrypt(json, key));
+}
+
+// Every world save in the data folder, by world.
+std::map<int, nlohmann::json> WorldSaves(const TempFolder& data) {
+    static const std::regex name("world([0-9]+)\\.data");
+    std::map<int, nlohmann::json> out;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) {
+            out[std::stoi(m[1])] = ReadSave(entry.path());
+        }
+    }
+    return out;
+}
+
+// The holes of world `world` whose first reward its save records as given.
+std::vector<int> Recorded(const std::map<int, nlohmann::json>& worlds, int world) {
+    const auto it = worlds.find(world);
+    return it == worlds.end() || !it->second.is_object()
+               ? std::vector<int>{}
+               : it->second.value("holeFirstDropped", std::vector<int>{});
 }
 
 // What must never go back: experience, level, treasures, rewards recorded, everything paid.
@@ -68,22 +111,26 @@ long Paid(const nlohmann::json& world, const char* list) {
     return paid;
 }
 
-// Hole ids named by "Hole <id> throws its first reward" in a log file.
-// The first-reward holes a run's log says were thrown; with `before`, only those thrown before
-// that much game time (read from the bot's decision lines), so a throw in the very last moments of
-// a run, which can't arrive before it ends, isn't counted.
-std::set<int> ThrownRewards(const std::filesystem::path& log, double before = 1e30) {
+// What a run's log tells of first rewards: the holes that threw theirs, each with the world it
+// was thrown in (from the "is running" and "reached world" lines), and the worlds played.
+struct RunLog {
+    std::set<HoleKey> thrown;
+    std::set<int> worlds;
+};
+
+RunLog ReadRunLog(const std::filesystem::path& log) {
     std::ifstream in(log);
-    std::set<int> out;
+    RunLog out;
     static const std::regex line("Hole (-?[0-9]+) throws its first reward");
-    static const std::regex decision("Bot ([0-9]+\\.[0-9]+):");
-    double time = 0;
+    static const std::regex world("World ([0-9]+) is running|reached world ([0-9]+)");
+    int current = 1;
     for (std::string text; std::getline(in, text);) {
         std::smatch m;
-        if (std::regex_search(text, m, decision)) {
-            time = std::stod(m[1]);
-        } else if (std::regex_search(text, m, line) && time < before) {
-            out.insert(std::stoi(m[1]));
+        if (std::regex_search(text, m, world)) {
+            current = std::stoi(m[1].matched ? m[1] : m[2]);
+            out.worlds.insert(current);
+        } else if (std::regex_search(text, m, line)) {
+            out.thrown.insert({current, std::stoi(m[1])});
         }
     }
     return out;
@@ -101,25 +148,28 @@ constexpr const char* FINAL_RUN_SECONDS = "4000";
 #endif
 
 TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward) {
-    // On disk, where each save's flush slows every life down: in memory the bot gets further in
-    // each life, and then first rewards thrown in a killed run are found never to arrive.
-    TempFolder data(true);
+    TempFolder data;
     WriteStartingWorld(data);
-    const std::map<int, int> treasures = TreasureHoles();
-    ASSERT_EQ(treasures.size(), 2u);
+    const std::map<HoleKey, int> rewards = FirstRewardHoles();
+    ASSERT_EQ(rewards.size(), 4u); // the cup's and the crown's holes, and two of gold in world 2
     std::mt19937 random(20261225);
     std::uniform_int_distribution<int> lifetime(100, 500); // milliseconds of wall time
-    std::set<int> thrown;
+    std::set<HoleKey> thrown;
     Progress last;
-    // Every reward the world save records was credited in the user save.
-    auto checkRecordedRewards = [&](const nlohmann::json& user, const nlohmann::json& world,
+    // Every reward a world save records is a first-reward hole of that world, and a treasure in
+    // it was credited in the user save.
+    auto checkRecordedRewards = [&](const nlohmann::json& user, const std::map<int, nlohmann::json>& worlds,
                                     const std::string& when) {
         const std::vector<int> owned =
             user.is_object() ? user.value("Treasures", std::vector<int>{}) : std::vector<int>{};
-        for (int hole : world.value("holeFirstDropped", std::vector<int>{})) {
-            ASSERT_TRUE(treasures.count(hole)) << when << ": unknown first-reward hole " << hole;
-            EXPECT_NE(std::find(owned.begin(), owned.end(), treasures.at(hole)), owned.end())
-                << when << ": hole " << hole << " is recorded as given but its treasure never arrived";
+        for (int world = 1; world <= 2; ++world) {
+            for (int hole : Recorded(worlds, world)) {
+                const auto reward = rewards.find({world, hole});
+                ASSERT_NE(reward, rewards.end()) << when << ": unknown first-reward hole " << hole;
+                EXPECT_TRUE(reward->second == 0 ||
+                            std::find(owned.begin(), owned.end(), reward->second) != owned.end())
+                    << when << ": hole " << hole << " is recorded as given but its treasure never arrived";
+            }
         }
     };
     for (int kill = 0; kill < 100; ++kill) {
@@ -133,8 +183,8 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
         ::waitpid(child, &status, 0);
         const std::string when = "after kill " + std::to_string(kill);
         const nlohmann::json user = ReadSave(data.Path() / "user.data");
-        const nlohmann::json world = ReadSave(data.Path() / "world1.data");
-        ASSERT_TRUE(world.is_object()) << when;
+        const std::map<int, nlohmann::json> worlds = WorldSaves(data);
+        ASSERT_TRUE(worlds.count(1) && worlds.at(1).is_object()) << when;
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
             ASSERT_NE(entry.path().extension(), ".bad") << when << ": a save was found unreadable";
         }
@@ -144,43 +194,54 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
             now.level = user.value("Level", 0);
             now.treasures = user.value("Treasures", std::vector<int>{}).size();
         }
-        now.firstRewards = world.value("holeFirstDropped", std::vector<int>{}).size();
-        now.paid = Paid(world, "platformList") + Paid(world, "buildList");
+        for (const auto& [world, save] : worlds) {
+            now.firstRewards += Recorded(worlds, world).size();
+            now.paid += Paid(save, "platformList") + Paid(save, "buildList");
+        }
         EXPECT_GE(now.exp, last.exp) << when;
         EXPECT_GE(now.level, last.level) << when;
         EXPECT_GE(now.treasures, last.treasures) << when;
         EXPECT_GE(now.firstRewards, last.firstRewards) << when;
         EXPECT_GE(now.paid, last.paid) << when;
-        checkRecordedRewards(user, world, when);
+        checkRecordedRewards(user, worlds, when);
         last = now;
-        const std::set<int> found = ThrownRewards(log);
-        thrown.insert(found.begin(), found.end());
+        const RunLog run = ReadRunLog(log);
+        thrown.insert(run.thrown.begin(), run.thrown.end());
         std::filesystem::remove(log);
     }
-    // Played on without a kill: every reward a killed run threw comes again and arrives. Rewards
-    // first thrown in this last run may still lie where they fell when it ends; they are not lost,
-    // since a reward is recorded only once it is credited (checked after every kill above).
-    const std::set<int> thrownInKills = thrown;
+    // Played on without a kill: every reward a killed run threw in a world this run plays comes
+    // again and arrives. Rewards first thrown in this last run may still lie where they fell when
+    // it ends; they are not lost, since a reward is recorded only once it is credited (checked
+    // after every kill above). Nor is one of a world the bot has sailed on from: its hole throws
+    // it again when the player comes back.
+    const std::set<HoleKey> thrownInKills = thrown;
     const auto log = data.Path() / "last.log";
     const int child = QuarnTest::StartGame(data, {"--autoplay", "--seed", "99", "--dt", "0.05", "--seconds",
                                                   FINAL_RUN_SECONDS, "--log", log.string()});
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::set<int> found = ThrownRewards(log);
-    thrown.insert(found.begin(), found.end());
+    const RunLog run = ReadRunLog(log);
+    thrown.insert(run.thrown.begin(), run.thrown.end());
     const nlohmann::json user = ReadSave(data.Path() / "user.data");
-    const nlohmann::json world = ReadSave(data.Path() / "world1.data");
-    checkRecordedRewards(user, world, "at the end");
+    const std::map<int, nlohmann::json> worlds = WorldSaves(data);
+    checkRecordedRewards(user, worlds, "at the end");
     EXPECT_GE(user.value("Exp", 0), last.exp);
-    EXPECT_GT(Paid(world, "platformList") + Paid(world, "buildList"), 275) << "the bot dug and bought";
+    long paid = 0;
+    for (const auto& [world, save] : worlds) {
+        paid += Paid(save, "platformList") + Paid(save, "buildList");
+    }
+    EXPECT_GT(paid, 275) << "the bot dug and bought";
     if (!SANITIZED) {
         EXPECT_FALSE(thrown.empty()) << "the bot never reached a first-reward hole: the test proves little";
     }
-    const std::vector<int> recorded = world.value("holeFirstDropped", std::vector<int>{});
-    for (int hole : thrownInKills) {
-        EXPECT_NE(std::find(recorded.begin(), recorded.end(), hole), recorded.end())
-            << "hole " << hole << " threw its first reward in a killed run and it never arrived";
+    for (const auto& [world, hole] : thrownInKills) {
+        if (run.worlds.count(world)) {
+            const std::vector<int> recorded = Recorded(worlds, world);
+            EXPECT_NE(std::find(recorded.begin(), recorded.end(), hole), recorded.end())
+                << "hole " << hole << " of world " << world
+                << " threw its first reward in a killed run and it never arrived";
+        }
     }
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "kernel/storage/EncryptionUtils.h"
+#include "kernel/storage/SaveFileSystem.h"
 #include "kernel/storage/StorageSettings.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace QuarnTest {
 
@@ -48,6 +54,45 @@ public:
 private:
     std::string m_Path;
     std::string m_Previous;
+};
+
+// Saves through the disk, remembering which thread wrote (and synced) which file with what JSON,
+// in the order the writes began; can be told to fail.
+class RecordingFiles : public Kernel::SaveFileSystem {
+public:
+    struct Write {
+        std::string file;
+        std::thread::id thread;
+        std::string json; // the decrypted content
+    };
+    bool Replace(const std::string& path, const std::string& bytes, std::string* error) override {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Writes.push_back({std::filesystem::path(path).filename().string(), std::this_thread::get_id(),
+                                Kernel::EncryptionUtils::Decrypt(bytes.substr(32), bytes.substr(0, 32))});
+        }
+        if (failing) {
+            *error = "the disk is full";
+            return false;
+        }
+        return Disk().Replace(path, bytes, error);
+    }
+    std::vector<Write> Writes() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Writes;
+    }
+    size_t CountOf(const std::string& file) {
+        size_t n = 0;
+        for (const Write& w : Writes()) {
+            n += w.file == file ? 1 : 0;
+        }
+        return n;
+    }
+    std::atomic<bool> failing{false};
+
+private:
+    std::mutex m_Mutex;
+    std::vector<Write> m_Writes;
 };
 
 } // namespace QuarnTest

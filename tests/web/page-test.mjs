@@ -287,11 +287,16 @@ try {
   }, undefined, 120000).catch(() => null);
   check(dug !== null, 'digging a hole raises Sand', dug ? `Sand ${dug.user.Sand}` : `Sand stayed 0; the digger: ${JSON.stringify(track)}`);
   await page.screenshot({ path: path.join(shotDir, 'dig.png') });
-  // The frame after a pickup writes the save and hands it to IndexedDB: the first copy that
-  // starts after this moment holds the pickup.
-  const [sand, seenAt] = await page.evaluate(() => [Module.quarnState().user.Sand, performance.now()]);
+  // The saves are written at most once a second of play, each followed by a copy to IndexedDB:
+  // a second after this moment the pickup is written, and once no copy runs or waits any more
+  // it is in IndexedDB.
+  const [sand, seenAt, playedAt] = await page.evaluate(() => {
+    const s = Module.quarnState();
+    return [s.user.Sand, performance.now(), s.time];
+  });
+  await waitFor(page, 'a second of play', (time) => Module.quarnState().time > time + 1.05, playedAt, 20000);
   const savedAt = await waitFor(page, 'the save to reach IndexedDB',
-    (time) => Module.quarnSavedSince(time) && performance.now(), seenAt, 20000);
+    () => Module.quarnSavesSettled() && performance.now(), undefined, 20000);
   figure('a pickup to its save in IndexedDB', `${(savedAt - seenAt).toFixed(0)} ms`);
   check(errors.length === 0, 'no console error', errors.slice(0, 5).join(' | '));
   const storage = await page.evaluate(() => Module.quarnStorage);

@@ -40,10 +40,9 @@ UserData::~UserData() {
 
 void UserData::OnInit() {
     ReCalcLevel();
-    // After the file was read: the writer keeps the path it was read from.
-    if (m_WriterOn) {
-        m_Writer->Attach(this);
-    }
+    // After the file was read: the writer keeps the path it was read from. The user's file goes
+    // first at every hand-over, before the worlds' (the earnings while away rely on it).
+    m_Writer->Attach(this, true);
 }
 
 Kernel::LocalStorage::Registration UserData::SaveVariables() {
@@ -186,9 +185,7 @@ WorldData& UserData::GetWorldData(int32_t worldId) {
     auto& slot = worldDatas[worldId];
     if (!slot) {
         slot = std::make_unique<WorldData>(worldId);
-        if (m_WriterOn) {
-            m_Writer->Attach(slot.get());
-        }
+        m_Writer->Attach(slot.get());
     }
     return *slot;
 }
@@ -221,22 +218,15 @@ bool UserData::IsAnyKeptAside() const {
 }
 
 void UserData::Update(float delta) {
-    if (m_WriterOn) {
-        m_Writer->Update(delta);
-    } else {
-        Kernel::LocalStorage::Update(delta);
-    }
+    m_Writer->Update(delta);
 }
 
 void UserData::FlushAll() {
-    if (m_WriterOn) {
-        m_Writer->FlushAll();
-        return;
-    }
-    Flush();
-    for (auto& [id, world] : worldDatas) {
-        world->Flush();
-    }
+    m_Writer->FlushAll();
+}
+
+void UserData::SaveNow() {
+    m_Writer->HandOverNow();
 }
 
 } // namespace Game

@@ -58,12 +58,12 @@ public:
     // Writes the user data and every cached world data that has changes (background, quit),
     // and waits until they are on the disk.
     void FlushAll();
+    // Hands every changed file to the writer now, without waiting: whatever changes after this
+    // reaches the disk after it. For a change that must not be saved before another.
+    void SaveNow();
     // Once a frame: hands the changed saves to the writer, at most once a second, and takes
-    // back the results of its writes. (World data's own Update does nothing: this paces them.)
+    // back the results of its writes. The user's file and every world's are written only so.
     void Update(float delta);
-    // Hands this user's files to the writer from Init on (off until the kill test holds with it:
-    // until then every file is written on the game's thread, as each storage's Update writes it).
-    void UseWriter() { m_WriterOn = true; }
     // The writer of this user's files.
     Kernel::SaveWriter& Writer() { return *m_Writer; }
 
@@ -101,7 +101,6 @@ private:
     // True when `state` holds for the user's storage or any cached world's.
     bool IsAny(bool (Kernel::LocalStorage::*state)() const) const;
     std::unique_ptr<Kernel::SaveWriter> m_Writer;
-    bool m_WriterOn = false;
     std::map<int32_t, std::unique_ptr<WorldData>> worldDatas;
 };
 

@@ -131,6 +131,9 @@ void UIComponent::OnTemplateReady(int serialId, Engine::GameObject* asset) {
     form->m_Logic = logic;
     UIForm* raw = form.get();
     if (isNew) {
+        if (m_FormMade) {
+            m_FormMade(*logic);
+        }
         logic->OnInit(pending.userData);
     }
     group->Add(std::move(form));

@@ -53,6 +53,10 @@ public:
     // Where group objects go (default: under this component's object).
     void SetInstanceRoot(Engine::Transform* root);
     void SetGroupHelperFactory(GroupHelperFactory factory) { m_HelperFactory = std::move(factory); }
+    // Runs on every form instance made from its template from now on, before its OnInit (the
+    // game hands its forms what they need here).
+    using FormMadeHandler = std::function<void(UIFormLogic& form)>;
+    void SetFormMadeHandler(FormMadeHandler handler) { m_FormMade = std::move(handler); }
 
     // Adds a group; false when the name is empty or taken.
     bool AddUIGroup(const std::string& uiGroupName, int depth = 0);
@@ -105,6 +109,7 @@ private:
     TemplateComponent* m_Templates = nullptr;
     Engine::Transform* m_InstanceRoot = nullptr;
     GroupHelperFactory m_HelperFactory;
+    FormMadeHandler m_FormMade;
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
     std::vector<int> m_UpdateIds;
     std::map<int, Pending> m_Loading;

@@ -114,10 +114,12 @@ void DropRouter::OnFirstDropCredited(int32_t holeUid) {
     pendingFirstDrops.erase(it);
     Game::WorldData* world = game.GetCurrentWorldData();
     if (world && !world->GetHoleFirstDropped(holeUid)) {
-        // The reward reaches the disk before the record of it: a kill in between costs a second
-        // throw, never the reward.
-        game.Context().User().Flush();
+        // The reward reaches the disk before the record of it, and the record right after: a
+        // kill in between costs a second throw, never the reward.
+        Game::UserData& user = game.Context().User();
+        user.SaveNow();
         world->SetHoleFirstDropped(holeUid);
+        user.SaveNow();
         Engine::Log::Info("Hole {0} first reward credited", holeUid);
     }
 }

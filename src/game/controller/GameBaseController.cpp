@@ -111,9 +111,6 @@ void GameBaseController::UpdateRunning(float delta) {
     for (size_t i = 0; i < treasureScripts.size(); ++i) {
         treasureScripts[i]->UpdateLogic(delta);
     }
-    if (CurrentWorldData) {
-        CurrentWorldData->Update(delta);
-    }
 }
 
 void GameBaseController::UpdateHoles(float delta) {

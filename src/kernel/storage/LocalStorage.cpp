@@ -262,15 +262,7 @@ void LocalStorage::Update(float) {
         return;
     }
     std::string error;
-    bool ok = false;
-    try {
-        const std::string text =
-            encryptKey.substr(0, KEY_LENGTH) + EncryptionUtils::Encrypt(BuildJson(), encryptKey);
-        ok = SaveFileSystem::Disk().Replace(FilePath(), text, &error);
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    if (!ok) {
+    if (!SaveWriter::Write(SaveFileSystem::Disk(), FilePath(), encryptKey, BuildJson(), error)) {
         // Stay dirty and try again next frame; say so once, not every frame.
         if (!m_WriteFailing) {
             Engine::Log::Warning(fmt::format("Cannot write {}: {}", FilePath(), error));

@@ -10,9 +10,10 @@
 namespace Kernel {
 
 // Base of every saved data set. A subclass lists its save variables; Init fills them from one
-// encrypted file and listens to their changes, and Update rewrites the whole file once after
-// any number of changes. A storage attached to a SaveWriter is written by it instead, off the
-// game's thread and paced by it; Update then does nothing. File: <data folder>/<fileName>.data, the
+// encrypted file and listens to their changes. The game's storages are attached to a
+// SaveWriter, which writes them off the game's thread and paces the writes; a storage on its own
+// (the tools, tests) is rewritten whole by Update on the calling thread, once after any number of
+// changes. File: <data folder>/<fileName>.data, the
 // 32-character key in the clear followed by the Base64 AES cipher text of a compact JSON object of the
 // variables.
 class SaveWriter;
@@ -55,8 +56,8 @@ public:
     void Init();
     // For changes the variables cannot see (a record changed in place).
     void MarkDirty() { dataProxy.Dirty = true; }
-    // Writes the file when something changed; a failed write stays dirty and is retried.
-    // Does nothing while attached to a writer, which paces the writes itself.
+    // A storage on its own: writes the file when something changed; a failed write stays dirty
+    // and is retried. Does nothing while attached to a writer, which paces the writes itself.
     void Update(float delta);
     // Writes now when dirty (through the writer, waiting for it, when attached); for the game
     // going to the background or quitting.

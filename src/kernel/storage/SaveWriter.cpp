@@ -39,7 +39,7 @@ SaveWriter::~SaveWriter() {
     }
 }
 
-void SaveWriter::Attach(LocalStorage* storage) {
+void SaveWriter::Attach(LocalStorage* storage, bool first) {
     if (FindSlot(storage)) {
         return;
     }
@@ -47,7 +47,7 @@ void SaveWriter::Attach(LocalStorage* storage) {
     slot->storage = storage;
     slot->path = storage->FilePath();
     std::unique_lock<std::mutex> lock(m_Mutex);
-    m_Slots.push_back(std::move(slot));
+    m_Slots.insert(first ? m_Slots.begin() : m_Slots.end(), std::move(slot));
     storage->m_Writer = this;
 }
 
@@ -83,9 +83,7 @@ void SaveWriter::Update(float delta) {
 }
 
 void SaveWriter::FlushAll() {
-    Collect();
-    HandOver();
-    m_SinceHandOver = 0;
+    HandOverNow();
     if (m_Thread.joinable()) {
         std::unique_lock<std::mutex> lock(m_Mutex);
         m_Idle.wait(lock, [this] {
@@ -94,6 +92,12 @@ void SaveWriter::FlushAll() {
         });
     }
     Collect();
+}
+
+void SaveWriter::HandOverNow() {
+    Collect();
+    HandOver();
+    m_SinceHandOver = 0;
 }
 
 void SaveWriter::HandOver() {
@@ -167,14 +171,7 @@ bool SaveWriter::WriteNext(std::unique_lock<std::mutex>& lock) {
     m_WorkKey = next->key;
     m_WorkJson.swap(next->json);
     lock.unlock();
-    bool ok = false;
-    m_WorkError.clear();
-    try {
-        const std::string text = m_WorkKey + EncryptionUtils::Encrypt(m_WorkJson, m_WorkKey);
-        ok = m_Files->Replace(m_WorkPath, text, &m_WorkError);
-    } catch (const std::exception& e) {
-        m_WorkError = e.what();
-    }
+    const bool ok = Write(*m_Files, m_WorkPath, m_WorkKey, m_WorkJson, m_WorkError);
     lock.lock();
     next->finished = true;
     next->ok = ok;
@@ -182,6 +179,17 @@ bool SaveWriter::WriteNext(std::unique_lock<std::mutex>& lock) {
     m_Writing = false;
     m_Idle.notify_all();
     return true;
+}
+
+bool SaveWriter::Write(SaveFileSystem& files, const std::string& path, const std::string& key,
+                       const std::string& json, std::string& error) {
+    error.clear();
+    try {
+        return files.Replace(path, key + EncryptionUtils::Encrypt(json, key), &error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 } // namespace Kernel

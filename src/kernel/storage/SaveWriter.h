@@ -34,8 +34,9 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // Storages are snapshot in the order they were attached.
-    void Attach(LocalStorage* storage);
+    // Storages changed at one hand-over are written in the order they were attached; `first`
+    // puts this one before all attached so far.
+    void Attach(LocalStorage* storage, bool first = false);
     // A snapshot already handed over is still written.
     void Detach(LocalStorage* storage);
 
@@ -45,6 +46,14 @@ public:
     // Hands over every changed storage now and waits until all is written (going to the
     // background, quitting).
     void FlushAll();
+    // Hands over every changed storage now without waiting: what is handed over later is
+    // written after it (a record that must not reach the disk before what it records).
+    void HandOverNow();
+
+    // Encrypts `json` with `key` and replaces the file at `path` with it through `files`;
+    // false with `error` set when that failed. Every save is written this way.
+    static bool Write(SaveFileSystem& files, const std::string& path, const std::string& key,
+                      const std::string& json, std::string& error);
 
     // Replaces the file system (tests); call before anything is handed over.
     void SetFileSystem(SaveFileSystem& files) { m_Files = &files; }
