@@ -11,8 +11,7 @@
 #include "game/buildings/SandBuildDefined.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
-#include "game/holes/HoleViewDefined1.h"
-#include "game/holes/HoleViewDefined2.h"
+#include "game/holes/HoleAtlasView.h"
 
 namespace Game {
 
@@ -28,8 +27,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::SandBuildDefined::Register(registry);
     Quarn::TradeDefined::Register(registry);
     Quarn::BoatDefined::Register(registry);
-    Quarn::HoleViewDefined1::Register(registry);
-    Quarn::HoleViewDefined2::Register(registry);
+    Quarn::HoleAtlasView::Register(registry);
 }
 
 } // namespace Game

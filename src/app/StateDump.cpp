@@ -95,6 +95,7 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
             p["price"] = d->Config->ItemCount();
         }
         p["label"] = script->GetCostItem() != nullptr;
+        p["ghost"] = script->IsGhostShown();
         out.push_back(std::move(p));
     }
     return out;

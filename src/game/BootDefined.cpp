@@ -26,6 +26,8 @@ void BootDefined::Register(Framework::ComponentRegistry& registry) {
         .Field("FloorMaterial1", &B::FloorMaterial1)
         .Field("FloorMaterial2", &B::FloorMaterial2)
         .Field("FloorMaterial3", &B::FloorMaterial3)
+        .Field("GhostTileMesh", &B::GhostTileMesh)
+        .Field("GhostTileMaterial", &B::GhostTileMaterial)
         .Field("Water", &B::Water)
         .Field("WaterMaterial1", &B::WaterMaterial1)
         .Field("WaterMaterial2", &B::WaterMaterial2);
@@ -36,6 +38,8 @@ Quarn::FloorAssets BootDefined::GetFloorAssets() const {
     assets.FloorMesh = {FloorMesh0, FloorMesh1, FloorMesh2, FloorMesh3,
                         FloorMesh4, FloorMesh5, FloorMesh6, FloorMesh7};
     assets.FloorMaterial = {FloorMaterial1, FloorMaterial2, FloorMaterial3};
+    assets.GhostMesh = GhostTileMesh;
+    assets.GhostMaterial = GhostTileMaterial;
     return assets;
 }
 

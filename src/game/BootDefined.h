@@ -13,13 +13,17 @@ class ComponentRegistry;
 
 namespace Game {
 
-// The game scene's designer-set assets: the eight floor tile meshes and the three floor
-// materials the map draws with. Instance is the component of the loaded game scene.
+// The game scene's designer-set assets: the eight floor tile meshes, the three floor
+// materials and the closed platforms' ghost the map draws with. Instance is the component of the loaded game
+// scene.
 class BootDefined : public Engine::ComponentT<BootDefined> {
 public:
     Engine::MeshPtr FloorMesh0, FloorMesh1, FloorMesh2, FloorMesh3, FloorMesh4, FloorMesh5, FloorMesh6,
         FloorMesh7;
     Engine::MaterialPtr FloorMaterial1, FloorMaterial2, FloorMaterial3;
+    // The outline a closed platform for sale shows.
+    Engine::MeshPtr GhostTileMesh;
+    Engine::MaterialPtr GhostTileMaterial;
     // The sea around the worlds and its look in each world (world 1, world 2); a world with
     // no material of its own keeps the one the sea has.
     Engine::Ref<Engine::MeshRenderer> Water;

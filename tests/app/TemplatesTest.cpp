@@ -18,8 +18,7 @@
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/UnlockLevelScript.h"
-#include "game/holes/HoleViewDefined1.h"
-#include "game/holes/HoleViewDefined2.h"
+#include "game/holes/HoleAtlasView.h"
 #include "kernel/utils/TransformExtension.h"
 
 #include <fstream>
@@ -182,15 +181,13 @@ TEST_F(TemplatesTest, BuildingsCarryTheirViewWithLabelsFoundationAndFinishedMode
 }
 
 TEST_F(TemplatesTest, HolesTreasureAndWorkerHaveTheNodesTheGameLooksFor) {
-    for (const char* name : {"HoleSmall", "HoleBig"}) {
-        auto* view = Scene(name)->GetComponent<Quarn::HoleViewDefined1>();
+    const std::pair<const char*, int> holes[] = {
+        {"HoleSmall", 1}, {"HoleBig", 1}, {"HoleSmall2", 2}, {"HoleBig2", 2}};
+    for (const auto& [name, family] : holes) {
+        auto* view = Scene(name)->GetComponent<Quarn::HoleAtlasView>();
         ASSERT_NE(view, nullptr) << name;
+        EXPECT_EQ(view->family, family) << name;
         EXPECT_TRUE(view->HoleScale.IsValid() && view->Rock.IsValid() && view->Leaf.IsValid()) << name;
-    }
-    for (const char* name : {"HoleSmall2", "HoleBig2"}) {
-        auto* view = Scene(name)->GetComponent<Quarn::HoleViewDefined2>();
-        ASSERT_NE(view, nullptr) << name;
-        ASSERT_TRUE(view->Rock.IsValid()) << name;
         auto* rock = view->Rock->GetComponent<Engine::MeshRenderer>();
         ASSERT_NE(rock, nullptr);
         EXPECT_TRUE(rock->GetSharedMaterial()->HasProperty("_UvOffset")) << name;

@@ -45,6 +45,13 @@ const nlohmann::json* Find(const nlohmann::json& list, const char* key, int valu
     return nullptr;
 }
 
+// A closed platform for sale shows its outline over the water, and no other does.
+void ExpectGhostsOnExactlyThePlatformsForSale(const nlohmann::json& platforms) {
+    for (const auto& p : platforms) {
+        EXPECT_EQ(p["ghost"], !p["open"].get<bool>() && p["openAble"].get<bool>()) << p.dump();
+    }
+}
+
 GameRun Play(const TempFolder& data, const std::string& script, double seconds) {
     data.Write("script.json", script);
     return RunGame(
@@ -63,6 +70,10 @@ TEST(BuyIntegrationTest, PlatformIsPaidOnItsInnerSquareOpensAndIsWalkedOnto) {
     EXPECT_EQ((*east)["price"], EAST_PRICE);
     EXPECT_TRUE((*east)["open"]);
     EXPECT_FALSE((*east)["label"]);
+    // Its outline went with it, and the platform beyond, now for sale, shows one.
+    EXPECT_FALSE((*east)["ghost"]);
+    EXPECT_TRUE((*Find(run.state["platforms"], "index", EAST_PLATFORM + 1))["ghost"]);
+    ExpectGhostsOnExactlyThePlatformsForSale(run.state["platforms"]);
     // The chest on it came out, and the digger walked on to the platform's far side.
     const nlohmann::json* chest = Find(run.state["treasures"], "index", EAST_PLATFORM);
     ASSERT_NE(chest, nullptr);
@@ -87,6 +98,8 @@ TEST(BuyIntegrationTest, LeavingMidPaymentKeepsWhatWasPaidAcrossARestart) {
     const nlohmann::json* east = Find(run.state["platforms"], "index", EAST_PLATFORM);
     EXPECT_EQ((*east)["cost"], paid);
     EXPECT_FALSE((*east)["open"]);
+    EXPECT_TRUE((*east)["ghost"]) << "the ground half paid for shows from the start";
+    ExpectGhostsOnExactlyThePlatformsForSale(run.state["platforms"]);
     EXPECT_EQ(run.state["user"]["Sand"], 1000 - paid);
 }
 

@@ -12,9 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/holes/HoleAtlasView.h"
 #include "game/holes/HoleScript.h"
-#include "game/holes/HoleViewDefined1.h"
-#include "game/holes/HoleViewDefined2.h"
 #include "game/holes/PuffBurst.h"
 #include "map/records/HoleData.h"
 
@@ -32,7 +31,7 @@ class HoleTest : public QuarnTest::GameWorldTest {
 protected:
     struct Made {
         std::unique_ptr<HoleScript> script;
-        HoleViewDefined1* view = nullptr;
+        HoleAtlasView* view = nullptr;
     };
 
     // A hole of row `row` ("Hp\tExp\tRebornTime\tDropItem\tCompleteDropItem\tFirstDrop") at `pos`.
@@ -44,7 +43,7 @@ protected:
         Engine::GameObject* obj = Engine::GameObject::Create("Hole");
         obj->GetTransform()->SetPosition(pos);
         obj->GetTransform()->SetLocalScale(Engine::Vector3(scale));
-        auto* view = obj->AddComponent<HoleViewDefined1>();
+        auto* view = obj->AddComponent<HoleAtlasView>();
         for (const char* name : {"Rock", "Leaf"}) {
             Engine::GameObject* layer = Engine::GameObject::Create(name, obj->GetTransform());
             layer->AddComponent<Engine::MeshRenderer>();
@@ -227,9 +226,10 @@ TEST_F(HoleTest, ViewFramesFollowTheDugFraction) {
         return g;
     };
     Engine::GameObject* obj1 = Engine::GameObject::Create("Hole1");
-    auto* view1 = obj1->AddComponent<HoleViewDefined1>();
+    auto* view1 = obj1->AddComponent<HoleAtlasView>();
     Engine::GameObject* obj2 = Engine::GameObject::Create("Hole2");
-    auto* view2 = obj2->AddComponent<HoleViewDefined2>();
+    auto* view2 = obj2->AddComponent<HoleAtlasView>();
+    view2->family = 2;
     for (auto [obj, view] : {std::pair<Engine::GameObject*, HoleAtlasView*>{obj1, view1}, {obj2, view2}}) {
         view->Rock = layer(obj, "Rock");
         view->Leaf = layer(obj, "Leaf");
@@ -248,6 +248,11 @@ TEST_F(HoleTest, ViewFramesFollowTheDugFraction) {
     }
     // Each hole keeps its own frame on shared materials.
     EXPECT_NE(Offset(view1->Rock.Get()), Offset(view2->Leaf.Get()));
+    // A template naming a family that does not exist shows family 1 rather than reading past
+    // the tables.
+    view2->family = 3;
+    view2->SetPercent(0.5f);
+    EXPECT_EQ(Offset(view2->Rock.Get()), Engine::Vector4(cases[3].rock1, 0, 0));
 }
 
 TEST_F(HoleTest, PowerUpRollFollowsTheOdds) {
@@ -428,7 +433,7 @@ TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
         }
     }
     ASSERT_NE(hole, nullptr);
-    ASSERT_NE(dynamic_cast<HoleViewDefined1*>(hole->GetView()), nullptr);
+    ASSERT_NE(dynamic_cast<HoleAtlasView*>(hole->GetView()), nullptr);
     const float full = hole->hp;
     const Engine::Vector3 target = hole->GetGameObject()->GetTransform()->GetPosition();
     const Engine::Vector3 toHole = glm::normalize(target - player->CacheTransform()->GetPosition());
@@ -443,7 +448,7 @@ TEST_F(HoleWalkTest, WalkingUpToAHoleDigsItWithEveryStroke) {
     Raise(QuarnEvent::JOYSTICK_END);
     Play(90); // three seconds of strokes
     EXPECT_LT(hole->hp, full);
-    auto* view = static_cast<HoleViewDefined1*>(hole->GetView());
+    auto* view = static_cast<HoleAtlasView*>(hole->GetView());
     EXPECT_GT(view->HoleScale->GetTransform()->GetLocalScale().x, 0.0f);
     // Keeps digging until the hole is dug out, then the cycle stops by itself.
     Play(600);

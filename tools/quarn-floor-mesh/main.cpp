@@ -1,4 +1,5 @@
-// quarn-floor-mesh: writes the eight floor tile meshes and the three floor textures.
+// quarn-floor-mesh: writes the eight floor tile meshes, the three floor textures and the ghost
+// of a closed tile.
 //
 //   quarn-floor-mesh [ASSET_DIR]     (default: the repository's assets/)
 //
@@ -12,6 +13,9 @@
 //   7 left+right (a second straight piece, turned to run along z).
 // Textures: ASSET_DIR/Game/Textures/Floor1.png (sand island), Floor2.png (green island),
 // Floor3.png (grey stone, spare): four 16-pixel columns, sand, path, trim, shore.
+// Ghost: ASSET_DIR/Game/Meshes/GhostTile.obj and Textures/GhostTile.png, the outline a closed
+// platform for sale shows over the water: a faint square the size of the top inside a bright
+// frame, the fill from the texture's first column and the frame from the others.
 #include "app/CommandLine.h"
 
 #include <stb_image_write.h>
@@ -175,6 +179,32 @@ std::string TileObj(int k) {
     return w.Text("Floor" + std::to_string(k));
 }
 
+// The ghost of a closed tile, just above the ground's height: a fill and a frame inside the top's edge.
+std::string GhostObj() {
+    constexpr float Y = 0.03f, OUTER = HALF - 0.08f, INNER = OUTER - 0.2f;
+    ObjWriter w;
+    w.Quad({{{-INNER, Y, -INNER}, {-INNER, Y, INNER}, {INNER, Y, INNER}, {INNER, Y, -INNER}}}, {0, 1, 0},
+           SAND);
+    const float o = OUTER, i = INNER;
+    w.Quad({{{-o, Y, i}, {-o, Y, o}, {o, Y, o}, {o, Y, i}}}, {0, 1, 0}, PATH);
+    w.Quad({{{-o, Y, -o}, {-o, Y, -i}, {o, Y, -i}, {o, Y, -o}}}, {0, 1, 0}, PATH);
+    w.Quad({{{-o, Y, -i}, {-o, Y, i}, {-i, Y, i}, {-i, Y, -i}}}, {0, 1, 0}, PATH);
+    w.Quad({{{i, Y, -i}, {i, Y, i}, {o, Y, i}, {o, Y, -i}}}, {0, 1, 0}, PATH);
+    return w.Text("GhostTile");
+}
+
+// The ghost's 64 x 16 texture: white, a faint first column (the fill) and a bright rest (the frame).
+bool WriteGhostTexture(const std::string& path) {
+    constexpr int W = 64, H = 16;
+    std::vector<unsigned char> pixels(W * H * 4, 255);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            pixels[static_cast<std::size_t>((y * W + x) * 4 + 3)] = x < 16 ? 64 : 235;
+        }
+    }
+    return stbi_write_png(path.c_str(), W, H, 4, pixels.data(), W * 4) != 0;
+}
+
 using Colour = std::array<unsigned char, 3>;
 
 // A 64 x 16 texture: four columns of 16 pixels with a little grain.
@@ -200,8 +230,9 @@ bool WriteTexture(const std::string& path, const std::array<Colour, 4>& columns,
 } // namespace
 
 int main(int argc, char** argv) {
-    Game::CommandLine line("quarn-floor-mesh",
-                           "Writes the eight floor tile meshes and the three floor textures.");
+    Game::CommandLine line(
+        "quarn-floor-mesh",
+        "Writes the eight floor tile meshes, the three floor textures and the closed tile's ghost.");
     std::string rootText = std::string(QUARN_SOURCE_DIR) + "/assets";
     line.App().add_option("ASSET_DIR", rootText,
                           "Write under ASSET_DIR/Game/Meshes and Textures (default: the checkout's assets)");
@@ -223,7 +254,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    {
+        std::ofstream out(meshes / "GhostTile.obj");
+        out << GhostObj();
+        if (!out) {
+            std::cerr << (meshes / "GhostTile.obj").string() << ": cannot be written\n";
+            return 1;
+        }
+    }
     const bool ok =
+        WriteGhostTexture((textures / "GhostTile.png").string()) &&
         WriteTexture(
             (textures / "Floor1.png").string(),
             {Colour{238, 214, 160}, Colour{196, 152, 96}, Colour{224, 190, 130}, Colour{214, 196, 150}}, 1) &&

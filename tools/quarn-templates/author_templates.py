@@ -79,15 +79,17 @@ def material(name, shader, color, texture=None, queue=2000, extra=None):
 
 
 def materials():
-    # Building-up look of a finished model while it is paid for.
+    # Building-up look of a finished model while it is paid for; "_color" is the glow of its rising edge.
     material("Building", "Quarn/BuildDissolve", [1, 1, 1, 1], "Palette.png",
-             extra={"_alphaclamp": 0.0, "_color": [0.55, 0.85, 1.0, 1.0]})
+             extra={"_alphaclamp": 0.0, "_color": [1.0, 0.93, 0.6, 1.0]})
     material("Foundation", "Quarn/Lit", [0.79, 0.6, 0.29, 1])
     material("Timber", "Quarn/Lit", [0.66, 0.44, 0.25, 1])
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
+    # The outline of a closed platform for sale (mesh and texture by quarn-floor-mesh).
+    material("GhostTile", "Quarn/UnlitTransparent", [1.0, 0.98, 0.9, 1.0], "GhostTile.png", queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
     material("PaletteBlossom", "Quarn/Lit", [1, 1, 1, 1], "PaletteBlossom.png")
@@ -239,9 +241,9 @@ def treasure_box():
 
 def hole(name, family, size):
     suffix = "" if family == 1 else "2"
-    view = "HoleViewDefined%d" % family
     write("SceneTemplate/%s.prefab" % name, obj(name, components=[
-        {"type": view, "fields": {"HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
+        {"type": "HoleAtlasView",
+         "fields": {"family": family, "HoleScale": "HoleScale", "Rock": "Rock", "Leaf": "Leaf"}}],
         children=[
             mesh("Rock", A + "Meshes/HoleQuad.obj", MAT + "HoleRock%s.mat" % suffix, shadows=False,
                  pos=[0, 0.03, 0], scale=[size, 1, size]),

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -27,6 +28,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Layers.clear();
     m_Nodes.clear();
     m_SlotIndex.clear();
+    m_ClipSlots.clear();
     m_Slots.clear();
     m_Samples.clear();
     m_Pose.clear();
@@ -143,11 +145,24 @@ int Animator::SlotOf(const std::string& node) {
     return slot;
 }
 
+const std::vector<int>& Animator::SlotsOf(const AnimationClip& clip) {
+    std::vector<int>& slots = m_ClipSlots[&clip];
+    if (slots.size() != clip.curves.size()) {
+        slots.clear();
+        for (const AnimationCurve& curve : clip.curves) {
+            slots.push_back(SlotOf(curve.node));
+        }
+    }
+    return slots;
+}
+
 void Animator::AddClip(const AnimationClip& clip, float time, float weight) {
     const float t = ClipTime(clip, time);
-    for (const AnimationCurve& c : clip.curves) {
+    const std::vector<int>& slots = SlotsOf(clip);
+    for (size_t i = 0; i < clip.curves.size(); ++i) {
+        const AnimationCurve& c = clip.curves[i];
         const int slot = c.property == AnimationProperty::LocalPosition ? 0 : 1;
-        Sample& s = m_Samples[static_cast<size_t>(SlotOf(c.node))];
+        Sample& s = m_Samples[static_cast<size_t>(slots[i])];
         s.values[slot] += c.Evaluate(t) * weight;
         s.has[slot] = true;
     }
@@ -327,7 +342,12 @@ void Animator::ApplyPose() {
             t->SetLocalPosition(p.position);
         }
         if (p.hasEuler) {
-            t->SetLocalEulerAngles(p.euler);
+            if (!slot.hasRotation || std::memcmp(&slot.euler, &p.euler, sizeof(Vector3)) != 0) {
+                slot.euler = p.euler;
+                slot.rotation = Math::EulerToQuaternion(p.euler);
+                slot.hasRotation = true;
+            }
+            t->SetLocalRotation(slot.rotation);
         }
     }
 }

@@ -61,6 +61,10 @@ private:
         std::string name;
         Ref<Transform> node;
         uint64_t searched = 0; // the hierarchy stamp of the last search that found nothing
+        // The last angles set and their rotation: a pose that holds costs no trigonometry.
+        bool hasRotation = false;
+        Vector3 euler{0, 0, 0};
+        Quaternion rotation = Math::Identity();
     };
 
     void EnterState(LayerRun& run, int state);
@@ -70,6 +74,7 @@ private:
     const AnimationClip* MainClip(const AnimatorState& state) const;
     void SampleState(const AnimatorState& state, float time);
     void AddClip(const AnimationClip& clip, float time, float weight);
+    const std::vector<int>& SlotsOf(const AnimationClip& clip);
     int SlotOf(const std::string& node);
     void FireEvents(const AnimationClip& clip, float from, float to);
     void SendEvent(const std::string& name);
@@ -81,6 +86,8 @@ private:
     std::vector<LayerRun> m_Layers;
     std::unordered_map<std::string, Ref<Transform>> m_Nodes;
     std::unordered_map<std::string, int> m_SlotIndex;
+    // Per clip, the slot of each of its curves: a frame looks no node name up.
+    std::unordered_map<const AnimationClip*, std::vector<int>> m_ClipSlots;
     std::vector<Slot> m_Slots;
     std::vector<Sample> m_Samples; // per slot: the layer being sampled
     std::vector<Pose> m_Pose;      // per slot: the layers blended

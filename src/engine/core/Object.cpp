@@ -7,13 +7,7 @@ namespace Engine {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1); // slot 0 stays empty forever
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
 };
@@ -27,25 +21,28 @@ Table& GetTable() {
 
 ObjectId ObjectTable::Register(Object* object) {
     Table& t = GetTable();
+    if (s_Slots.empty()) {
+        s_Slots.emplace_back();
+    }
     uint32_t index;
     if (!t.freeSlots.empty()) {
         index = t.freeSlots.back();
         t.freeSlots.pop_back();
     } else {
-        index = static_cast<uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        index = static_cast<uint32_t>(s_Slots.size());
+        s_Slots.emplace_back();
     }
-    t.slots[index].object = object;
+    s_Slots[index].object = object;
     ++t.live;
-    return ObjectId{index, t.slots[index].generation};
+    return ObjectId{index, s_Slots[index].generation};
 }
 
 void ObjectTable::Unregister(ObjectId id) {
     Table& t = GetTable();
-    if (id.index == 0 || id.index >= t.slots.size()) {
+    if (id.index == 0 || id.index >= s_Slots.size()) {
         return;
     }
-    Slot& slot = t.slots[id.index];
+    Slot& slot = s_Slots[id.index];
     if (slot.generation != id.generation || slot.object == nullptr) {
         return;
     }
@@ -55,16 +52,9 @@ void ObjectTable::Unregister(ObjectId id) {
     --t.live;
 }
 
-Object* ObjectTable::Lookup(ObjectId id) {
-    Table& t = GetTable();
-    if (id.index == 0 || id.index >= t.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+size_t ObjectTable::LiveCount() {
+    return GetTable().live;
 }
-
-size_t ObjectTable::LiveCount() { return GetTable().live; }
 
 Object::Object() : m_Id(ObjectTable::Register(this)) {}
 
@@ -72,6 +62,8 @@ Object::Object(std::string name) : m_Id(ObjectTable::Register(this)), m_Name(std
 
 Object::Object(const Object& other) : m_Id(ObjectTable::Register(this)), m_Name(other.m_Name) {}
 
-Object::~Object() { ObjectTable::Unregister(m_Id); }
+Object::~Object() {
+    ObjectTable::Unregister(m_Id);
+}
 
 } // namespace Engine

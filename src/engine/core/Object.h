@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -49,10 +50,26 @@ class ObjectTable {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    // The live object with this id, or null when it was destroyed (or never existed).
-    static Object* Lookup(ObjectId id);
+    // The live object with this id, or null when it was destroyed (or never existed). Inline:
+    // handles are read many times a frame.
+    static Object* Lookup(ObjectId id) {
+        if (id.index == 0 || id.index >= s_Slots.size()) {
+            return nullptr;
+        }
+        const Slot& slot = s_Slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     // How many objects are alive right now (tests and leak checks).
     static size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Slot 0 stays empty forever. Constant-initialised, so objects made while statics are
+    // still being set up find it ready.
+    static inline std::vector<Slot> s_Slots;
 };
 
 } // namespace Engine

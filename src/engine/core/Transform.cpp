@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace Engine {
@@ -14,6 +15,12 @@ namespace {
 uint64_t NextStamp() {
     static uint64_t stamp = 1;
     return ++stamp;
+}
+
+// Bit for bit, so that a value set again as it was (animations holding a pose, objects told
+// to stay) leaves the world matrices and the change stamps be, while -0 and 0 still differ.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 } // namespace
 
@@ -169,37 +176,42 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (SameBits(p, m_LocalPosition)) {
+        return;
+    }
     m_LocalPosition = p;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    m_LocalRotation = glm::normalize(q);
+    const Quaternion r = glm::normalize(q);
+    if (SameBits(r, m_LocalRotation)) {
+        return;
+    }
+    m_LocalRotation = r;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (SameBits(s, m_LocalScale)) {
+        return;
+    }
     m_LocalScale = s;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    m_LocalPosition = p;
-    m_LocalRotation = glm::normalize(q);
-    MarkWorldDirty();
+    SetLocalPosition(p);
+    SetLocalRotation(q);
 }
 
 const Matrix4& Transform::GetLocalToWorldMatrix() const {
     if (m_WorldDirty) {
         const Matrix4 local = Math::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        if (m_Parent) {
-            m_LocalToWorld = m_Parent->GetLocalToWorldMatrix() * local;
-            m_WorldRotation = glm::normalize(m_Parent->GetRotation() * m_LocalRotation);
-        } else {
-            m_LocalToWorld = local;
-            m_WorldRotation = m_LocalRotation;
-        }
+        m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
         m_WorldDirty = false;
+        // Worked out when asked for: most moving objects are only drawn.
+        m_RotationDirty = true;
     }
     return m_LocalToWorld;
 }
@@ -213,22 +225,26 @@ Vector3 Transform::GetPosition() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    if (m_Parent) {
-        m_LocalPosition = Vector3(m_Parent->GetWorldToLocalMatrix() * Vector4(p, 1.0f));
-    } else {
-        m_LocalPosition = p;
-    }
-    MarkWorldDirty();
+    SetLocalPosition(m_Parent ? Vector3(m_Parent->GetWorldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
 Quaternion Transform::GetRotation() const {
     GetLocalToWorldMatrix();
+    if (m_RotationDirty) {
+        m_WorldRotation =
+            m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
+        m_RotationDirty = false;
+    }
     return m_WorldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    m_LocalRotation =
+    const Quaternion r =
         m_Parent ? glm::normalize(glm::inverse(m_Parent->GetRotation()) * q) : glm::normalize(q);
+    if (SameBits(r, m_LocalRotation)) {
+        return;
+    }
+    m_LocalRotation = r;
     MarkWorldDirty();
 }
 

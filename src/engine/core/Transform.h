@@ -101,6 +101,7 @@ private:
     mutable Matrix4 m_LocalToWorld{1.0f};
     mutable Quaternion m_WorldRotation = Math::Identity();
     mutable bool m_WorldDirty = true;
+    mutable bool m_RotationDirty = true;
     mutable uint64_t m_Stamp = 1;
 };
 

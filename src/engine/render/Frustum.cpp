@@ -25,27 +25,39 @@ Frustum::Frustum(const Matrix4& worldToClip) {
     }
 }
 
-bool Frustum::MayContain(const Bounds& local, const Matrix4& localToWorld) const {
-    // Plain arithmetic rather than vector types: this runs for every renderer every frame, and
+Frustum::WorldBox Frustum::Place(const Bounds& local, const Matrix4& localToWorld) {
+    // Plain arithmetic rather than vector types: this runs for every renderer that moved, and
     // debug builds (the sanitizers' too) would pay a call for every small vector operation.
     const float* m = &localToWorld[0][0]; // column-major: m[column * 4 + row]
-    float center[3] = {m[12], m[13], m[14]};
-    float axes[3][3]; // the box's half-extents along its own three axes, in world space
+    WorldBox box;
+    box.center[0] = m[12];
+    box.center[1] = m[13];
+    box.center[2] = m[14];
     for (int c = 0; c < 3; ++c) {
         const float mid = (local.min[c] + local.max[c]) * 0.5f;
         const float half = (local.max[c] - local.min[c]) * 0.5f * MARGIN;
         for (int r = 0; r < 3; ++r) {
-            center[r] += m[c * 4 + r] * mid;
-            axes[c][r] = m[c * 4 + r] * half;
+            box.center[r] += m[c * 4 + r] * mid;
+            box.axes[c][r] = m[c * 4 + r] * half;
         }
     }
+    return box;
+}
+
+bool Frustum::MayContain(const WorldBox& box) const {
+    const float* center = box.center;
     for (const Vector4& plane : m_Planes) {
         const float* p = &plane[0];
+        const float distance = p[0] * center[0] + p[1] * center[1] + p[2] * center[2] + p[3];
+        // A centre on the inner side keeps the box whatever its size; most boxes end here.
+        if (distance >= 0) {
+            continue;
+        }
         float reach = 0;
-        for (const float* axis : axes) {
+        for (const float* axis : box.axes) {
             reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
         }
-        if (p[0] * center[0] + p[1] * center[1] + p[2] * center[2] + p[3] + reach < 0) {
+        if (distance + reach < 0) {
             return false;
         }
     }

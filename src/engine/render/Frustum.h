@@ -11,11 +11,23 @@ namespace Engine {
 // out of a view the draws that would not touch a single pixel of it.
 class Frustum {
 public:
+    // A box placed in the world as the test reads it: its centre and its three half-extents
+    // (grown a little), worked out once for as long as the box stays where it is.
+    struct WorldBox {
+        float center[3] = {0, 0, 0};
+        float axes[3][3] = {};
+    };
+
     explicit Frustum(const Matrix4& worldToClip);
+
+    static WorldBox Place(const Bounds& local, const Matrix4& localToWorld);
 
     // False only when the box `local`, placed by `localToWorld`, lies wholly outside; boxes
     // near a corner may be kept although they miss (the test is per plane), never the reverse.
-    bool MayContain(const Bounds& local, const Matrix4& localToWorld) const;
+    bool MayContain(const Bounds& local, const Matrix4& localToWorld) const {
+        return MayContain(Place(local, localToWorld));
+    }
+    bool MayContain(const WorldBox& box) const;
 
 private:
     std::array<Vector4, 6> m_Planes; // inside where dot(plane.xyz, p) + plane.w >= 0

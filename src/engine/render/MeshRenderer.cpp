@@ -47,6 +47,7 @@ const std::vector<MeshRenderer*>& MeshRenderer::GetAllRenderers() {
 void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_Block = block;
     m_BlockInstance = InstanceOverrides::From(block);
+    ++m_BlockVersion;
 }
 
 const MaterialPtr& MeshRenderer::GetSharedMaterial() const {

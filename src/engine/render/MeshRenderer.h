@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/DrawCandidate.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -49,6 +50,8 @@ public:
 
     // What the block sets per instance, read once when the block is set.
     const InstanceOverrides& GetBlockOverrides() const { return m_BlockInstance; }
+    // Bumped whenever the block is set.
+    uint64_t GetBlockVersion() const { return m_BlockVersion; }
 
     // The object's MeshFilter, null when it has none.
     MeshFilter* GetMeshFilter() const;
@@ -61,6 +64,9 @@ public:
     // Every enabled renderer in an active object, in enable order.
     static const std::vector<MeshRenderer*>& GetAllRenderers();
 
+    // Kept by the Renderer between frames; a copy starts without one.
+    RendererDrawCache& GetDrawCache() const { return m_DrawCache; }
+
     bool castShadows = true;
     bool receiveShadows = true;
 
@@ -70,6 +76,8 @@ private:
     InstanceOverrides m_BlockInstance;
     Ref<MeshFilter> m_Filter;
     uint64_t m_Serial = 0;
+    uint64_t m_BlockVersion = 0;
+    mutable RendererDrawCache m_DrawCache;
 
     static uint64_t NextSerial() {
         static uint64_t serial = 0;

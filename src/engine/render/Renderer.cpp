@@ -100,6 +100,74 @@ void Renderer::CollectCameras() {
     });
 }
 
+bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache) {
+    if (!cache.valid || cache.transformStamp != renderer.GetTransform()->GetChangeStamp() ||
+        cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
+        cache.blockVersion != renderer.GetBlockVersion() ||
+        cache.layer != renderer.GetGameObject()->GetLayer() || cache.castShadows != renderer.castShadows ||
+        cache.receiveShadows != renderer.receiveShadows ||
+        cache.entries.size() != static_cast<size_t>(mesh.GetSubMeshCount())) {
+        return false;
+    }
+    for (size_t i = 0; i < cache.entries.size(); ++i) {
+        const RendererDrawCache::Entry& e = cache.entries[i];
+        const Material* material = renderer.GetMaterialFor(static_cast<int>(i)).get();
+        const bool same = material ? e.materialSerial == material->GetSerial() &&
+                                         e.materialVersion == material->GetProperties().GetVersion() &&
+                                         e.renderQueue == material->GetRenderQueue()
+                                   : e.materialSerial == 0;
+        if (!same) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
+    const Transform* transform = renderer.GetTransform();
+    const Matrix4& matrix = transform->GetLocalToWorldMatrix();
+    const InstanceOverrides& overrides = renderer.GetBlockOverrides();
+    const MaterialProperties* block =
+        renderer.GetPropertyBlock().IsEmpty() ? nullptr : &renderer.GetPropertyBlock().GetProperties();
+    cache.valid = true;
+    cache.transformStamp = transform->GetChangeStamp();
+    cache.meshSerial = mesh.GetSerial();
+    cache.meshVersion = mesh.GetVersion();
+    cache.blockVersion = renderer.GetBlockVersion();
+    cache.layer = renderer.GetGameObject()->GetLayer();
+    cache.castShadows = renderer.castShadows;
+    cache.receiveShadows = renderer.receiveShadows;
+    cache.box = Frustum::Place(mesh.GetBounds(), matrix);
+    cache.entries.resize(static_cast<size_t>(mesh.GetSubMeshCount()));
+    for (size_t i = 0; i < cache.entries.size(); ++i) {
+        RendererDrawCache::Entry& e = cache.entries[i];
+        const Material* material = renderer.GetMaterialFor(static_cast<int>(i)).get();
+        e.materialSerial = material ? material->GetSerial() : 0;
+        if (!material) {
+            continue;
+        }
+        e.materialVersion = material->GetProperties().GetVersion();
+        e.renderQueue = material->GetRenderQueue();
+        Candidate& c = e.candidate;
+        c = Candidate{};
+        c.mesh = &mesh;
+        c.material = material;
+        c.block = block;
+        c.box = &cache.box;
+        c.subMesh = static_cast<int>(i);
+        c.count = 1;
+        c.layer = cache.layer;
+        c.castShadows = renderer.castShadows;
+        c.receiveShadows = renderer.receiveShadows;
+        c.alone = overrides.hasOthers;
+        c.order = renderer.GetSerial();
+        SetSortKey(c);
+        e.instance = InstanceData{};
+        e.instance.matrix = matrix;
+        overrides.Apply(*material, e.instance);
+    }
+}
+
 void Renderer::CollectSceneRenderers() {
     // The queued blocks' addresses stay put: the scene's renderers point at their own blocks.
     m_Candidates.resize(m_QueuedCandidates);
@@ -110,35 +178,28 @@ void Renderer::CollectSceneRenderers() {
         if (!mesh || mesh->GetIndices().empty()) {
             continue;
         }
-        const Matrix4& matrix = renderer->GetTransform()->GetLocalToWorldMatrix();
-        const InstanceOverrides& overrides = renderer->GetBlockOverrides();
-        const MaterialProperties* block =
-            renderer->GetPropertyBlock().IsEmpty() ? nullptr : &renderer->GetPropertyBlock().GetProperties();
-        const int layer = renderer->GetGameObject()->GetLayer();
-        for (int i = 0; i < mesh->GetSubMeshCount(); ++i) {
-            const Material* material = renderer->GetMaterialFor(i).get();
-            if (!material) {
+        RendererDrawCache& cache = renderer->GetDrawCache();
+        if (!IsCurrent(*renderer, *mesh, cache)) {
+            Refill(*renderer, *mesh, cache);
+        }
+        for (const RendererDrawCache::Entry& e : cache.entries) {
+            if (e.materialSerial == 0) {
                 continue;
             }
-            Candidate c;
-            c.mesh = mesh;
-            c.material = material;
-            c.block = block;
-            c.subMesh = i;
+            Candidate& c = m_Candidates.emplace_back(e.candidate);
             c.firstInstance = static_cast<uint32_t>(m_Instances.size());
-            c.count = 1;
-            c.layer = layer;
-            c.castShadows = renderer->castShadows;
-            c.receiveShadows = renderer->receiveShadows;
-            c.alone = overrides.hasOthers;
-            c.order = renderer->GetSerial();
-            SetSortKey(c);
-            InstanceData& d = m_Instances.emplace_back();
-            d.matrix = matrix;
-            overrides.Apply(*material, d);
-            m_Candidates.push_back(c);
+            m_Instances.push_back(e.instance);
         }
     }
+}
+
+void Renderer::NoteShape() {
+    m_Shape.clear();
+    for (const Candidate& c : m_Candidates) {
+        m_Shape.push_back(ShapeKey{c.keyHigh, c.keyLow, c.order, c.layer});
+    }
+    m_SameShape = m_Shape == m_LastShape;
+    std::swap(m_Shape, m_LastShape);
 }
 
 LightSetup Renderer::MakeLight(const Camera& camera) const {
@@ -209,6 +270,11 @@ bool Renderer::OpaqueBefore(uint32_t a, uint32_t b) const {
 }
 
 void Renderer::SortOpaque(const Camera& camera, OpaqueOrder& cache) {
+    if (m_SameShape && cache.camera == &camera && cache.cullingMask == camera.cullingMask) {
+        return;
+    }
+    cache.camera = &camera;
+    cache.cullingMask = camera.cullingMask;
     m_Eligible.assign(m_Candidates.size(), 0);
     size_t count = 0;
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
@@ -289,6 +355,9 @@ void Renderer::JoinParts(size_t end) {
 
 bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
     // Graphics draws of many instances are few and usually spread over the view: kept whole.
+    if (c.box) {
+        return frustum.MayContain(*c.box);
+    }
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
 }
 
@@ -346,6 +415,7 @@ void Renderer::Render() {
     if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
+        NoteShape();
         const glm::ivec2 scene = m_Scale.SceneSize(Screen::GetWidth(), Screen::GetHeight());
         m_Backend->SetSceneSize(scene.x, scene.y);
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Runtime.h"
+#include "engine/render/DrawCandidate.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
@@ -17,6 +18,8 @@ namespace Engine {
 // camera sees), then the UI list over the screen. While it lives it receives Graphics'
 // draws. One renderer at a time.
 class Frustum;
+class Mesh;
+class MeshRenderer;
 
 class Renderer : public FrameSystem {
 public:
@@ -56,26 +59,19 @@ public:
     const RenderScale& GetRenderScale() const { return m_Scale; }
 
 private:
-    // One object's sub-mesh, or one Graphics call, waiting to be drawn this frame.
-    struct Candidate {
-        const Mesh* mesh = nullptr;
-        const Material* material = nullptr;
-        const MaterialProperties* block = nullptr; // the whole block, null when none
-        int subMesh = 0;
-        uint32_t firstInstance = 0; // in m_Instances
-        int count = 1;
-        int layer = 0;
-        bool castShadows = true;
-        bool receiveShadows = true;
-        bool alone = false; // its block sets more than per-instance values: never shares a draw
-        uint64_t order = 0; // among candidates that sort alike: the renderer's serial
-        // The opaque draw order packed: render queue and material, then mesh, sub-mesh, settings.
-        uint64_t keyHigh = 0, keyLow = 0;
-    };
+    using Candidate = DrawCandidate;
     // A camera's opaque candidates sorted as they were last frame: while the scene keeps its
     // renderers and their materials, checking the order is all a frame pays.
     struct OpaqueOrder {
         std::vector<uint32_t> order;
+        const Camera* camera = nullptr; // the camera and mask it was sorted for
+        uint32_t cullingMask = 0;
+    };
+    // What a candidate's place in the opaque order depends on.
+    struct ShapeKey {
+        uint64_t keyHigh = 0, keyLow = 0, order = 0;
+        int layer = 0;
+        bool operator==(const ShapeKey&) const = default;
     };
     // A candidate a camera sees, with what its sorting needs.
     struct Visible {
@@ -86,6 +82,12 @@ private:
 
     void CollectCameras();
     void CollectSceneRenderers();
+    // Notes whether this frame's candidates sort as last frame's did.
+    void NoteShape();
+    // True while what `cache` was made from is as it was.
+    static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache);
+    // Makes the renderer's candidates, its instances and its box again.
+    static void Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
     LightSetup MakeLight(const Camera& camera) const;
     // The camera's draws; with `castsShadows` those out of its sight that cast shadows too.
     void BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrder& opaque);
@@ -124,6 +126,11 @@ private:
     std::vector<Camera*> m_Cameras;
     std::vector<OpaqueOrder> m_OpaqueOrders; // per camera, in drawing order
     std::vector<uint8_t> m_Eligible;         // per candidate, while an order is checked
+    // This frame's and last frame's candidates as the opaque order sees them: while they are
+    // alike, last frame's orders hold without a check.
+    std::vector<ShapeKey> m_Shape;
+    std::vector<ShapeKey> m_LastShape;
+    bool m_SameShape = false;
     std::vector<Visible> m_ShadowOnly;
     std::vector<Visible> m_Opaque;
     std::vector<Visible> m_Transparent;

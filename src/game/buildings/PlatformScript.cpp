@@ -45,6 +45,22 @@ void PlatformScript::OnInit() {
     }
     renderIndex = renderer->Add(data->Pos, data->Rotation, data->Scale);
     renderer->SetActive(renderIndex, data->Open);
+    if (QuarnMap* map = Context().Map) {
+        GraphicsMeshRenderer* ghosts = map->GetGhostRenderer();
+        ghostIndex = ghosts->Add(data->Pos, Engine::Vector3(0.0f), data->Scale);
+        ghosts->SetActive(ghostIndex, false);
+        ShowGhost(!data->Open && data->OpenAble);
+    }
+}
+
+void PlatformScript::ShowGhost(bool shown) {
+    if (shown == ghostShown || ghostIndex < 0) {
+        return;
+    }
+    ghostShown = shown;
+    if (QuarnMap* map = Context().Map) {
+        map->GetGhostRenderer()->SetActive(ghostIndex, shown);
+    }
 }
 
 int32_t PlatformScript::StepAmount(float delta) const {
@@ -53,6 +69,8 @@ int32_t PlatformScript::StepAmount(float delta) const {
 }
 
 void PlatformScript::UpdateLogic(float delta) {
+    // A neighbour's opening puts this one up for sale: its outline shows from then on.
+    ShowGhost(!data->Open && data->OpenAble);
     if (data->Open || !data->OpenAble || !data->Config) {
         return;
     }
@@ -172,6 +190,7 @@ void PlatformScript::Open() {
     } else {
         data->Open = true;
     }
+    ShowGhost(false);
     tweenScale = Engine::Vector3(0.0f);
     if (GraphicsMeshRenderer* renderer = Renderer(Context(), go.Index)) {
         renderer->SetActive(renderIndex, true);

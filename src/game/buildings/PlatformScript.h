@@ -21,9 +21,9 @@ class CostItemScript;
 
 // One platform of the world: decides at load whether it is open and puts its tile into the
 // instanced floor renderer of its road pattern (only open tiles are drawn). A closed platform
-// next to open ground is for sale: a price label rises when the player comes near, and the
-// player pays while standing on its inner square; paid in full, it opens and its tile
-// springs up.
+// next to open ground is for sale: its ghost (an outline over the water) shows the ground to
+// pay on, a price label rises when the player comes near, and the player pays while standing
+// on its inner square; paid in full, it opens and its tile springs up.
 class PlatformScript : public GameContextUser {
 public:
     // Squared distance within which the price label shows.
@@ -55,6 +55,8 @@ public:
     const MapUtils::FloorData& GetFloor() const { return go; }
     // The tile's item in its renderer, -1 before OnInit.
     int32_t GetRenderIndex() const { return renderIndex; }
+    // True while the ghost (the outline of a platform for sale) is drawn.
+    bool IsGhostShown() const { return ghostShown; }
     // The price label while shown (growing, shown or shrinking), else null.
     Engine::GameObject* GetCostItem() const { return costItem.Get(); }
     // The tile's scale while it springs up.
@@ -71,6 +73,7 @@ private:
     void Pay(float delta);
     void Open();
     void SetTile(const Engine::Vector3& scale);
+    void ShowGhost(bool shown);
 
     std::shared_ptr<PlatformData> data;                              // shared with the grid model
     MapUtils::FloorData go;                                          // floor renderer, turn and x scale
@@ -78,6 +81,8 @@ private:
     PaymentPace pace;                                                // how fast standing here pays
     Engine::SimulationClock payClock;                                // the pace's ticks
     int32_t renderIndex = -1;                                        // item in floors[go.Index]
+    int32_t ghostIndex = -1;                                         // item in the ghost renderer
+    bool ghostShown = false;                                         // closed and for sale
     Engine::Vector3 tweenScale{0.0f};                                // tile scale while it springs up
     Engine::Ref<Engine::GameObject> costItem;                        // the pooled price label
     bool shrinking = false;                                          // the label is on its way out

@@ -16,6 +16,7 @@
 #include "kernel/events/IEventDispatcher.h"
 
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace Quarn {
@@ -121,7 +122,13 @@ void DropMoney::UpdateFall(float dt) {
     Engine::Transform* t = GetTransform();
     if (onGround) {
         if (dropData.ItemId != Game::ItemId::SAND) {
-            t->Rotate({0.0f, SPIN_SPEED * dt, 0.0f}, true);
+            // Frames of one length turn alike: the rotation is worked out when the length changes.
+            const float step = SPIN_SPEED * dt;
+            if (std::memcmp(&step, &spinStep, sizeof(float)) != 0 || spinStep == 0) {
+                spinStep = step;
+                spinTurn = Engine::Math::EulerToQuaternion({0.0f, step, 0.0f});
+            }
+            t->SetRotation(spinTurn * t->GetRotation());
         }
         return;
     }

@@ -68,16 +68,18 @@ private:
     void Hide();
     void Credit(BaseCharacter& character, int32_t itemId, int32_t count);
 
-    DropData dropData{0, 0};                  // the data of the current show
-    float ySpeed = 0;                         // upward speed, units per second
-    float g = 0;                              // gravity
-    float initYSpeed = INIT_Y_SPEED;          // speed of the throw
-    bool onGround = false;                    // the bouncing is over
-    int32_t fallGroundCount = 0;              // ground contacts so far
-    float horizontalSpeed = 0;                // units per second along Direction in the air
-    bool isSuck = false;                      // flying to suckCharacter
-    Engine::Ref<BaseCharacter> suckCharacter; // where it flies
-    bool listening = false;                   // "HIDE_DROP" is subscribed
+    DropData dropData{0, 0};                                // the data of the current show
+    float ySpeed = 0;                                       // upward speed, units per second
+    float g = 0;                                            // gravity
+    float initYSpeed = INIT_Y_SPEED;                        // speed of the throw
+    bool onGround = false;                                  // the bouncing is over
+    float spinStep = 0;                                     // the turn of the last spinning frame (degrees)
+    Engine::Quaternion spinTurn = Engine::Math::Identity(); // and its rotation
+    int32_t fallGroundCount = 0;                            // ground contacts so far
+    float horizontalSpeed = 0;                              // units per second along Direction in the air
+    bool isSuck = false;                                    // flying to suckCharacter
+    Engine::Ref<BaseCharacter> suckCharacter;               // where it flies
+    bool listening = false;                                 // "HIDE_DROP" is subscribed
 };
 
 } // namespace Quarn

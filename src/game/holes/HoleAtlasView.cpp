@@ -1,9 +1,11 @@
 #include "game/holes/HoleAtlasView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/assets/ComponentRegistry.h"
 
 namespace Quarn {
 
@@ -14,6 +16,22 @@ constexpr std::array<float, 5> BAND_TOPS = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 
 } // namespace
 
+void HoleAtlasView::Register(Framework::ComponentRegistry& registry) {
+    registry.Register<HoleAtlasView>("HoleAtlasView")
+        .Field("family", &HoleAtlasView::family)
+        .Field("HoleScale", &HoleAtlasView::HoleScale)
+        .Field("Rock", &HoleAtlasView::Rock)
+        .Field("Leaf", &HoleAtlasView::Leaf)
+        .Field("leafOffsetx", &HoleAtlasView::leafOffsetx)
+        .Field("leafOffsety", &HoleAtlasView::leafOffsety)
+        .Field("rockOffsetx", &HoleAtlasView::rockOffsetx)
+        .Field("rockOffsety", &HoleAtlasView::rockOffsety);
+}
+
+const HoleFrameTable& HoleAtlasView::Frames() const {
+    return HoleViewFamilies::Frames(HoleViewFamilies::Has(family) ? family : 1);
+}
+
 void HoleAtlasView::RemapReferences(const Engine::ObjectRemap& remap) {
     remap.Apply(HoleScale);
     remap.Apply(Rock);
@@ -21,6 +39,10 @@ void HoleAtlasView::RemapReferences(const Engine::ObjectRemap& remap) {
 }
 
 void HoleAtlasView::Start() {
+    if (!HoleViewFamilies::Has(family)) {
+        Engine::Log::Error("hole view of '{0}' names family {1}, which does not exist: family 1 is shown",
+                           GetGameObject()->GetName(), family);
+    }
     leafPropertyBlock.Clear();
     rockPropertyBlock.Clear();
     FindRenderers();
@@ -49,7 +71,7 @@ void HoleAtlasView::SetPercent(float value) {
     if (!leafRenderer || !rockRenderer) {
         FindRenderers();
     }
-    const Frame& frame = Frames()[Band(value)];
+    const HoleFrame& frame = Frames()[Band(value)];
     rockOffsetx = frame.rock.x;
     rockOffsety = frame.rock.y;
     leafOffsetx = frame.leaf.x;

@@ -4,49 +4,38 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/holes/HoleViewDefinedBase.h"
+#include "game/holes/HoleViewFamilies.h"
 
-#include <array>
+#include <cstdint>
 
 namespace Engine {
 class GameObject;
 class MeshRenderer;
 } // namespace Engine
+namespace Framework {
+class ComponentRegistry;
+}
 
 namespace Quarn {
 
 // A hole view of two stacked quads drawn from 4 x 4 atlases: a rock layer whose pit deepens
 // and a leaf layer that opens, each frame picked by the "_UvOffset" of its own property block
 // (so every hole shares the materials), and the opening node HoleScale that widens with the
-// dug fraction. The families differ only in their frame tables.
-class HoleAtlasView : public HoleViewDefinedBase {
+// dug fraction. The template's family picks the frame table (see HoleViewFamilies).
+class HoleAtlasView : public Engine::ComponentT<HoleAtlasView, HoleViewDefinedBase> {
 public:
     // Name of the shader input that shifts the atlas coordinates.
     static constexpr const char* UV_OFFSET = "_UvOffset";
     // Seconds the close and the regrowth take.
     static constexpr float TWEEN_TIME = 2.0f;
 
-    // The frames of one band of the dug fraction.
-    struct Frame {
-        Engine::Vector2 rock; // rock layer offset
-        Engine::Vector2 leaf; // leaf layer offset
-    };
-    // One frame for each band: below 0.2, 0.2 to 0.4, 0.4 to 0.6, 0.6 to 0.8, 0.8 to 1, 1 up.
-    using FrameTable = std::array<Frame, 6>;
-
-    // Declares the fields every family shares on its registration.
-    template <class View, class Builder> static void RegisterFields(Builder&& builder) {
-        builder.Field("HoleScale", &View::HoleScale)
-            .Field("Rock", &View::Rock)
-            .Field("Leaf", &View::Leaf)
-            .Field("leafOffsetx", &View::leafOffsetx)
-            .Field("leafOffsety", &View::leafOffsety)
-            .Field("rockOffsetx", &View::rockOffsetx)
-            .Field("rockOffsety", &View::rockOffsety);
-    }
+    // Declares the fields for template files.
+    static void Register(Framework::ComponentRegistry& registry);
 
     bool WantsFrameCalls() const override { return false; }
     void RemapReferences(const Engine::ObjectRemap& remap) override;
-    // Finds the layer renderers and shows the fresh frames.
+    // Finds the layer renderers and shows the fresh frames; a family that does not exist is
+    // logged and shown as family 1.
     void Start() override;
     // Picks the frames of `value`'s band and scales the opening to `value`.
     void SetPercent(float value) override;
@@ -56,9 +45,10 @@ public:
     void Reborn(const Engine::Vector3& scale) override;
     // The band of `value` in the frame tables (0 to 5).
     static int Band(float value);
-    // This family's frame table.
-    virtual const FrameTable& Frames() const = 0;
+    // This view's frame table.
+    const HoleFrameTable& Frames() const;
 
+    int32_t family = 1;                        // which look, from 1 (HoleViewFamilies)
     float leafOffsetx = 0;                     // leaf layer's current offset
     float leafOffsety = 0;                     // leaf layer's current offset
     float rockOffsetx = 0;                     // rock layer's current offset

@@ -12,6 +12,9 @@ void QuarnMap::OnMapLoaded(const FloorAssets& assets) {
         floors[static_cast<std::size_t>(k)].Clear();
         floors[static_cast<std::size_t>(k)].Mesh = assets.FloorMesh[static_cast<std::size_t>(k)];
     }
+    ghosts.Clear();
+    ghosts.Mesh = assets.GhostMesh;
+    ghosts.Material = assets.GhostMaterial;
     m_Materials = assets.FloorMaterial;
     m_Loaded = true;
     SetFloorMaterialId(1);
@@ -61,12 +64,16 @@ void QuarnMap::UpdateRender() {
     for (GraphicsMeshRenderer& floor : floors) {
         floor.Render();
     }
+    if (ghosts.Mesh && ghosts.Material) {
+        ghosts.Render();
+    }
 }
 
 void QuarnMap::ClearFloor() {
     for (GraphicsMeshRenderer& floor : floors) {
         floor.Clear();
     }
+    ghosts.Clear();
 }
 
 } // namespace Quarn

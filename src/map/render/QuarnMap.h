@@ -15,6 +15,8 @@ namespace Quarn {
 struct FloorAssets {
     std::array<Engine::MeshPtr, 8> FloorMesh;         // mesh of floor tile k
     std::array<Engine::MaterialPtr, 3> FloorMaterial; // materials 1, 2 and 3 at 0, 1 and 2
+    Engine::MeshPtr GhostMesh;                        // outline of a closed platform for sale
+    Engine::MaterialPtr GhostMaterial;                // (none: ghosts are not drawn)
 };
 
 // The scene side of the map: the parents of holes, buildings and decorations, and the eight
@@ -38,7 +40,9 @@ public:
     Engine::Transform* GetDecoration() const;
     // Renderer of floor tile `floorType`; null for a value outside 0 to 7.
     GraphicsMeshRenderer* GetRenderer(int32_t floorType);
-    // Draws the floor: every renderer in order 0 to 7. Nothing before OnMapLoaded.
+    // The renderer of the ghosts: the outlines of closed platforms for sale, one item a platform.
+    GraphicsMeshRenderer* GetGhostRenderer() { return &ghosts; }
+    // Draws the floor: every renderer in order 0 to 7, then the ghosts. Nothing before OnMapLoaded.
     void UpdateRender();
     // Drops every tile, when a new world starts loading.
     void ClearFloor();
@@ -46,6 +50,7 @@ public:
     bool IsLoaded() const { return m_Loaded; }
 
     std::array<GraphicsMeshRenderer, FLOOR_COUNT> floors; // renderer k draws floor mesh k
+    GraphicsMeshRenderer ghosts;                          // the closed platforms' outlines
 
 private:
     static Engine::Transform* TransformOf(const Engine::Ref<Engine::GameObject>& layer);

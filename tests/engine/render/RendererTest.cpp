@@ -8,6 +8,7 @@
 #include "engine/render/Shaders.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 using namespace Engine;
@@ -153,6 +154,73 @@ TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
     EXPECT_EQ(readBack.GetVector("_UvOffset"), Vector4(0.75f, 0.25f, 0, 0));
     b->GetPropertyBlock(readBack);
     EXPECT_TRUE(readBack.IsEmpty());
+}
+
+// A renderer's draw is kept between frames: each change to what it is made of shows in the
+// next frame's draw, and nothing else does.
+TEST_F(RendererTest, ARenderersKeptDrawFollowsEveryChangeToWhatItIsMadeOf) {
+    MakeCamera();
+    GameObject* go = MakeCube("a", 0, lit);
+    MeshRenderer* renderer = go->GetComponent<MeshRenderer>();
+    go->GetTransform()->SetPosition({0, 0, 5});
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+
+    auto blue = MakeMaterial(Shaders::LIT, {0, 0, 1, 1}, nullptr, "Blue");
+    MeshPtr other = Primitives::Box();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void(const DrawRecord&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [&] {
+             go->GetTransform()->SetPosition({1, 0, 6});
+         },
+         [](const DrawRecord& r) { EXPECT_EQ(r.firstPosition, Vector3(1, 0, 6)); }},
+        {"parent moved",
+         [&] {
+             GameObject* parent = GameObject::Create("parent");
+             go->GetTransform()->SetParent(parent->GetTransform(), false);
+             parent->GetTransform()->SetPosition({0, 1, 0});
+         },
+         [](const DrawRecord& r) { EXPECT_EQ(r.firstPosition, Vector3(1, 1, 6)); }},
+        {"material colour",
+         [&] {
+             lit->SetMainColor({0, 1, 0, 1});
+         },
+         [](const DrawRecord& r) { EXPECT_EQ(r.firstColor, Vector4(0, 1, 0, 1)); }},
+        {"material swapped", [&] { renderer->SetSharedMaterial(blue); },
+         [&](const DrawRecord& r) {
+             EXPECT_EQ(r.material, blue.get());
+             EXPECT_EQ(r.firstColor, Vector4(0, 0, 1, 1));
+         }},
+        {"block",
+         [&] {
+             MaterialPropertyBlock block;
+             block.SetColor("_Color", {1, 1, 0, 1});
+             renderer->SetPropertyBlock(block);
+         },
+         [](const DrawRecord& r) { EXPECT_EQ(r.firstColor, Vector4(1, 1, 0, 1)); }},
+        {"mesh swapped", [&] { go->GetComponent<MeshFilter>()->SetMesh(other); },
+         [&](const DrawRecord& r) { EXPECT_EQ(r.mesh, other.get()); }},
+        {"shadows off", [&] { renderer->castShadows = false; },
+         [](const DrawRecord& r) { EXPECT_FALSE(r.castShadows); }},
+        {"layer", [&] { go->SetLayer(3); }, [](const DrawRecord& r) { EXPECT_EQ(r.layer, 3); }},
+        {"nothing", [] {}, [&](const DrawRecord& r) { EXPECT_EQ(r.firstPosition, Vector3(1, 1, 6)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+        c.check(Recorded().GetDraws()[0]);
+    }
+    // A mesh emptied draws nothing.
+    other->SetData({}, {});
+    Step();
+    EXPECT_TRUE(Recorded().GetDraws().empty());
 }
 
 TEST_F(RendererTest, OwnMaterialCopyKeepsTheNameAsPrefix) {

@@ -68,11 +68,6 @@ uniform vec2 u_BoundsY;
 
 out vec4 o_Color;
 
-float Hash(vec3 p) {
-    p = fract(p * 0.3183099 + 0.1);
-    p *= 17.0;
-    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
 
 float ShadowVisibility(vec3 n) {
     if (u_ReceiveShadows < 0.5) {
@@ -94,18 +89,48 @@ float ShadowVisibility(vec3 n) {
     return sum / 9.0;
 }
 
+#ifdef DISSOLVE
+// Construction. Below "_alphaclamp" (0 to 1 of the model's height) the model is finished; above
+// it stands its blueprint: flat blue with a grid of light lines on every face. A glowing line in
+// the colour of "_color" runs where the two meet. Once finished ("_alphaclamp" 1), a band of that
+// colour sweeps up the model while the alpha of "_color" fades from 1 to 0 (over a second).
+const vec3 BLUEPRINT = vec3(0.13, 0.36, 0.72);
+const vec3 BLUEPRINT_LINE = vec3(0.80, 0.91, 1.0);
+
+// 1 on the blueprint's grid (lines every quarter unit along the two world axes across the face),
+// 0 between; about a pixel and a half wide at any distance, without stairs.
+float GridLine(vec3 n) {
+    vec3 a = abs(n);
+    vec2 p = a.y >= max(a.x, a.z) ? v_WorldPos.xz : (a.x >= a.z ? v_WorldPos.zy : v_WorldPos.xy);
+    vec2 cell = p * 4.0;
+    vec2 d = abs(fract(cell - 0.5) - 0.5) / max(fwidth(cell), vec2(0.0001));
+    return 1.0 - clamp(min(d.x, d.y) - 0.75, 0.0, 1.0);
+}
+
+vec3 BuildUp(vec3 finished, vec3 n, float diffuse) {
+    float height = (v_LocalY - u_BoundsY.x) / max(u_BoundsY.y - u_BoundsY.x, 0.0001);
+    float soft = max(fwidth(height), 0.0005);
+    vec3 glow = u_DissolveColor.rgb;
+    if (u_AlphaClamp >= 0.999) {
+        float fade = u_DissolveColor.a;
+        float sweep = mix(1.2, -0.2, fade);
+        float band = 1.0 - smoothstep(0.02, 0.14 + soft, abs(height - sweep));
+        return mix(finished, glow, max(band * 0.75, fade * 0.2));
+    }
+    vec3 color = finished;
+    if (height > u_AlphaClamp) {
+        color = mix(BLUEPRINT * (0.72 + 0.28 * diffuse), BLUEPRINT_LINE, GridLine(n));
+    }
+    // The line itself, and a warm halo fading down into the part just finished.
+    float below = u_AlphaClamp - height;
+    float edge = 1.0 - smoothstep(0.018, 0.018 + soft, abs(below));
+    float halo = below > 0.0 ? 0.5 * (1.0 - smoothstep(0.0, 0.12, below)) : 0.0;
+    return mix(color, glow, max(edge, halo));
+}
+#endif
+
 void main() {
     vec4 albedo = texture(u_MainTex, v_Uv) * v_Color;
-#ifdef DISSOLVE
-    // Builds up from the bottom with a ragged front; the front glows in the effect colour.
-    float height = (v_LocalY - u_BoundsY.x) / max(u_BoundsY.y - u_BoundsY.x, 0.0001);
-    float front = height * 0.85 + Hash(floor(v_WorldPos * 6.0)) * 0.15;
-    if (front > u_AlphaClamp * 1.0001) {
-        discard;
-    }
-    float edge = (u_AlphaClamp < 0.999 && u_AlphaClamp - front < 0.05) ? 1.0 : 0.0;
-    albedo.rgb = mix(albedo.rgb, u_DissolveColor.rgb, max(u_DissolveColor.a * 0.55, edge * 0.9));
-#endif
 #ifdef LIT
     vec3 n = normalize(v_Normal);
     float diffuse = max(dot(n, -u_LightDir), 0.0);
@@ -113,6 +138,9 @@ void main() {
     // A little sky light from above keeps tops bright and sides readable.
     vec3 ambient = u_Ambient * (0.85 + 0.15 * n.y);
     vec3 color = albedo.rgb * (ambient + u_LightColor * diffuse * shade);
+#ifdef DISSOLVE
+    color = BuildUp(color, n, diffuse);
+#endif
 #else
     vec3 color = albedo.rgb;
 #endif
