@@ -8,6 +8,7 @@
 #include "game/buildings/BoatDefined.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/EdgeHeldLabel.h"
 #include "game/buildings/SandBuildDefined.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
@@ -22,6 +23,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::GameplayComponents::Register(registry);
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
+    Quarn::EdgeHeldLabel::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
     Quarn::BaseBuildTerrain::Register(registry);
     Quarn::SandBuildDefined::Register(registry);

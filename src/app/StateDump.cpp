@@ -25,6 +25,7 @@
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
+#include "game/buildings/EdgeHeldLabel.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/buildings/SandAutoGeneratorScript.h"
 #include "game/buildings/SandBuildScript.h"
@@ -85,6 +86,20 @@ Json CollectPlayer(const Quarn::Player* player) {
                 {"atk", player->Atk},           {"suckDistanceSqr", player->SuckDistanceSqr}};
 }
 
+// Where a world label is on screen: held away from its place, its place in view, its arrow.
+Json LabelPlace(const Quarn::EdgeHeldLabel* label) {
+    if (!label) {
+        return nullptr;
+    }
+    const Engine::EdgeHold& hold = label->GetHold();
+    const Engine::GameObject* arrow = label->Arrow.Get();
+    return Json{{"viewport", {hold.held.x, hold.held.y}},
+                {"held", label->IsHeld()},
+                {"inside", hold.inside},
+                {"arrow", {hold.way.x, hold.way.y}},
+                {"arrowShown", arrow && arrow->IsActiveInHierarchy()}};
+}
+
 Json CollectPlatforms(const Quarn::GameBaseController& controller) {
     Json out = Json::array();
     for (const auto& script : controller.GetPlatformScripts()) {
@@ -96,6 +111,8 @@ Json CollectPlatforms(const Quarn::GameBaseController& controller) {
         }
         p["label"] = script->GetCostItem() != nullptr;
         p["ghost"] = script->IsGhostShown();
+        const Engine::GameObject* label = script->GetCostItem();
+        p["labelPlace"] = LabelPlace(label ? label->GetComponent<Quarn::EdgeHeldLabel>() : nullptr);
         out.push_back(std::move(p));
     }
     return out;
@@ -175,6 +192,7 @@ Json CollectBuilds(const Quarn::GameBaseController& controller) {
         b["locked"] = script->IsLevelLocked();
         b["platformOpen"] = d->PlatformOpen;
         b["buildPercent"] = script->GetShaderPercent();
+        b["labelPlace"] = LabelPlace(script->GetShownLabel());
         out.push_back(std::move(b));
     }
     return out;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EdgeHold.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
@@ -114,35 +115,28 @@ void HintForm::Place(const Engine::Vector3& anchor) {
     if (!camera || !rect || !whole) {
         return;
     }
-    Engine::Vector3 v = camera->WorldToViewportPoint(anchor);
+    const Engine::Vector3 v = camera->WorldToViewportPoint(anchor);
     const Engine::RectTransform* cardRect = card.Get();
-    if (v.z < 0) {
-        // Behind the camera: the point lies the other way round.
-        v = {1.0f - v.x, 1.0f - v.y, -v.z};
-    }
     const Engine::Vector2 size = whole->GetSize();
-    // The card floats above its point, in viewport shares.
-    const Engine::Vector2 wanted{v.x, v.y + (size.y > 0 ? LIFT / size.y : 0.0f)};
-    // The whole card and its arrow stay on screen.
+    // The whole card and its arrow stay on screen; the card floats above its point. On screen
+    // it may slide sideways to stay whole, its arrow still pointing down at the point; off screen
+    // it is held at the edge, its arrow toward the point.
     const Engine::Vector2 half = cardRect ? cardRect->GetSizeDelta() * 0.5f : Engine::Vector2{0, 0};
+    Engine::EdgeMargins margins;
     const float loX = size.x > 0 ? std::max(EDGE_X, (half.x + ARROW_ROOM) / size.x) : EDGE_X;
-    const float loY = size.y > 0 ? std::max(EDGE_BOTTOM, (half.y + ARROW_ROOM) / size.y) : EDGE_BOTTOM;
-    const float hiY =
-        size.y > 0 ? 1.0f - std::max(EDGE_TOP, (half.y + ARROW_ROOM) / size.y) : 1.0f - EDGE_TOP;
-    const Engine::Vector2 held{std::clamp(wanted.x, std::min(loX, 0.5f), std::max(1.0f - loX, 0.5f)),
-                               std::clamp(wanted.y, loY, hiY)};
-    // On screen the card may slide sideways to stay whole, its arrow still pointing down at the
-    // point; off screen it is held at the edge, its arrow toward the point.
-    placement.inside = v.x >= 0 && v.x <= 1 && v.y >= EDGE_BOTTOM && v.y <= 1.0f - EDGE_TOP;
+    margins.lo = {loX, size.y > 0 ? std::max(EDGE_BOTTOM, (half.y + ARROW_ROOM) / size.y) : EDGE_BOTTOM};
+    margins.hi = {1.0f - loX,
+                  size.y > 0 ? 1.0f - std::max(EDGE_TOP, (half.y + ARROW_ROOM) / size.y) : 1.0f - EDGE_TOP};
+    margins.seenLo = {0.0f, EDGE_BOTTOM};
+    margins.seenHi = {1.0f, 1.0f - EDGE_TOP};
+    const Engine::EdgeHold hold =
+        Engine::HoldAtEdge(v, {0.0f, size.y > 0 ? LIFT / size.y : 0.0f}, margins, size);
+    const Engine::Vector2 held = hold.held;
+    const Engine::Vector2 way = hold.way;
+    placement.inside = hold.inside;
     placement.viewport = held;
-    Engine::Vector2 way{0, -1};
     Engine::Vector2 arrowAt{(v.x - held.x) * size.x, -(half.y + ARROW_OUT)};
     if (!placement.inside) {
-        const Engine::Vector2 d{(v.x - held.x) * size.x, (v.y - held.y) * size.y};
-        const float len = std::sqrt(d.x * d.x + d.y * d.y);
-        if (len > 1e-3f) {
-            way = d / len;
-        }
         arrowAt = {way.x * (half.x + ARROW_OUT), way.y * (half.y + ARROW_OUT)};
     }
     placement.arrow = way;

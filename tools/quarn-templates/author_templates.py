@@ -89,6 +89,8 @@ def materials():
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
     # The outline of a closed platform for sale (mesh and texture by quarn-floor-mesh).
+    # The arrow of a world label held at the screen's edge, pointing at the label's place.
+    material("LabelArrow", "Quarn/Unlit", [1.0, 0.84, 0.3, 1.0])
     material("GhostTile", "Quarn/UnlitTransparent", [1.0, 0.98, 0.9, 1.0], "GhostTile.png", queue=3000)
     material("Flag", "Quarn/Lit", [0.9, 0.2, 0.18, 1])
     material("Wake", "Quarn/UnlitTransparent", [1, 1, 1, 0.7], "SmokePuff.png", queue=3000)
@@ -131,9 +133,22 @@ def power_up(name, parts):
     write("Entities/%s.prefab" % name, obj(name, children=parts))
 
 
+def label_arrow():
+    # Turned and placed by EdgeHeldLabel at the card's edge; the flattened cone points up.
+    return obj("Arrow", active=False, children=[
+        mesh("Tip", "Builtin/Cone", MAT + "LabelArrow.mat", shadows=False, pos=[0, -0.2, 0],
+             scale=[0.5, 0.4, 0.06])])
+
+
+def edge_held(half_width, half_height, arrow="Arrow"):
+    return {"type": "EdgeHeldLabel", "fields": {"Arrow": arrow, "HalfWidth": half_width,
+                                                "HalfHeight": half_height}}
+
+
 def cost_item():
     write("Entities/CostItem.prefab", obj("CostItem", components=[
-        {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}}],
+        {"type": "CostItemScript", "fields": {"TextPro": "TextPro", "Item1": "Item1", "Item2": "Item2"}},
+        edge_held(1.5, 0.45)],
         children=[
             upright_quad("Back", MAT + "LabelBack.mat", [2.8, 0.9], pos=[0.1, 0, 0.03]),
             obj("Item1", pos=[-0.92, 0, -0.02], rot=[-90, 0, 0], scale=0.62, children=[
@@ -141,7 +156,8 @@ def cost_item():
                 model("Ring", "CostItem", "Ring", shadows=False)]),
             obj("Item2", active=False, pos=[-0.92, -0.2, -0.05], rot=[-35, 0, 0], scale=1.6, children=[
                 model("Pile", "DropSand", shadows=False)]),
-            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04])]))
+            text("TextPro", "0", 0.62, [1, 1, 1, 1], pos=[0.42, 0, -0.04]),
+            label_arrow()]))
 
 
 # The camera looks down this far: a puff tilted back by the rest of a right angle faces it.
@@ -271,11 +287,12 @@ def padlock(pos):
 def unlock_level():
     # Read at phone size from the game camera: a dark card with a padlock and "LV n".
     return obj("UnlockLevel", active=False, pos=[0, 3.5, 0], rot=[45, 0, 0], scale=1.25, components=[
-        {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}], children=[
+        {"type": "UnlockLevelScript", "fields": {"Text": "UnlockLevel/Text"}}, edge_held(1.25, 0.48, "UnlockLevel/Arrow")], children=[
         upright_quad("Back", MAT + "LabelBack.mat", [2.5, 0.95], pos=[0, 0, 0.03]),
         padlock([-0.82, 0, -0.08]),
         text("Caption", "LV", 0.46, [1, 0.82, 0.25, 1], pos=[-0.12, 0, -0.02]),
-        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02])])
+        text("Text", "1", 0.66, [1, 1, 1, 1], pos=[0.62, 0, -0.02]),
+        label_arrow()])
 
 
 def foundation(size, pos=(0, 0, 0)):

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/CostItemScript.h"
+#include "game/buildings/EdgeHeldLabel.h"
 #include "game/buildings/OpenBurst.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/characters/Player.h"
@@ -170,6 +171,21 @@ void BuildScript::OnBuildOpen() {
         }
     }
     SetShaderPercent(1);
+}
+
+const EdgeHeldLabel* BuildScript::GetShownLabel() const {
+    const BuildViewDefined* view = View();
+    if (!view) {
+        return nullptr;
+    }
+    const Engine::Component* labels[] = {view->CostItem.Get(), view->UnlockLevel.Get()};
+    for (const Engine::Component* label : labels) {
+        const Engine::GameObject* go = label ? label->GetGameObject() : nullptr;
+        if (go && go->IsActiveInHierarchy()) {
+            return go->GetComponent<EdgeHeldLabel>();
+        }
+    }
+    return nullptr;
 }
 
 void BuildScript::SetShaderPercent(float value) {

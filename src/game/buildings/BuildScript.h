@@ -17,6 +17,7 @@ namespace Quarn {
 
 class BuildData;
 class BuildViewDefined;
+class EdgeHeldLabel;
 
 // The common part of every building: its record, its scene object, the payment while the
 // player stands at the foundation, the construction look that follows the payment (stages,
@@ -67,6 +68,9 @@ public:
     bool IsLevelLocked() const;
     // True when `p` lies in the payment area (height ignored).
     bool InTrigger(const Engine::Vector3& p) const;
+
+    // The label shown over the building (its price or the level it needs), null when none is.
+    const EdgeHeldLabel* GetShownLabel() const;
 
 protected:
     // The view component of the object, or null.
