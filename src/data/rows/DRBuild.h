@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Build" table. The price and unlock level of a building.
-class DRBuild : public Framework::DataRowBase {
+class DRBuild : public DataRow<DRBuild> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRBuild";
@@ -25,11 +25,11 @@ public:
     // Player level from which it can be paid for.
     int UnlockLevel() const { return m_UnlockLevel; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRBuild>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_ItemID, m_ItemCount, m_UnlockLevel); }
+
     int m_ItemID = 0;
     int m_ItemCount = 0;
     int m_UnlockLevel = 0;

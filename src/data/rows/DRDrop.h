@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
+#include "data/tables/DataRow.h"
 #include "data/tables/ItemDrop.h"
-#include "framework/datatable/DataRowBase.h"
 
 #include <array>
 #include <string>
@@ -12,7 +12,7 @@
 namespace Game {
 
 // Row of the "Drop" table. The drop list of a treasure.
-class DRDrop : public Framework::DataRowBase {
+class DRDrop : public DataRow<DRDrop> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRDrop";
@@ -22,11 +22,11 @@ public:
     // What is released when opened.
     const DropList& DropItem() const { return m_DropItem; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRDrop>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_DropItem); }
+
     DropList m_DropItem;
 };
 

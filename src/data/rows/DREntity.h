@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Entity" table. An entity type: its template.
-class DREntity : public Framework::DataRowBase {
+class DREntity : public DataRow<DREntity> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DREntity";
@@ -21,11 +21,11 @@ public:
     // Entity template name.
     const std::string& AssetName() const { return m_AssetName; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DREntity>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_AssetName); }
+
     std::string m_AssetName;
 };
 

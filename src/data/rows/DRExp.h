@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Exp" table. One player level; rows in file order are levels 1, 2, 3 ...
-class DRExp : public Framework::DataRowBase {
+class DRExp : public DataRow<DRExp> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRExp";
@@ -21,11 +21,11 @@ public:
     // Experience from this level to the next.
     int Value() const { return m_Value; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRExp>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_Value); }
+
     int m_Value = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
+#include "data/tables/DataRow.h"
 #include "data/tables/ItemDrop.h"
-#include "framework/datatable/DataRowBase.h"
 
 #include <array>
 #include <string>
@@ -12,7 +12,7 @@
 namespace Game {
 
 // Row of the "Hole" table. A kind of hole: its model, dig points, experience, regrowth and drops.
-class DRHole : public Framework::DataRowBase {
+class DRHole : public DataRow<DRHole> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRHole";
@@ -36,11 +36,14 @@ public:
     // What is released the first time only.
     const DropList& FirstDrop() const { return m_FirstDrop; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRHole>;
+    // The fields in file order.
+    auto Fields() {
+        return FieldList(m_Res, m_Hp, CountField{m_Exp}, m_RebornTime, m_DropItem, m_CompleteDropItem,
+                         m_FirstDrop);
+    }
+
     std::string m_Res;
     int m_Hp = 0;
     int m_Exp = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Item" table. What the treasure form shows of an item.
-class DRItem : public Framework::DataRowBase {
+class DRItem : public DataRow<DRItem> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRItem";
@@ -26,11 +26,11 @@ public:
     // Scene template of the item model.
     const std::string& Res() const { return m_Res; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRItem>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_Name, m_Desc, m_Res); }
+
     std::string m_Name;
     std::string m_Desc;
     std::string m_Res;

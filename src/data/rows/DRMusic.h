@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Music" table. A music track.
-class DRMusic : public Framework::DataRowBase {
+class DRMusic : public DataRow<DRMusic> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRMusic";
@@ -21,11 +21,11 @@ public:
     // Music asset name.
     const std::string& AssetName() const { return m_AssetName; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRMusic>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_AssetName); }
+
     std::string m_AssetName;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Platform" table. The price of a locked platform.
-class DRPlatform : public Framework::DataRowBase {
+class DRPlatform : public DataRow<DRPlatform> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRPlatform";
@@ -23,11 +23,11 @@ public:
     // Price in that item.
     int ItemCount() const { return m_ItemCount; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRPlatform>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_ItemID, m_ItemCount); }
+
     int m_ItemID = 0;
     int m_ItemCount = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Sound" table. A sound effect.
-class DRSound : public Framework::DataRowBase {
+class DRSound : public DataRow<DRSound> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRSound";
@@ -33,11 +33,13 @@ public:
     // Distance at which a positional sound fades out.
     float MaxDistance() const { return m_MaxDistance; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRSound>;
+    // The fields in file order.
+    auto Fields() {
+        return FieldList(m_AssetName, m_Priority, m_Loop, m_Volume, m_SpatialBlend, m_MaxDistance);
+    }
+
     std::string m_AssetName;
     int m_Priority = 0;
     bool m_Loop = false;

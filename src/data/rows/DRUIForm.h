@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "UIForm" table. A UI form: its template, group and opening rules.
-class DRUIForm : public Framework::DataRowBase {
+class DRUIForm : public DataRow<DRUIForm> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRUIForm";
@@ -28,11 +28,13 @@ public:
     // Pauses the forms it covers.
     bool PauseCoveredUIForm() const { return m_PauseCoveredUIForm; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRUIForm>;
+    // The fields in file order.
+    auto Fields() {
+        return FieldList(m_AssetName, m_UIGroupName, m_AllowMultiInstance, m_PauseCoveredUIForm);
+    }
+
     std::string m_AssetName;
     std::string m_UIGroupName;
     bool m_AllowMultiInstance = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "UISound" table. A UI sound.
-class DRUISound : public Framework::DataRowBase {
+class DRUISound : public DataRow<DRUISound> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRUISound";
@@ -26,11 +26,11 @@ public:
     // Volume, 0 to 1.
     float Volume() const { return m_Volume; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRUISound>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_AssetName, m_Priority, m_Volume); }
+
     std::string m_AssetName;
     int m_Priority = 0;
     float m_Volume = 0.0f;

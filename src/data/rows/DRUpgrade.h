@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "Upgrade" table. One level of one upgrade type.
-class DRUpgrade : public Framework::DataRowBase {
+class DRUpgrade : public DataRow<DRUpgrade> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRUpgrade";
@@ -30,11 +30,11 @@ public:
     // Gold to go from this level to the next.
     int Cost() const { return m_Cost; }
 
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
-
 private:
+    friend class DataRow<DRUpgrade>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_Name, m_Level, m_Type, m_Value, m_Cost); }
+
     std::string m_Name;
     int m_Level = 0;
     int m_Type = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ColumnType.h"
-#include "framework/datatable/DataRowBase.h"
+#include "data/tables/DataRow.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 namespace Game {
 
 // Row of the "World" table. One world: its floor material and the trade post exchange.
-class DRWorld : public Framework::DataRowBase {
+class DRWorld : public DataRow<DRWorld> {
 public:
     // The row type's name, as messages give it.
     static constexpr std::string_view TYPE_NAME = "DRWorld";
@@ -22,12 +22,14 @@ public:
     int PlatformId() const { return m_PlatformId; }
     // Trade post exchange: [sand, gold].
     const std::vector<int>& TradeValue() const { return m_TradeValue; }
-
-    bool ParseDataRow(const std::string& dataRowString, const void* userData) override;
-    bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
-                      const void* userData) override;
+    // Refuses a trade rate without a positive sand part (the trade post divides by it).
+    void Check() const;
 
 private:
+    friend class DataRow<DRWorld>;
+    // The fields in file order.
+    auto Fields() { return FieldList(m_PlatformId, m_TradeValue); }
+
     int m_PlatformId = 0;
     std::vector<int> m_TradeValue;
 };
