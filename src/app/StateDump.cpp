@@ -150,6 +150,7 @@ void AddEconomy(const Quarn::BuildScript& script, Json& b) {
     if (const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script)) {
         b["zone"] = Vec(interactive->GetActionZonePos());
         b["playerInZone"] = interactive->IsPlayerInActionZone();
+        b["zoneLit"] = interactive->IsZoneLit();
     }
 }
 

@@ -199,51 +199,41 @@ TEST_F(DataTableTest, BinaryRowsThatEndEarlyFail) {
     EXPECT_TRUE(row->FirstDrop().empty());
 }
 
-// A reward so big that one step could overflow a counter is refused, in text and binary form.
-TEST_F(DataTableTest, CountsThatCouldOverflowInOneStepAreRefused) {
+// A reward so big that one step could overflow a counter is refused, and so is a drop entry
+// that is not an item id and a count (rather than left out of the hole's drops), in text and
+// binary form.
+TEST_F(DataTableTest, CountsThatCouldOverflowAndDropEntriesThatAreNotPairsAreRefused) {
     std::string failure;
     tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
     auto* table = tables.CreateDataTable<DRHole>();
-    const std::pair<const char*, const char*> cases[] = {
-        {"\t1\tx\tH\t5\t2147483647\t10\t\t\t\n", "column 5: count 2147483647 is outside"},
-        {"\t1\tx\tH\t5\t-1\t10\t\t\t\n", "column 5: count -1 is outside"},
-        {"\t1\tx\tH\t5\t1\t10\t2,2000000000\t\t\n", "column 7: count 2000000000"},
-        {"\t1\tx\tH\t5\t1\t10\t\t\t11,1000000001\n", "column 9: count 1000000001"},
+    constexpr const char* OUTSIDE = "is outside 0 ... 1000000000";
+    struct Case {
+        const char* text;
+        const char* textMessage;
+        const char* binaryMessage;
     };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(text), nullptr));
-        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
+    const Case cases[] = {
+        {"\t1\tx\tH\t5\t2147483647\t10\t\t\t\n", "column 5: count 2147483647 is outside", OUTSIDE},
+        {"\t1\tx\tH\t5\t-1\t10\t\t\t\n", "column 5: count -1 is outside", OUTSIDE},
+        {"\t1\tx\tH\t5\t1\t10\t2,2000000000\t\t\n", "column 7: count 2000000000", OUTSIDE},
+        {"\t1\tx\tH\t5\t1\t10\t\t\t11,1000000001\n", "column 9: count 1000000001", OUTSIDE},
+        {"\t1\tx\tH\t5\t1\t10\t2,6|1\t\t\n", "column 7: drop entry 2 holds 1 number(s)",
+         "drop entry 2 holds 1"},
+        {"\t1\tx\tH\t5\t1\t10\t\t1,1,1\t\n", "column 8: drop entry 1 holds 3 number(s)",
+         "drop entry 1 holds 3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(c.text), nullptr));
+        EXPECT_THAT(failure, testing::HasSubstr(c.textMessage)) << c.text;
         std::vector<uint8_t> binary;
         std::string error;
-        ASSERT_TRUE(DataTableConverter::TextToBinary(text, DRHole::COLUMNS, &binary, &error)) << error;
+        ASSERT_TRUE(DataTableConverter::TextToBinary(c.text, DRHole::COLUMNS, &binary, &error)) << error;
         failure.clear();
         EXPECT_FALSE(tables.ParseData(table, "Hole.bytes", binary, nullptr));
-        EXPECT_THAT(failure, testing::HasSubstr("is outside 0 ... 1000000000")) << text;
+        EXPECT_THAT(failure, testing::HasSubstr(c.binaryMessage)) << c.text;
     }
     EXPECT_TRUE(tables.ParseData(table, "Hole.txt", Bytes("\t1\tx\tH\t5\t1000000000\t10\t2,1000000000\t\t\n"),
                                  nullptr));
-}
-
-// A drop entry is an item id and a count: one with a number missing or too many is refused with
-// the table, in text and binary form, rather than left out of the hole's drops.
-TEST_F(DataTableTest, DropEntriesThatAreNotAnItemAndACountAreRefused) {
-    std::string failure;
-    tables.SubscribeLoadFailure([&](const auto& e) { failure = e.ErrorMessage; });
-    auto* table = tables.CreateDataTable<DRHole>();
-    const std::pair<const char*, const char*> cases[] = {
-        {"\t1\tx\tH\t5\t1\t10\t2,6|1\t\t\n", "drop entry 2 holds 1 number(s)"},
-        {"\t1\tx\tH\t5\t1\t10\t\t1,1,1\t\n", "drop entry 1 holds 3 number(s)"},
-    };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_FALSE(tables.ParseData(table, "Hole.txt", Bytes(text), nullptr));
-        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
-        std::vector<uint8_t> binary;
-        std::string error;
-        ASSERT_TRUE(DataTableConverter::TextToBinary(text, DRHole::COLUMNS, &binary, &error)) << error;
-        failure.clear();
-        EXPECT_FALSE(tables.ParseData(table, "Hole.bytes", binary, nullptr));
-        EXPECT_THAT(failure, testing::HasSubstr(expected)) << text;
-    }
 }
 
 // Every shipped table decodes in text form, and its binary form decodes to the same rows.

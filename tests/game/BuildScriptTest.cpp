@@ -51,19 +51,21 @@ public:
 };
 
 TEST(BuildInteractiveScriptTest, ZoneEntersOnceStaysEveryFrameAndExitsOnce) {
+    constexpr float R = Quarn::BuildInteractiveScript::ACTION_ZONE_RADIUS;
     ZoneProbe zone; // the zone sits at the origin
-    zone.UpdateActionZone({0.6f, 0.0f, 0.0f});
+    zone.UpdateActionZone({R + 0.1f, 0.0f, 0.0f});
     EXPECT_EQ(zone.enter + zone.stay + zone.exit, 0);
     // Height does not count: only the ground plane distance.
-    for (const Engine::Vector3 p : {Engine::Vector3{0.4f, 3.0f, 0.0f}, Engine::Vector3{0.0f, 0.0f, 0.49f},
-                                    Engine::Vector3{0.3f, 0.0f, 0.3f}}) {
+    for (const Engine::Vector3 p :
+         {Engine::Vector3{0.8f * R, 3.0f, 0.0f}, Engine::Vector3{0.0f, 0.0f, R - 0.01f},
+          Engine::Vector3{0.6f * R, 0.0f, 0.6f * R}}) {
         zone.UpdateActionZone(p);
     }
     EXPECT_EQ(zone.enter, 1);
     EXPECT_EQ(zone.stay, 3);
     EXPECT_TRUE(zone.IsPlayerInActionZone());
-    zone.UpdateActionZone({0.5f, 0.0f, 0.0f}); // exactly 0.5 away is outside
-    zone.UpdateActionZone({2.0f, 0.0f, 0.0f});
+    zone.UpdateActionZone({R, 0.0f, 0.0f}); // exactly the radius away is outside
+    zone.UpdateActionZone({2.0f * R, 0.0f, 0.0f});
     EXPECT_EQ(zone.exit, 1);
     EXPECT_EQ(zone.stay, 3);
     EXPECT_FALSE(zone.IsPlayerInActionZone());

@@ -67,6 +67,29 @@ protected:
     static void RaiseUpgrade(int32_t type) { Raise(Quarn::QuarnEvent::UPGRADE, Kernel::Payload(type)); }
 };
 
+TEST_F(EconomyTest, APushThatRunsAFewFramesLongFromTheZonesMiddleLeavesTheDiggerInTheZone) {
+    LoadScene();
+    Quarn::StorageScript* storage = Storage();
+    ASSERT_NE(storage, nullptr);
+    const Engine::Vector3 middle = storage->GetActionZonePos();
+    // The digger walks 4 units a second (the game scene's MoveSpeed): a push 0.15 s too long, and
+    // the two frames at 60 a second the released stick takes to come home, carry it this far.
+    constexpr float OVERSHOOT = 4.0f * (0.15f + 2.0f / 60.0f);
+    player->CacheTransform()->SetPosition(middle);
+    Play(1);
+    ASSERT_TRUE(storage->IsPlayerInActionZone());
+    for (const Engine::Vector3 way : {Engine::Vector3{1, 0, 0}, Engine::Vector3{0, 0, 1},
+                                      Engine::Vector3{-1, 0, 0}, Engine::Vector3{0.6f, 0, -0.8f}}) {
+        SCOPED_TRACE(testing::Message() << way.x << "," << way.z);
+        player->CacheTransform()->SetPosition(middle + way * OVERSHOOT);
+        Play(1);
+        EXPECT_TRUE(storage->IsPlayerInActionZone());
+    }
+    player->CacheTransform()->SetPosition(middle + Engine::Vector3{3, 0, 0});
+    Play(1);
+    EXPECT_FALSE(storage->IsPlayerInActionZone());
+}
+
 TEST_F(EconomyTest, AStorageEmploysItsWorkersOnceAtItsZone) {
     LoadScene();
     Quarn::StorageScript* storage = Storage();

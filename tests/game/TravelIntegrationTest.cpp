@@ -165,7 +165,8 @@ TEST(TravelIntegrationTest, NoOrCloseResumesPlayWithTheDiggerStillOnThePier) {
         EXPECT_FALSE(run.state["paused"]);
         EXPECT_FALSE(run.state["boat"]["riding"]);
         EXPECT_EQ(run.state["user"]["World"], 1);
-        ExpectAt(run.state, -17.75, 0.0, 0.3); // still in the ring: no second question either
+        // Still in the ring (0.9 units each way): no second question either.
+        ExpectAt(run.state, -17.75, 0.0, 0.9);
     }
 }
 

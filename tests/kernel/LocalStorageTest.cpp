@@ -82,7 +82,13 @@ TEST_F(LocalStorageTest, FirstStartKeepsDefaultsAndWritesNothingUntilAChange) {
     TestStorage s;
     s.Init();
     EXPECT_EQ(s.Coins.Value(), 5);
-    EXPECT_TRUE(log.Contains("test读取的文件不存在,使用默认值"));
+    // A missing save is the normal first start: told, but below warning level.
+    const std::vector<Engine::LogLine> lines = log.Lines();
+    const auto told = std::find_if(lines.begin(), lines.end(), [](const Engine::LogLine& l) {
+        return l.text == "test读取的文件不存在,使用默认值";
+    });
+    ASSERT_NE(told, lines.end());
+    EXPECT_EQ(told->level, Engine::LogLevel::Info);
     s.Update(0);
     EXPECT_FALSE(folder.Exists("test.data"));
     s.Coins.SetValue(6);
@@ -179,9 +185,10 @@ TEST_F(LocalStorageTest, DamagedFilesFallBackAndAreKeptAside) {
         EXPECT_TRUE(s.IsDirty());
         EXPECT_TRUE(s.Items.Items().empty());
         EXPECT_NE(s.EncryptKey(), key);
-        const auto lines = log.Texts();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const std::string& t) { return t.rfind("Exception:", 0) == 0; }));
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Engine::LogLine& l) {
+            return l.level == Engine::LogLevel::Warning && l.text.rfind("Exception:", 0) == 0;
+        }));
         ASSERT_FALSE(s.BadCopies().empty());
         EXPECT_EQ(ReadFile(s.BadCopies().back()), content);
         s.Update(0);

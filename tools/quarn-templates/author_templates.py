@@ -87,6 +87,8 @@ def materials():
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
     material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
+    # The zone's ring with the digger in it: brighter and nearly opaque.
+    material("ZoneMarkLit", "Quarn/UnlitTransparent", [1.0, 0.97, 0.6, 0.85], queue=3000)
     material("ZoneRing", "Quarn/UnlitTransparent", [1.0, 0.95, 0.55, 0.75], queue=3000)
     # The outline of a closed platform for sale (mesh and texture by quarn-floor-mesh).
     # The arrow of a world label held at the screen's edge, pointing at the label's place.
@@ -343,8 +345,9 @@ def building(name, build_type, final, base_size, base_pos=(0, 0, 0), zone=None, 
     complete_show = []
     if zone is not None:
         children.append(obj("ActionZone", pos=zone))
+        # The ring is as wide as the zone (BuildInteractiveScript::ACTION_ZONE_RADIUS, 0.9 units).
         children.append(mesh("ZoneMark", "Builtin/Cylinder", MAT + "ZoneMark.mat", shadows=False,
-                             active=False, pos=[zone[0], 0.03, zone[2]], scale=[1.0, 0.02, 1.0]))
+                             active=False, pos=[zone[0], 0.03, zone[2]], scale=[1.8, 0.02, 1.8]))
         complete_show.append("ZoneMark")
     for c in complete or []:
         children.append(c)
@@ -358,6 +361,8 @@ def building(name, build_type, final, base_size, base_pos=(0, 0, 0), zone=None, 
               "BuildingMaterial": MAT + "Building.mat", "BuildCompleteMaterial": PALETTE}
     if zone is not None:
         fields["ActionZone"] = "ActionZone"
+        fields["ZoneMark"] = "ZoneMark"
+        fields["ZoneLitMaterial"] = MAT + "ZoneMarkLit.mat"
     write("SceneTemplate/%s.prefab" % name,
           obj(name, components=[{"type": "BuildViewDefined", "fields": fields}] + (components or []),
               children=children))

@@ -33,12 +33,21 @@ constexpr double SAND_PLATFORM_STEP = 1.04;
 constexpr double GOLD_PLATFORM_STEP = 1.05;
 constexpr int32_t SAND_PLATFORM_BASE = 150;
 constexpr int32_t GOLD_PLATFORM_BASE = 35;
+// The sand platforms also carry what the earning buildings asked in sand before they asked for
+// gold, so that a world still asks for as much sand and takes as long.
+constexpr double SAND_PLATFORM_CARRY = 1.585;
 // Every generated price is this many times its base: set by watching the bot, which took 16 to
 // 19 minutes a world at the bases alone and should take 20 to 35.
 constexpr double PRICE = 1.45;
 // The trade post of every generated world: sand given, gold received.
 constexpr int32_t TRADE_SAND = 6;
 constexpr int32_t TRADE_GOLD = 1;
+constexpr double SAND_A_GOLD = static_cast<double>(TRADE_SAND) / TRADE_GOLD;
+// World 4 is the first a player enters with the upgrades of world 3 bought, the biggest rise in
+// strength between two worlds: its prices are a quarter above the rule's, or it goes by in 16 to
+// 19 minutes while its neighbours take 22 to 28.
+constexpr int32_t STRONGER_WORLD = 4;
+constexpr double STRONGER_WORLD_PRICE = 1.25;
 
 int32_t Step(int32_t world) {
     return world - WorldRange::AUTHORED_WORLDS;
@@ -52,6 +61,11 @@ double Scale(int32_t world) {
     return std::pow(GROWTH, geometric) * (1.0 + LINEAR_STEP * linear);
 }
 
+// The prices' scale: the drops' and the stronger world's rise.
+double PriceScale(int32_t world) {
+    return Scale(world) * (world == STRONGER_WORLD ? STRONGER_WORLD_PRICE : 1.0);
+}
+
 int32_t Scaled(double base, double scale) {
     return static_cast<int32_t>(std::max(1.0, std::round(base * scale)));
 }
@@ -60,21 +74,24 @@ struct BuildRow {
     GeneratedRows::Building building;
     const char* name;
     int32_t item;
-    int32_t price; // at world 2's level
+    int32_t price; // at world 2's level; an earner's is in sand
+    // An earner asks for the gold its price in sand is worth at the trade post.
+    bool earner;
 };
 
-// The buildings that earn come cheap, a minute or two of digging each, so that a new world
-// starts with a purchase every few minutes; the bridge, the wharf and the pier cost more.
+// The buildings that earn ask for gold, which a player brings from the worlds before (from world
+// 5 on, with every upgrade bought, it has nothing else to buy), so a new world starts with them
+// and not with ten minutes of saving sand for them; the bridge and the wharf ask for sand.
 constexpr BuildRow BUILDS[] = {
-    {GeneratedRows::Building::TRADE, "Trade post", ItemId::SAND, 250},
-    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 1000},
-    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 1200},
-    {GeneratedRows::Building::EXIT_PIER, "Boat pier to the next world", ItemId::GOLD, 300},
-    {GeneratedRows::Building::ENTER_PIER, "Boat pier back to world 1", ItemId::GOLD, 0},
-    {GeneratedRows::Building::STORAGE, "Storage", ItemId::SAND, 450},
-    {GeneratedRows::Building::UPGRADE, "Upgrade shop", ItemId::SAND, 300},
-    {GeneratedRows::Building::GENERATOR, "Sand generator", ItemId::SAND, 550},
-    {GeneratedRows::Building::SECOND_STORAGE, "Storage on the islet", ItemId::SAND, 700},
+    {GeneratedRows::Building::TRADE, "Trade post", ItemId::GOLD, 250, true},
+    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 1000, false},
+    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 1200, false},
+    {GeneratedRows::Building::EXIT_PIER, "Boat pier to the next world", ItemId::GOLD, 300, false},
+    {GeneratedRows::Building::ENTER_PIER, "Boat pier back to world 1", ItemId::GOLD, 0, false},
+    {GeneratedRows::Building::STORAGE, "Storage", ItemId::GOLD, 450, true},
+    {GeneratedRows::Building::UPGRADE, "Upgrade shop", ItemId::GOLD, 300, true},
+    {GeneratedRows::Building::GENERATOR, "Sand generator", ItemId::GOLD, 550, true},
+    {GeneratedRows::Building::SECOND_STORAGE, "Storage on the islet", ItemId::GOLD, 700, true},
 };
 
 struct HoleRow {
@@ -126,15 +143,16 @@ std::string WorldRows() {
 std::string PlatformRows() {
     std::string out;
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
-        const double scale = Scale(w);
+        const double scale = PriceScale(w);
         for (int32_t k = 1; k <= GeneratedRows::PLATFORM_ROWS; ++k) {
             const bool sand = k <= GeneratedRows::SAND_PLATFORM_ROWS;
             const double price =
                 sand ? SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, k - 1)
                      : GOLD_PLATFORM_BASE *
                            std::pow(GOLD_PLATFORM_STEP, k - 1 - GeneratedRows::SAND_PLATFORM_ROWS);
+            const double carry = sand ? SAND_PLATFORM_CARRY : 1.0;
             out += fmt::format("\t{}\tWorld {} price {}\t{}\t{}\n", GeneratedRows::PlatformRow(w, k), w, k,
-                               sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE, scale));
+                               sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE * carry, scale));
         }
     }
     return out;
@@ -143,9 +161,10 @@ std::string PlatformRows() {
 std::string BuildRows() {
     std::string out;
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
-        const double scale = Scale(w);
+        const double scale = PriceScale(w);
         for (const BuildRow& row : BUILDS) {
-            const int32_t price = row.price > 0 ? Scaled(row.price * PRICE, scale) : 0;
+            const double rate = row.earner ? SAND_A_GOLD : 1.0;
+            const int32_t price = row.price > 0 ? Scaled(row.price * PRICE / rate, scale) : 0;
             // No level gate: a player this far has passed every gate of the first worlds.
             out += fmt::format("\t{}\t{}, world {}\t{}\t{}\t1\n", GeneratedRows::BuildRow(w, row.building),
                                row.name, w, row.item, price);

@@ -41,13 +41,28 @@ void BuildInteractiveScript::UpdateActionZone(const Engine::Vector3& playerPos) 
     if (dx * dx + dz * dz < ACTION_ZONE_RADIUS_SQR) {
         if (!isPlayerInActionZone) {
             isPlayerInActionZone = true;
+            LightZoneMark(true);
             OnPlayerEnterActionZone();
         }
         OnPlayerStayActionZone();
     } else if (isPlayerInActionZone) {
         isPlayerInActionZone = false;
+        LightZoneMark(false);
         OnPlayerExitActionZone();
     }
+}
+
+void BuildInteractiveScript::LightZoneMark(bool lit) {
+    BuildViewDefined* view = View();
+    Engine::MeshRenderer* ring = view ? view->ZoneMark.Get() : nullptr;
+    if (!ring || !view->ZoneLitMaterial) {
+        return;
+    }
+    if (!zoneMaterial) {
+        zoneMaterial = ring->GetSharedMaterial();
+    }
+    ring->SetSharedMaterial(lit ? view->ZoneLitMaterial : zoneMaterial);
+    zoneLit = lit;
 }
 
 } // namespace Quarn

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "game/buildings/BuildScript.h"
 
 namespace Quarn {
@@ -11,8 +12,11 @@ namespace Quarn {
 // generator, upgrade shop, boat pier). The kinds override the enter, stay and exit calls.
 class BuildInteractiveScript : public BuildScript {
 public:
-    // Squared radius of the action zone, in the ground plane.
-    static constexpr float ACTION_ZONE_RADIUS_SQR = 0.25f;
+    // Radius of the action zone in the ground plane: the digger (4 units a second) overshooting
+    // the zone's middle by a push 0.15 s too long (0.73 units with the stick's way home) is
+    // still inside.
+    static constexpr float ACTION_ZONE_RADIUS = 0.9f;
+    static constexpr float ACTION_ZONE_RADIUS_SQR = ACTION_ZONE_RADIUS * ACTION_ZONE_RADIUS;
 
     // The common part, then finds the view's action zone (logged when the template has none).
     void SetData(std::shared_ptr<BuildData> data, Engine::GameObject* obj) override;
@@ -30,14 +34,20 @@ public:
     Engine::GameObject* GetActionZone() const { return actionZone.Get(); }
     // True while the player is in the zone.
     bool IsPlayerInActionZone() const { return isPlayerInActionZone; }
+    // True while the zone's ring shows its bright look.
+    bool IsZoneLit() const { return zoneLit; }
 
 protected:
     // Runs the enter, stay and exit calls for a player standing at `playerPos`.
     void UpdateActionZone(const Engine::Vector3& playerPos);
+    // The zone's ring brightens while the player is inside.
+    void LightZoneMark(bool lit);
 
     Engine::Ref<Engine::GameObject> actionZone; // the view's zone marker
     Engine::Vector3 actionZonePos{0.0f};        // zone position with y = 0
     bool isPlayerInActionZone = false;          // entered and not yet left
+    Engine::MaterialPtr zoneMaterial;           // the ring's look as authored
+    bool zoneLit = false;                       // the ring shows the bright look
 };
 
 } // namespace Quarn

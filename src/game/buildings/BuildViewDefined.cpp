@@ -22,7 +22,9 @@ void BuildViewDefined::Register(Framework::ComponentRegistry& registry) {
         .Field("Levels", &B::Levels)
         .Field("CompleteShow", &B::CompleteShow)
         .Field("BuildingMaterial", &B::BuildingMaterial)
-        .Field("BuildCompleteMaterial", &B::BuildCompleteMaterial);
+        .Field("BuildCompleteMaterial", &B::BuildCompleteMaterial)
+        .Field("ZoneMark", &B::ZoneMark)
+        .Field("ZoneLitMaterial", &B::ZoneLitMaterial);
 }
 
 void BuildViewDefined::RemapReferences(const Engine::ObjectRemap& remap) {
@@ -32,6 +34,7 @@ void BuildViewDefined::RemapReferences(const Engine::ObjectRemap& remap) {
     remap.Apply(Base);
     remap.Apply(LocatePlatform);
     remap.Apply(Final);
+    remap.Apply(ZoneMark);
     for (auto& level : Levels) {
         remap.Apply(level);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "map/layout/BuildType.h"
 #include "map/records/IBuildView.h"
 
@@ -48,6 +49,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> CompleteShow; // shown only when finished
     Engine::MaterialPtr BuildingMaterial;                      // Final's material while building
     Engine::MaterialPtr BuildCompleteMaterial;                 // Final's material once finished
+    Engine::Ref<Engine::MeshRenderer> ZoneMark;                // the action zone's ring, optional
+    Engine::MaterialPtr ZoneLitMaterial;                       // the ring's look with the player in it
 };
 
 } // namespace Quarn

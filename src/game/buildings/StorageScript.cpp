@@ -46,7 +46,7 @@ void StorageScript::UpgradeHandle(Kernel::Event* e) {
         totalNpcCount = t;
         // Workers already employed stay; a count that falls creates none.
         if (t > npcCount) {
-            Game::UserData& user = Game::UserData::Instance();
+            Game::UserData& user = Context().User();
             user.WorkersHired.SetValue(user.WorkersHired.Value() + (t - npcCount));
             CreateWorkers(t - npcCount);
             npcCount = t;

@@ -101,21 +101,21 @@ void GameBaseController::UpdateRunning(float delta) {
     }
     digging.UpdateShovel(delta);
     // Index walks: a step may append to the lists (a building opening spawns things).
-    for (size_t i = 0; i < platformScripts.size(); ++i) {
-        platformScripts[i]->UpdateLogic(delta);
+    for (size_t i = 0; i < world.Platforms().size(); ++i) {
+        world.Platforms()[i]->UpdateLogic(delta);
     }
-    for (size_t i = 0; i < buildScripts.size(); ++i) {
-        buildScripts[i]->UpdateLogic(delta);
+    for (size_t i = 0; i < world.Builds().size(); ++i) {
+        world.Builds()[i]->UpdateLogic(delta);
     }
     UpdateHoles(delta);
-    for (size_t i = 0; i < treasureScripts.size(); ++i) {
-        treasureScripts[i]->UpdateLogic(delta);
+    for (size_t i = 0; i < world.Treasures().size(); ++i) {
+        world.Treasures()[i]->UpdateLogic(delta);
     }
 }
 
 void GameBaseController::UpdateHoles(float delta) {
-    for (size_t i = 0; i < holeScripts.size(); ++i) {
-        holeScripts[i]->UpdateLogic(delta);
+    for (size_t i = 0; i < world.Holes().size(); ++i) {
+        world.Holes()[i]->UpdateLogic(delta);
     }
 }
 

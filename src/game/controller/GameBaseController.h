@@ -11,6 +11,7 @@
 #include "game/controller/QuarnEvent.h"
 #include "game/controller/RunStory.h"
 #include "game/controller/UnlockTour.h"
+#include "game/controller/WorldBuilder.h"
 #include "kernel/counter/Counter.h"
 #include "map/MapData.h"
 #include "map/layout/BuildType.h"
@@ -54,9 +55,9 @@ class QuarnMap;
 class DropMoney;
 struct ScriptableWorld;
 
-// The one game controller: owns the loaded world's scripts, the grid model and the camera
-// follow, runs the status machine once per frame and answers the characters' world queries.
-// The context creates it and calls Update and LateUpdate every frame.
+// The one game controller: owns the world builder (and through it the world's scripts), the grid model and
+// the camera follow, runs the status machine once per frame and answers the characters' world queries. The
+// context creates it and calls Update and LateUpdate every frame.
 class GameBaseController : public ModeBaseController, public GameContextUser {
 public:
     // Status NONE, empty world.
@@ -130,13 +131,17 @@ public:
     std::vector<BaseCharacter*>& GetAi() { return ai; }
     const std::vector<BaseCharacter*>& GetAi() const { return ai; }
     // The world's scripts, in layout order.
-    const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const { return platformScripts; }
-    const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return buildScripts; }
-    const std::vector<std::unique_ptr<HoleScript>>& GetHoleScripts() const { return holeScripts; }
-    const std::vector<std::unique_ptr<DecorationScript>>& GetDecorationScripts() const {
-        return decorationScripts;
+    const std::vector<std::unique_ptr<PlatformScript>>& GetPlatformScripts() const {
+        return world.Platforms();
     }
-    const std::vector<std::unique_ptr<TreasureScript>>& GetTreasureScripts() const { return treasureScripts; }
+    const std::vector<std::unique_ptr<BuildScript>>& GetBuildScripts() const { return world.Builds(); }
+    const std::vector<std::unique_ptr<HoleScript>>& GetHoleScripts() const { return world.Holes(); }
+    const std::vector<std::unique_ptr<DecorationScript>>& GetDecorationScripts() const {
+        return world.Decorations();
+    }
+    const std::vector<std::unique_ptr<TreasureScript>>& GetTreasureScripts() const {
+        return world.Treasures();
+    }
     // The world the player arrived from.
     int32_t GetFromWorld() const { return fromWorld; }
 
@@ -174,41 +179,28 @@ private:
     void OnJoystickMove(Kernel::Event* e);
     void OnJoystickEnd(Kernel::Event* e);
     void DestroyWorld();
-    void CheckLayout(const ScriptableWorld& layout);
-    void BuildPlatforms(const ScriptableWorld& layout);
-    void BuildBuilds(const ScriptableWorld& layout);
-    void BuildHoles(const ScriptableWorld& layout);
-    void BuildDecorations(const ScriptableWorld& layout);
-    void BuildTreasures(const ScriptableWorld& layout);
-    void InitScripts();
     void PlaceArrival(int32_t worldId, const ScriptableWorld& layout);
     QuarnMap* Map() const;
     void Unsubscribe();
 
-    Engine::Ref<Player> player;                                       // the digger
-    std::vector<BaseCharacter*> ai;                                   // workers, in creation order
-    std::vector<std::unique_ptr<PlatformScript>> platformScripts;     // layout order
-    std::vector<std::unique_ptr<BuildScript>> buildScripts;           // layout order
-    std::vector<std::unique_ptr<HoleScript>> holeScripts;             // layout order
-    std::vector<std::unique_ptr<DecorationScript>> decorationScripts; // layout order
-    std::vector<std::unique_ptr<TreasureScript>> treasureScripts;     // layout order
-    RunStory runStory;                                                // the run's story and its finish
-    std::unique_ptr<CameraController> cameraController;               // camera follow
-    std::unique_ptr<MapData> mapData;                                 // grid model of the world
-    BoatScript* exitBoat = nullptr;                                   // last BOAT_EXIT of the build
-    BoatScript* enterBoat = nullptr;                                  // last BOAT_ENTER of the build
-    int32_t fromWorld = 0;                                            // world the player came from
-    Game::WorldData* CurrentWorldData = nullptr;                      // owned by the user data
-    const Game::DRWorld* WorldConfig = nullptr;                       // owned by the data tables
-    const Framework::DataTableComponent* dataTables = nullptr;        // row source of the build
-    FloorAssets floorAssets;                                          // floor meshes and materials
-    Kernel::EventDispatcher* gameEvents = nullptr;                    // where the joystick handlers are
-    bool levelListened = false;                                       // OnLevelUp is subscribed
-    uint32_t worldBuilds = 0;                                         // worlds built since the game started
-    Digging digging{*this};   // reach, strokes and the special shovels
-    DropRouter drops{*this};  // throws and pickups
-    UnlockTour tour{*this};   // the camera's level-up tour
-    BoatRide boatRide{*this}; // the ride between worlds
+    Engine::Ref<Player> player;                                // the digger
+    std::vector<BaseCharacter*> ai;                            // workers, in creation order
+    WorldBuilder world{*this};                                 // the world's scripts
+    RunStory runStory;                                         // the run's story and its finish
+    std::unique_ptr<CameraController> cameraController;        // camera follow
+    std::unique_ptr<MapData> mapData;                          // grid model of the world
+    int32_t fromWorld = 0;                                     // world the player came from
+    Game::WorldData* CurrentWorldData = nullptr;               // owned by the user data
+    const Game::DRWorld* WorldConfig = nullptr;                // owned by the data tables
+    const Framework::DataTableComponent* dataTables = nullptr; // row source of the build
+    FloorAssets floorAssets;                                   // floor meshes and materials
+    Kernel::EventDispatcher* gameEvents = nullptr;             // where the joystick handlers are
+    bool levelListened = false;                                // OnLevelUp is subscribed
+    uint32_t worldBuilds = 0;                                  // worlds built since the game started
+    Digging digging{*this};                                    // reach, strokes and the special shovels
+    DropRouter drops{*this};                                   // throws and pickups
+    UnlockTour tour{*this};                                    // the camera's level-up tour
+    BoatRide boatRide{*this};                                  // the ride between worlds
 };
 
 } // namespace Quarn

@@ -46,32 +46,6 @@ namespace Quarn {
 namespace {
 
 constexpr const char* PLAYER_OBJECT = "Man";
-constexpr const char* TREASURE_POOL = "Treasure_box";
-
-// Thrown inside the build when content is missing; the build stops where it is.
-struct BuildStopped : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-Engine::GameObject* AllocFromPool(Kernel::ScenePoolManager& pools, const std::string& name,
-                                  Engine::Transform* parent) {
-    Engine::GameObject* obj = pools.Alloc(name);
-    if (!obj) {
-        throw BuildStopped(fmt::format("no scene pool '{0}' to build the world from", name));
-    }
-    obj->GetTransform()->SetParent(parent, false);
-    return obj;
-}
-
-template <class T> const T* Row(const Framework::DataTableComponent* tables, int id) {
-    if (!tables) {
-        tables = Framework::GameEntry::DataTable;
-    }
-    if (!tables) {
-        throw BuildStopped("the data tables are not loaded");
-    }
-    return Game::DataTableComponentExtension::GetItem<T>(*tables, id);
-}
 
 } // namespace
 
@@ -145,21 +119,7 @@ void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
 }
 
 void GameBaseController::DestroyWorld() {
-    for (auto& s : platformScripts) {
-        s->Destroy();
-    }
-    for (auto& s : holeScripts) {
-        s->Destroy();
-    }
-    for (auto& s : buildScripts) {
-        s->Destroy();
-    }
-    for (auto& s : decorationScripts) {
-        s->Destroy();
-    }
-    for (auto& s : treasureScripts) {
-        s->Destroy();
-    }
+    world.DestroyScripts();
     if (QuarnMap* map = Map()) {
         map->ClearFloor();
     }
@@ -169,23 +129,14 @@ void GameBaseController::DestroyWorld() {
     ai.clear();
     // Packs on the ground go with the world; their rewards stay unrecorded and come again.
     drops.ForgetFirstDrops();
-    platformScripts.clear();
-    holeScripts.clear();
-    buildScripts.clear();
-    decorationScripts.clear();
-    treasureScripts.clear();
-    exitBoat = nullptr;
-    enterBoat = nullptr;
+    world.Clear();
     boatRide.ForgetBoat();
 }
 
 void GameBaseController::OnWorldLoaded() {
     try {
         const int32_t id = Context().User().World.Value();
-        WorldConfig = Row<Game::DRWorld>(dataTables, id);
-        if (!WorldConfig) {
-            throw BuildStopped(fmt::format("world {0} has no row in the world table", id));
-        }
+        WorldConfig = &world.WorldRow(id);
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
         }
@@ -199,25 +150,19 @@ void GameBaseController::OnWorldLoaded() {
                                 (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | ++worldBuilds);
         const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
         if (!layout) {
-            throw BuildStopped(fmt::format("world {0} has no layout", id));
+            throw WorldBuildError(fmt::format("world {0} has no layout", id));
         }
-        CheckLayout(*layout);
-        mapData->Clear();
-        mapData->BoundMin = layout->BoundMin;
-        mapData->BoundMax = layout->BoundMax;
-        mapData->BuildAStar();
-        BuildPlatforms(*layout);
-        BuildBuilds(*layout);
-        BuildHoles(*layout);
-        BuildDecorations(*layout);
-        BuildTreasures(*layout);
+        world.Build(*layout, *mapData, *CurrentWorldData);
         if (Player* p = player.Get()) {
             p->GetTransform()->SetPosition(layout->PlayerPos);
         }
-        InitScripts();
+        world.InitScripts(*mapData);
+        if (Player* p = player.Get()) {
+            p->Ready();
+        }
         PlaceArrival(id, *layout);
         tour.OnWorldBuilt(Context().User().Level.Value());
-    } catch (const BuildStopped& e) {
+    } catch (const WorldBuildError& e) {
         // The world stays half built behind the loading mask; content must be fixed.
         Engine::Log::Error("World build stopped: {0}", e.what());
         m_BuildError =
@@ -231,160 +176,15 @@ void GameBaseController::OnWorldLoaded() {
     Context().Raise(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
     // A world bought out before its save knew of the finish is counted as it comes into view.
-    runStory.Check(*this, Game::UserData::Instance().World.Value());
-}
-
-// A layout the world can't be played in stops the build: with no ground, inverted bounds or
-// two platforms on one point nothing can be bought.
-void GameBaseController::CheckLayout(const ScriptableWorld& layout) {
-    if (layout.Platforms.empty()) {
-        throw BuildStopped("the layout has no platforms");
-    }
-    if (!(layout.BoundMin.x <= layout.BoundMax.x && layout.BoundMin.z <= layout.BoundMax.z)) {
-        throw BuildStopped(
-            fmt::format("the layout's BoundMin ({0}, {1}) is not below its BoundMax ({2}, {3})",
-                        layout.BoundMin.x, layout.BoundMin.z, layout.BoundMax.x, layout.BoundMax.z));
-    }
-}
-
-void GameBaseController::BuildPlatforms(const ScriptableWorld& layout) {
-    for (const ScriptablePlatform& record : layout.Platforms) {
-        MapUtils::FloorData floor = MapUtils::GetPlatform(record.RoadType);
-        const Game::DRPlatform* row = Row<Game::DRPlatform>(dataTables, record.ConfigId);
-        if (!row) {
-            throw BuildStopped(fmt::format("platform row {0} is missing", record.ConfigId));
-        }
-        auto data = std::make_shared<PlatformData>(
-            record, Engine::Vector3(0.0f, static_cast<float>(floor.RotateY), 0.0f),
-            Engine::Vector3(static_cast<float>(floor.ScaleX), 1.0f, 1.0f), row);
-        if (const auto* saved = CurrentWorldData->GetPlatformData(data->Index)) {
-            data->Cost = saved->Cost;
-        }
-        if (!mapData->AddPlatform(data)) {
-            throw BuildStopped(fmt::format("two platforms have the index {0}", data->Index));
-        }
-        auto script = std::make_unique<PlatformScript>();
-        script->SetContext(&Context());
-        script->SetData(data, floor);
-        platformScripts.push_back(std::move(script));
-    }
-}
-
-void GameBaseController::BuildBuilds(const ScriptableWorld& layout) {
-    QuarnMap* map = Map();
-    for (const ScriptableBuild& record : layout.Builds) {
-        const Game::DRBuild* row = Row<Game::DRBuild>(dataTables, record.ConfigId);
-        if (!row) {
-            throw BuildStopped(fmt::format("build row {0} is missing", record.ConfigId));
-        }
-        Engine::GameObject* obj =
-            AllocFromPool(Context().Pools(), record.Template, map ? map->GetBuild() : nullptr);
-        obj->SetActive(true);
-        Engine::Transform* t = obj->GetTransform();
-        t->SetPosition(record.Pos);
-        t->SetLocalScale(record.Scale);
-        t->SetEulerAngles({0.0f, record.RotationY, 0.0f});
-        auto data = std::make_shared<BuildData>(record, obj->GetComponent<BuildViewDefined>(), row);
-        mapData->AddBuild(data);
-        if (const auto* saved = CurrentWorldData->GetBuildData(data->Index)) {
-            data->Cost = saved->Cost;
-        }
-        std::unique_ptr<BuildScript> script = CreateBuildScript(record.Type);
-        script->SetContext(&Context());
-        script->SetData(data, obj);
-        script->PoolName = record.Template;
-        if (auto* boat = dynamic_cast<BoatScript*>(script.get())) {
-            (boat->IsExit ? exitBoat : enterBoat) = boat;
-        }
-        buildScripts.push_back(std::move(script));
-    }
-}
-
-void GameBaseController::BuildHoles(const ScriptableWorld& layout) {
-    QuarnMap* map = Map();
-    for (const ScriptableHole& record : layout.Holes) {
-        const Game::DRHole* row = Row<Game::DRHole>(dataTables, record.ConfigId);
-        if (!row) {
-            throw BuildStopped(fmt::format("hole row {0} is missing", record.ConfigId));
-        }
-        Engine::GameObject* obj =
-            AllocFromPool(Context().Pools(), row->Res(), map ? map->GetHole() : nullptr);
-        auto data = std::make_shared<HoleData>(record, row);
-        mapData->AddHole(data);
-        auto script = std::make_unique<HoleScript>();
-        script->SetContext(&Context());
-        obj->GetTransform()->SetPosition(record.Pos);
-        obj->GetTransform()->SetLocalScale(record.Scale);
-        script->SetData(data, obj);
-        script->PoolName = row->Res();
-        holeScripts.push_back(std::move(script));
-    }
-}
-
-void GameBaseController::BuildDecorations(const ScriptableWorld& layout) {
-    QuarnMap* map = Map();
-    for (const ScriptableDecoration& record : layout.Decorations) {
-        Engine::GameObject* obj =
-            AllocFromPool(Context().Pools(), record.Template, map ? map->GetDecoration() : nullptr);
-        auto data = std::make_shared<DecorationData>(record);
-        mapData->AddCollision(data);
-        obj->GetTransform()->SetPosition(record.Pos);
-        obj->GetTransform()->SetLocalScale(record.Scale);
-        auto script = std::make_unique<DecorationScript>();
-        script->SetContext(&Context());
-        script->SetData(data, obj);
-        decorationScripts.push_back(std::move(script));
-    }
-}
-
-void GameBaseController::BuildTreasures(const ScriptableWorld& layout) {
-    QuarnMap* map = Map();
-    for (const ScriptableTreasure& record : layout.Treasures) {
-        Engine::GameObject* obj =
-            AllocFromPool(Context().Pools(), TREASURE_POOL, map ? map->GetDecoration() : nullptr);
-        auto data = std::make_shared<TreasureData>(record);
-        obj->GetTransform()->SetPosition(data->Pos);
-        data->Rewarded = CurrentWorldData->GetTreasureOpened(data->GetUid());
-        mapData->AddCollision(data);
-        auto script = std::make_unique<TreasureScript>();
-        script->SetContext(&Context());
-        script->SetData(data, obj);
-        treasureScripts.push_back(std::move(script));
-    }
-}
-
-void GameBaseController::InitScripts() {
-    for (auto& s : platformScripts) {
-        s->OnInit();
-        if (s->Data()->Open) {
-            mapData->AddOpenPlatform(s->SharedData());
-        }
-    }
-    mapData->OnReadComplete();
-    mapData->ComputeOpenAble();
-    for (auto& s : buildScripts) {
-        s->OnInit();
-    }
-    for (auto& s : holeScripts) {
-        s->OnInit();
-    }
-    for (auto& s : decorationScripts) {
-        s->OnInit();
-    }
-    for (auto& s : treasureScripts) {
-        s->OnInit();
-    }
-    if (Player* p = player.Get()) {
-        p->Ready();
-    }
+    runStory.Check(*this, Context().User().World.Value());
 }
 
 void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
     BoatScript* boat = nullptr;
     if (fromWorld > worldId) {
-        boat = exitBoat;
+        boat = world.ExitBoat();
     } else if (fromWorld < worldId) {
-        boat = enterBoat;
+        boat = world.EnterBoat();
     }
     Player* p = player.Get();
     if (!boat || !p || !boat->GetData()->Open) {
@@ -403,20 +203,20 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         mapData->AddOpenPlatform(it->second);
     }
     mapData->OnPlatformOpen(data);
-    for (size_t i = 0; i < holeScripts.size(); ++i) {
-        if (holeScripts[i]->Data()->Index == data.Index) {
-            holeScripts[i]->OnPlatformOpen();
+    for (size_t i = 0; i < world.Holes().size(); ++i) {
+        if (world.Holes()[i]->Data()->Index == data.Index) {
+            world.Holes()[i]->OnPlatformOpen();
         }
     }
-    for (size_t i = 0; i < decorationScripts.size(); ++i) {
-        DecorationScript& deco = *decorationScripts[i];
+    for (size_t i = 0; i < world.Decorations().size(); ++i) {
+        DecorationScript& deco = *world.Decorations()[i];
         if (deco.Data()->Index == data.Index) {
             deco.OnPlatformOpen();
             mapData->SetCollisionActive(*deco.Data(), true);
         }
     }
-    for (size_t i = 0; i < treasureScripts.size(); ++i) {
-        TreasureScript& treasure = *treasureScripts[i];
+    for (size_t i = 0; i < world.Treasures().size(); ++i) {
+        TreasureScript& treasure = *world.Treasures()[i];
         if (treasure.Data()->Index == data.Index) {
             treasure.OnPlatformOpen();
             mapData->SetCollisionActive(*treasure.Data(), true);
@@ -424,7 +224,7 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
     }
     CheckUnlockBuild();
     FirstHints::Done(FirstHints::BUY);
-    runStory.Check(*this, Game::UserData::Instance().World.Value());
+    runStory.Check(*this, Context().User().World.Value());
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
@@ -433,15 +233,15 @@ void GameBaseController::OnBuildOpen(BuildData& data) {
     CheckUnlockBuild();
     runStory.OnBuildBought(data);
     FirstHints::Done(FirstHints::BUY);
-    runStory.Check(*this, Game::UserData::Instance().World.Value());
+    runStory.Check(*this, Context().User().World.Value());
 }
 
 void GameBaseController::CheckUnlockBuild() {
     for (const std::shared_ptr<BuildData>& build : mapData->GetNewUnlockBuild()) {
-        for (size_t i = 0; i < buildScripts.size(); ++i) {
+        for (size_t i = 0; i < world.Builds().size(); ++i) {
             // The script of this very record: two buildings may share a platform.
-            if (buildScripts[i]->GetData() == build.get()) {
-                buildScripts[i]->OnPlatformOpen();
+            if (world.Builds()[i]->GetData() == build.get()) {
+                world.Builds()[i]->OnPlatformOpen();
                 break;
             }
         }

@@ -109,7 +109,8 @@ void LocalStorage::ReadLocalData() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         encryptKey = GenerateKey();
-        Engine::Log::Warning(fileName + "读取的文件不存在,使用默认值");
+        // Every first visit to a world starts without its save: nothing is wrong, so no warning.
+        Engine::Log::Info(fileName + "读取的文件不存在,使用默认值");
         return;
     }
     try {
