@@ -59,7 +59,7 @@ TEST_F(UserDataTest, NewPlayerAndTheFileFormat) {
     EXPECT_EQ(Plain("user.data"), R"({"Level":3,"Exp":250,"Gold":40,"Sand":0,"UpgradeLevel":{"1":2},)"
                                   R"("Treasures":[10],"World":1,"UnLockWorld":1,"PlaySeconds":0,"SandDug":0,)"
                                   R"("GoldEarned":40,"ChestsFound":0,"WorkersHired":0,"WorldsBoughtOut":[],)"
-                                  R"("FinishShown":0,"HintsDone":[],"LeaveTime":0})");
+                                  R"("FinishShown":0,"HintsDone":[],"LeaveTime":0,"FirstRewardsCredited":[]})");
 }
 
 TEST_F(UserDataTest, TheRunsStoryAndItsFinish) {

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fmt/format.h>
 #include <set>
 
 using namespace Quarn;
@@ -575,6 +577,61 @@ TEST_F(HoleDropsTest, FirstDropIsRecordedWhenCreditedAndOncePerHoleAcrossARestar
     hole->OnDig(hole->hp); // dug out again: nothing thrown or recorded twice
     EXPECT_FALSE(controller->GetDrops().IsFirstDropPending(key));
     EXPECT_EQ(controller->GetCurrentWorldData()->holeFirstDropped.Count(), 1);
+}
+
+// A run killed while a first reward's packs came in leaves part of it credited in the user's save
+// and nothing recorded in the world's: the next run throws only the rest, so that every piece of
+// the reward arrives once, and a reward credited whole is recorded without a throw.
+TEST_F(HoleDropsTest, AFirstRewardPartlyCreditedBeforeAKillIsThrownOnlyForTheRest) {
+    struct Case {
+        int gold, cup;             // credited before the kill
+        int thrownGold, thrownCup; // thrown when the hole is dug out next
+    };
+    const Case cases[] = {{0, 0, 30, 1}, {12, 1, 18, 0}, {30, 0, 0, 1}, {30, 1, 0, 0}};
+    for (const Case& c : cases) {
+        // The killed run's last save: a fresh user and world but for the packs it credited.
+        Game::QuarnContext::DestroyInstance();
+        Game::UserData::ResetInstance(); // what the writer still held is written
+        for (const char* file : {"user.data", "world1.data"}) {
+            std::filesystem::remove(std::filesystem::path(Kernel::StorageSettings::DataFolder()) / file);
+        }
+        Game::UserData& user = Game::UserData::Instance();
+        user.Init();
+        Game::QuarnContext::Instance()->Init();
+        controller = Game::QuarnContext::Instance()->GameController();
+        controller->SetDataTables(&tables);
+        LoadScene();
+        HoleScript* first = TreasureHole();
+        ASSERT_NE(first, nullptr);
+        const int key = first->Data()->GetUid();
+        ASSERT_EQ(first->Data()->Config->FirstDrop(), (Game::DropList{{10, 1}, {1, 30}})); // the cup's hole
+        user.CreditFirstReward(1, key, Game::ItemId::GOLD, c.gold);
+        user.CreditFirstReward(1, key, 10, c.cup);
+        const int gold = user.Gold.Value();
+
+        first->OnPlatformOpen();
+        first->OnDig(first->hp);
+        Step(2, DT);
+        auto reward = [&](int itemId) {
+            int n = 0;
+            for (Quarn::DropMoney* d : MoneyDrops()) {
+                const Quarn::DropData& data = d->GetDropData();
+                n += data.FirstDropHole == key && data.ItemId == itemId ? data.ItemCount : 0;
+            }
+            return n;
+        };
+        const std::string when = fmt::format("{} gold and {} cup credited", c.gold, c.cup);
+        EXPECT_EQ(reward(Game::ItemId::GOLD), c.thrownGold) << when;
+        EXPECT_EQ(reward(10), c.thrownCup) << when;
+        const int otherGold = Thrown(Game::ItemId::GOLD) - c.thrownGold; // the hole's own drops
+        player->GetTransform()->SetPosition(first->GetGameObject()->GetTransform()->GetPosition());
+        player->SuckDistanceSqr = 400.0f;
+        StepUntilNoDrops(1200);
+        EXPECT_EQ(user.Gold.Value() - gold - otherGold, c.thrownGold) << when;
+        EXPECT_EQ(user.FirstRewardCredited(1, key, Game::ItemId::GOLD), 30) << when;
+        EXPECT_EQ(user.Treasures.Items(), std::vector<int32_t>{10}) << when;
+        EXPECT_TRUE(controller->GetCurrentWorldData()->GetHoleFirstDropped(key)) << when;
+    }
 }
 
 // A kill may come between any two writes: the save holding the reward is on the disk before the

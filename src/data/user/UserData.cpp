@@ -62,7 +62,8 @@ Kernel::LocalStorage::Registration UserData::SaveVariables() {
             {"WorldsBoughtOut", &WorldsBoughtOut},
             {"FinishShown", &FinishShown},
             {"HintsDone", &HintsDone},
-            {"LeaveTime", &LeaveTime}};
+            {"LeaveTime", &LeaveTime},
+            {"FirstRewardsCredited", &FirstRewardsCredited}};
 }
 
 std::vector<std::string> UserData::RepairValues() {
@@ -133,6 +134,28 @@ void UserData::AddItem(int32_t id, int32_t count) {
             Treasures.Add(id);
         }
     }
+}
+
+void UserData::CreditFirstReward(int32_t world, int32_t hole, int32_t itemId, int32_t count) {
+    AddItem(itemId, count);
+    for (size_t i = 0; i < static_cast<size_t>(FirstRewardsCredited.Count()); ++i) {
+        const FirstRewardPart& part = FirstRewardsCredited[i];
+        if (part.World == world && part.Hole == hole && part.ItemId == itemId) {
+            FirstRewardsCredited.At(i).Count = Kernel::IntExtension::SaturatingAdd(part.Count, count);
+            MarkDirty();
+            return;
+        }
+    }
+    FirstRewardsCredited.Add({world, hole, itemId, count});
+}
+
+int32_t UserData::FirstRewardCredited(int32_t world, int32_t hole, int32_t itemId) const {
+    for (const FirstRewardPart& part : FirstRewardsCredited.Items()) {
+        if (part.World == world && part.Hole == hole && part.ItemId == itemId) {
+            return part.Count;
+        }
+    }
+    return 0;
 }
 
 bool UserData::MarkBoughtOut(int32_t worldId) {

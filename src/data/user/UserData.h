@@ -19,6 +19,22 @@ namespace Game {
 // and every cached world's file off the game's thread.
 class UserData final : public Kernel::LocalStorage {
 public:
+    // So much of one item of a hole's first reward credited so far. Kept in the user's file with
+    // the items themselves, so that no kill can part the two.
+    struct FirstRewardPart {
+        int World = 0;  // the world of the hole
+        int Hole = 0;   // the hole's key (as the world save records it)
+        int ItemId = 0; // the item
+        int Count = 0;  // how many of it were credited
+        template <class F> void VisitFields(F&& visit) {
+            visit("World", World);
+            visit("Hole", Hole);
+            visit("ItemId", ItemId);
+            visit("Count", Count);
+        }
+        bool operator==(const FirstRewardPart&) const = default;
+    };
+
     // The one user data, created with the defaults on first use; the boot runs Init() on it.
     static UserData& Instance();
     // Drops the instance and its world data (tests, and a new game); unsaved changes are lost.
@@ -33,6 +49,12 @@ public:
     // Gold (1) and sand (2) are counted (and what comes in adds to the run's totals), a
     // treasure (10..99) is kept once; other ids do nothing.
     void AddItem(int32_t id, int32_t count);
+    // AddItem for `count` of `itemId` out of the first reward of hole `hole` in world `world`,
+    // remembering how much of that reward was credited.
+    void CreditFirstReward(int32_t world, int32_t hole, int32_t itemId, int32_t count);
+    // How many of `itemId` from the first reward of that hole were credited (a reward thrown
+    // again after a kill throws only the rest).
+    int32_t FirstRewardCredited(int32_t world, int32_t hole, int32_t itemId) const;
     // Remembers that world `worldId` is bought out; true when this is news.
     bool MarkBoughtOut(int32_t worldId);
     // Both worlds are bought out and the win form has not been shown yet.
@@ -77,14 +99,15 @@ public:
     Kernel::SaveVariableInt UnLockWorld{1};                // the highest world reached
     Kernel::SaveVariable<int64_t> LeaveTime{0};            // wall clock seconds when last seen; 0 never
     // The run's story, told by the win form.
-    Kernel::SaveVariableInt PlaySeconds{0};    // seconds of play
-    Kernel::SaveVariableInt SandDug{0};        // sand that came in: dug, emptied from buildings
-    Kernel::SaveVariableInt GoldEarned{0};     // gold that came in: dug, traded, found
-    Kernel::SaveVariableInt ChestsFound{0};    // chests opened
-    Kernel::SaveVariableInt WorkersHired{0};   // workers that came to work for a storage
-    Kernel::SaveList<int32_t> WorldsBoughtOut; // worlds with every platform and building open
-    Kernel::SaveVariableInt FinishShown{0};    // 1 once the win form has opened by itself
-    Kernel::SaveList<int32_t> HintsDone;       // first-time hints whose action was done
+    Kernel::SaveVariableInt PlaySeconds{0};                 // seconds of play
+    Kernel::SaveVariableInt SandDug{0};                     // sand that came in: dug, emptied from buildings
+    Kernel::SaveVariableInt GoldEarned{0};                  // gold that came in: dug, traded, found
+    Kernel::SaveVariableInt ChestsFound{0};                 // chests opened
+    Kernel::SaveVariableInt WorkersHired{0};                // workers that came to work for a storage
+    Kernel::SaveList<int32_t> WorldsBoughtOut;              // worlds with every platform and building open
+    Kernel::SaveVariableInt FinishShown{0};                 // 1 once the win form has opened by itself
+    Kernel::SaveList<int32_t> HintsDone;                    // first-time hints whose action was done
+    Kernel::SaveList<FirstRewardPart> FirstRewardsCredited; // what of each first reward was credited
 
     UserData();
     // Writes what was handed over already; unsaved changes are lost.

@@ -1,5 +1,6 @@
 #include "engine/render/Frustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -62,6 +63,26 @@ bool Frustum::MayContain(const WorldBox& box) const {
         }
     }
     return true;
+}
+
+bool Frustum::MayContainSwept(const WorldBox& box, const Vector3& sweep, float margin) const {
+    for (const Vector4& plane : m_Planes) {
+        const float* p = &plane[0];
+        const float start = p[0] * box.center[0] + p[1] * box.center[1] + p[2] * box.center[2] + p[3];
+        const float end = start + p[0] * sweep.x + p[1] * sweep.y + p[2] * sweep.z;
+        float reach = margin * std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        for (const float* axis : box.axes) {
+            reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
+        }
+        if (std::max(start, end) + reach < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float Frustum::Bottom(const WorldBox& box) {
+    return box.center[1] - (std::abs(box.axes[0][1]) + std::abs(box.axes[1][1]) + std::abs(box.axes[2][1]));
 }
 
 } // namespace Engine

@@ -28,6 +28,11 @@ public:
         return MayContain(Place(local, localToWorld));
     }
     bool MayContain(const WorldBox& box) const;
+    // False only when the box, grown by `margin` and moved anywhere from none to all of `sweep`,
+    // lies wholly outside: where the shadow of a box can fall.
+    bool MayContainSwept(const WorldBox& box, const Vector3& sweep, float margin) const;
+    // The lowest height the box reaches.
+    static float Bottom(const WorldBox& box);
 
 private:
     std::array<Vector4, 6> m_Planes; // inside where dot(plane.xyz, p) + plane.w >= 0

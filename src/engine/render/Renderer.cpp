@@ -10,7 +10,9 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <tuple>
 
 namespace Engine {
@@ -361,7 +363,58 @@ bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
 }
 
-void Renderer::BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrder& opaque) {
+float Renderer::LowestPoint(const Candidate& c) const {
+    if (c.box) {
+        return Frustum::Bottom(*c.box);
+    }
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < c.count; ++k) {
+        const Matrix4& matrix = m_Instances[c.firstInstance + static_cast<uint32_t>(k)].matrix;
+        lowest = std::min(lowest, Frustum::Bottom(Frustum::Place(c.mesh->GetBounds(), matrix)));
+    }
+    return lowest;
+}
+
+void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& light) {
+    // Light falling almost level throws shadows too far to bound.
+    if (m_ShadowOnly.empty() || light.direction.y > -0.01f) {
+        return;
+    }
+    // A shadow falls on what receives shadows in sight, so never below the lowest of that: a
+    // caster out of sight matters only when the box it sweeps along the light down to there
+    // reaches into the view. The margin holds the soft edge the shadow map's filter gives.
+    constexpr float MARGIN = 1.0f;
+    float floor = std::numeric_limits<float>::infinity();
+    for (const Visible& v : m_Opaque) {
+        if (m_Candidates[v.candidate].receiveShadows) {
+            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
+        }
+    }
+    for (const Visible& v : m_Transparent) {
+        if (m_Candidates[v.candidate].receiveShadows) {
+            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
+        }
+    }
+    size_t kept = 0;
+    for (const Visible& v : m_ShadowOnly) {
+        const Candidate& c = m_Candidates[v.candidate];
+        bool keep = c.count != 1;
+        if (!keep) {
+            const Frustum::WorldBox box =
+                c.box ? *c.box : Frustum::Place(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
+            const float top = 2 * box.center[1] - Frustum::Bottom(box);
+            const float along = std::max(0.0f, (top - floor) / -light.direction.y);
+            keep = std::isfinite(along) && frustum.MayContainSwept(box, light.direction * along, MARGIN);
+        }
+        if (keep) {
+            m_ShadowOnly[kept++] = v;
+        }
+    }
+    m_ShadowOnly.resize(kept);
+}
+
+void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque) {
+    const bool castsShadows = light.enabled && light.shadows;
     m_ViewItems.clear();
     m_ViewOffsets.clear();
     m_ViewInstances.clear();
@@ -370,6 +423,8 @@ void Renderer::BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrd
     m_Transparent.clear();
     const Vector3 eye = camera.GetTransform()->GetPosition();
     const Frustum frustum(camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
+    // What lies outside the shadow map's box leaves no shadow on it: out of sight, it is not drawn at all.
+    const Frustum shadowFrustum(light.worldToShadow);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
         if (LayerMask::Contains(camera.cullingMask, c.layer) && c.material->IsTransparent() &&
@@ -386,10 +441,11 @@ void Renderer::BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrd
         const Candidate& c = m_Candidates[i];
         if (MaySee(frustum, c)) {
             m_Opaque.push_back(Visible{i, 0, false});
-        } else if (c.castShadows && castsShadows) {
+        } else if (c.castShadows && castsShadows && MaySee(shadowFrustum, c)) {
             m_ShadowOnly.push_back(Visible{i, 0, true});
         }
     }
+    KeepShadowsInSight(frustum, light);
     m_Opaque.insert(m_Opaque.end(), m_ShadowOnly.begin(), m_ShadowOnly.end());
     // Transparent: back to front within a queue; only neighbours in that order share a draw.
     std::sort(m_Transparent.begin(), m_Transparent.end(), [this](const Visible& va, const Visible& vb) {
@@ -432,7 +488,7 @@ void Renderer::Render() {
             view.width = view.target ? camera->GetPixelWidth() : scene.x;
             view.height = view.target ? camera->GetPixelHeight() : scene.y;
             view.light = MakeLight(*camera);
-            BuildViewItems(*camera, view.light.enabled && view.light.shadows, m_OpaqueOrders[k]);
+            BuildViewItems(*camera, view.light, m_OpaqueOrders[k]);
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);

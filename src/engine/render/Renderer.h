@@ -89,8 +89,13 @@ private:
     // Makes the renderer's candidates, its instances and its box again.
     static void Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
     LightSetup MakeLight(const Camera& camera) const;
-    // The camera's draws; with `castsShadows` those out of its sight that cast shadows too.
-    void BuildViewItems(const Camera& camera, bool castsShadows, OpaqueOrder& opaque);
+    // The camera's draws; when the light casts shadows, those out of its sight that cast
+    // shadows into the light's shadow map too.
+    void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque);
+    // Drops from this view's shadow casters out of sight those whose shadow can't fall in it.
+    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light);
+    // The lowest height a candidate's instances reach.
+    float LowestPoint(const Candidate& c) const;
     // Appends the visible candidates as draws, merging neighbours that can share one.
     void EmitDraws(const std::vector<Visible>& visible);
     // Runs of small single draws of one material, from the view's first item to `end`, become

@@ -112,10 +112,14 @@ void DropRouter::OnFirstDropCredited(int32_t holeUid) {
         return;
     }
     pendingFirstDrops.erase(it);
+    RecordFirstReward(holeUid);
+}
+
+void DropRouter::RecordFirstReward(int32_t holeUid) {
     Game::WorldData* world = game.GetCurrentWorldData();
     if (world && !world->GetHoleFirstDropped(holeUid)) {
         // The reward reaches the disk before the record of it, and the record right after: a
-        // kill in between costs a second throw, never the reward.
+        // kill in between costs a second throw of what is not credited yet, never the reward.
         Game::UserData& user = game.Context().User();
         user.SaveNow();
         world->SetHoleFirstDropped(holeUid);

@@ -35,6 +35,9 @@ public:
     // world save records the reward as given: a reward still on the ground when the game is
     // closed is thrown again next time instead of being lost.
     void OnFirstDropCredited(int32_t holeUid);
+    // The world save records hole `holeUid`'s first reward as given, once the user's save holding
+    // it has been handed to the writer.
+    void RecordFirstReward(int32_t holeUid);
     // The character a grounded drop should fly to: the player within its pickup radius, or for
     // sand the first worker within its own; null if none.
     BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;

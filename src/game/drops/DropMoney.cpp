@@ -103,7 +103,7 @@ void DropMoney::UpdateSuck(float dt) {
         const int32_t count = dropData.ItemCount;
         const int32_t firstDropHole = dropData.FirstDropHole;
         Hide();
-        Credit(*character, itemId, count);
+        Credit(*character, itemId, count, firstDropHole);
         if (firstDropHole != 0) {
             if (GameBaseController* controller = dropData.Controller()) {
                 controller->GetDrops().OnFirstDropCredited(firstDropHole);
@@ -149,7 +149,7 @@ void DropMoney::UpdateFall(float dt) {
     t->SetPosition(pos);
 }
 
-void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) {
+void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count, int32_t firstDropHole) {
     if (character.CharacterType != CharacterType::PLAYER) {
         // Workers carry sand home; anything else they reach is lost.
         if (itemId == Game::ItemId::SAND) {
@@ -161,7 +161,13 @@ void DropMoney::Credit(BaseCharacter& character, int32_t itemId, int32_t count) 
     if (Game::ItemId::IsTreasure(itemId)) {
         dropData.Context().Raise(QuarnEvent::TREASURE_GOT, itemId);
     }
-    dropData.Context().User().AddItem(itemId, count);
+    GameBaseController* controller = dropData.Controller();
+    const Game::WorldData* world = controller ? controller->GetCurrentWorldData() : nullptr;
+    if (firstDropHole != 0 && world) {
+        dropData.Context().User().CreditFirstReward(world->WorldId(), firstDropHole, itemId, count);
+    } else {
+        dropData.Context().User().AddItem(itemId, count);
+    }
     Game::SoundExtension::PlayPickupSound(itemId == Game::ItemId::SAND   ? Game::SoundId::PICKUP_SAND
                                           : itemId == Game::ItemId::GOLD ? Game::SoundId::PICKUP_GOLD
                                                                          : Game::SoundId::TREASURE);

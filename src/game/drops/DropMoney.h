@@ -66,7 +66,9 @@ private:
     void UpdateSuck(float dt);
     void UpdateFall(float dt);
     void Hide();
-    void Credit(BaseCharacter& character, int32_t itemId, int32_t count);
+    // What a pack gives whom it reaches; a pack of a first reward (`firstDropHole` not 0) is
+    // remembered in the user's save as part of that reward.
+    void Credit(BaseCharacter& character, int32_t itemId, int32_t count, int32_t firstDropHole);
 
     DropData dropData{0, 0};                                // the data of the current show
     float ySpeed = 0;                                       // upward speed, units per second

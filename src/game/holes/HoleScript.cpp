@@ -23,6 +23,7 @@
 #include "map/records/HoleData.h"
 #include "map/render/QuarnMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -164,9 +165,27 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
         return;
     }
     // The save records the reward once its last pack is credited (the controller does that).
-    Engine::Log::Info("Hole {0} throws its first reward", uid);
+    // What a killed run credited of it already is not thrown again.
     SetTreasureLightVisible(false);
-    ThrowDrops(config.FirstDrop(), dropPos, uid);
+    std::vector<DropPackage> rest;
+    for (const Game::ItemDrop& entry : config.FirstDrop()) {
+        // What was credited of the item, less what the entries before this one of it took.
+        int32_t credited = Context().User().FirstRewardCredited(world->WorldId(), uid, entry.itemId);
+        for (const DropPackage& earlier : rest) {
+            credited -= earlier.itemId == entry.itemId ? earlier.packageTotal - earlier.count : 0;
+        }
+        const int32_t left = entry.count - std::clamp(credited, 0, entry.count);
+        rest.push_back(
+            {.itemId = entry.itemId, .count = left, .packageTotal = entry.count, .firstDropHole = uid});
+    }
+    if (std::none_of(rest.begin(), rest.end(), [](const DropPackage& d) { return d.count > 0; })) {
+        controller->GetDrops().RecordFirstReward(uid);
+        return;
+    }
+    Engine::Log::Info("Hole {0} throws its first reward", uid);
+    for (const DropPackage& drop : rest) {
+        Throw(drop, dropPos);
+    }
 }
 
 HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& setting) {
@@ -187,10 +206,9 @@ HoleScript::PowerUp HoleScript::RollPowerUp(const Game::GlobalSettingValues& set
     return {Game::ItemId::GOLD_SHOVEL + c, Engine::Random::Value(LOOT) * Engine::Math::TWO_PI};
 }
 
-void HoleScript::ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos,
-                            int32_t firstDropHole) const {
+void HoleScript::ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos) const {
     for (const Game::ItemDrop& entry : list) {
-        Throw({.itemId = entry.itemId, .count = entry.count, .firstDropHole = firstDropHole}, dropPos);
+        Throw({.itemId = entry.itemId, .count = entry.count}, dropPos);
     }
 }
 

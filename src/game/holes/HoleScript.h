@@ -98,9 +98,7 @@ private:
     void ShowSmoke(const Engine::Vector3& at);
     void DigOut(const Engine::Vector3& dropPos);
     void GiveFirstDrop(const Engine::Vector3& dropPos);
-    // `firstDropHole` tags the packs as that hole's first reward (0: none).
-    void ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos,
-                    int32_t firstDropHole = 0) const;
+    void ThrowDrops(const Game::DropList& list, const Engine::Vector3& dropPos) const;
     void Throw(const DropPackage& drop, const Engine::Vector3& dropPos) const;
     void ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) const;
     float FullHp() const;

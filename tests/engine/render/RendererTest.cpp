@@ -316,15 +316,22 @@ TEST_F(RendererTest, RenderersThatDrawAlikeShareOneInstancedDraw) {
     EXPECT_EQ(stats.triangles, 12 * stats.instances);
 }
 
-TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadow) {
+TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadowWhereItFallsInSight) {
     MakeCamera({0, 0, 0});
     DirectionalLight* sun = GameObject::Create("Sun")->AddComponent<DirectionalLight>();
+    // Light falling down and towards +x: shadows fall that way.
+    sun->GetTransform()->SetForward({1, -1, 0});
     auto glass = std::make_shared<Material>(Shaders::UNLIT_TRANSPARENT, "Glass");
     MakeCube("seen", 0, lit)->GetTransform()->SetPosition({0, 0, 10});
-    MakeCube("aside", 0, lit)->GetTransform()->SetPosition({40, 0, 10});
+    // Out of sight on the left, high: its shadow falls across the seen floor's height in view.
+    MakeCube("left", 0, lit)->GetTransform()->SetPosition({-8, 3, 10});
+    // Out of sight on the right: its shadow falls further right, never in view.
+    MakeCube("right", 0, lit)->GetTransform()->SetPosition({8, 0, 10});
     MakeCube("behind", 0, lit)->GetTransform()->SetPosition({0, 0, -10});
+    // Beyond the shadow map.
+    MakeCube("far aside", 0, lit)->GetTransform()->SetPosition({-80, 40, 10});
     GameObject* shadowless = MakeCube("shadowless", 0, lit);
-    shadowless->GetTransform()->SetPosition({0, 40, 10});
+    shadowless->GetTransform()->SetPosition({-8, 3, 12});
     shadowless->GetComponent<MeshRenderer>()->castShadows = false;
     MakeCube("glass aside", 0, glass)->GetTransform()->SetPosition({-40, 0, 10});
     // Its corner pokes into the view although its centre lies outside.
@@ -338,9 +345,10 @@ TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadow) {
     const std::vector<std::pair<std::string, Vector3>> expected = {{"Red", {0, 0, 10}},
                                                                    {"Glass", {2.0f, 0, 5}}};
     EXPECT_EQ(drawn, expected);
-    // The seen cube's draw, the glass, and one shadow draw for the three cubes that cast one.
+    // The seen cube's draw, the glass, and one shadow draw for the seen cube and the one out
+    // of sight whose shadow can fall in view.
     EXPECT_EQ(renderer->GetStats().drawCalls, 3);
-    EXPECT_EQ(renderer->GetStats().instances, 1 + 1 + 3);
+    EXPECT_EQ(renderer->GetStats().instances, 1 + 1 + 2);
 
     sun->shadows = false;
     Step();
