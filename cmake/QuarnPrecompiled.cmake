@@ -8,17 +8,7 @@
 # (with GoogleTest). Every other target reuses one of them. The compiler takes a header only
 # from a target with the same flags and the same definitions of what the header looks at, so
 # these come from quarn_options and quarn_header_options, which every target of ours links.
-#
-# In optimised gcc builds only the tests (compiled without optimisation) use them: gcc warns on
-# its optimised code (bounds, overflows) after inlining, a precompiled header changes what it
-# inlines, and then it warns inside the standard library's own string code. The default
-# preset's libraries and programs thus go without, and so also check that every file includes
-# what it uses.
 option(QUARN_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ON)
-set(QUARN_PCH_OPTIMISED_GCC OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set(QUARN_PCH_OPTIMISED_GCC ON)
-endif()
 
 # What the outside headers are read with; quarn_engine passes it on to everything above it.
 add_library(quarn_header_options INTERFACE)
@@ -59,7 +49,7 @@ endfunction()
 
 # quarn_precompile(TARGET LIBRARY|PROGRAM|TEST): TARGET uses the precompiled headers of its kind.
 function(quarn_precompile target kind)
-    if(QUARN_PRECOMPILED_HEADERS AND ("${kind}" STREQUAL "TEST" OR NOT QUARN_PCH_OPTIMISED_GCC))
+    if(QUARN_PRECOMPILED_HEADERS)
         quarn_pch_owner(${kind} owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
     endif()

@@ -24,3 +24,10 @@ if(QUARN_FUZZ)
         target_link_options(quarn_options INTERFACE -fsanitize=fuzzer-no-link)
     endif()
 endif()
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc warns when a type of a header's anonymous namespace becomes part of a type other files
+    # see. A unity build hands gcc each source file as an include of one batch file, so it takes
+    # every file-local fixture and helper for such a header. Builds of single files (the clang
+    # one in CI) keep the warning.
+    target_compile_options(quarn_options INTERFACE -Wno-subobject-linkage)
+endif()

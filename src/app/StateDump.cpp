@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/DumpJson.h"
 #include "app/StateDumpTravel.h"
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRHole.h"
@@ -54,11 +55,9 @@ namespace Game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Vec(const Engine::Vector3& v) {
-    return Json::array({v.x, v.y, v.z});
-}
+using DumpJson::Json;
+using DumpJson::TextOf;
+using DumpJson::Vec;
 
 const char* StatusName(Quarn::QuarnGameStatus status) {
     static constexpr const char* NAMES[] = {"NONE",
@@ -235,10 +234,6 @@ Json CollectDrops() {
         }
     }
     return out;
-}
-
-std::string TextOf(const Engine::Ref<Engine::Text>& label) {
-    return label ? label->GetText() : std::string();
 }
 
 // What the top bar of the start form shows, as the player reads it.

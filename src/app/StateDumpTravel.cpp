@@ -1,5 +1,7 @@
 #include "app/StateDumpTravel.h"
 
+#include "app/DumpJson.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEntry.h"
@@ -19,15 +21,9 @@ namespace Game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Vec(const Engine::Vector3& v) {
-    return Json::array({v.x, v.y, v.z});
-}
-
-std::string TextOf(const Engine::Ref<Engine::Text>& label) {
-    return label ? label->GetText() : std::string();
-}
+using DumpJson::Json;
+using DumpJson::TextOf;
+using DumpJson::Vec;
 
 // The open form `id` as its behaviour class, or null.
 template <class T> const T* OpenForm(UIFormId id) {

@@ -73,14 +73,24 @@ void HintForm::OnInit(const void* userData) {
 void HintForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
     placement = Placement{};
+    pickedFor = FirstHints::Inputs{};
+    picked = FirstHints::NONE;
     Show(FirstHints::NONE);
 }
 
 void HintForm::Update() {
     GuiForm::Update();
     const Quarn::GameBaseController* controller = Controller();
-    Engine::Vector3 anchor{0, 0, 0};
-    const int32_t hint = controller ? FirstHints::Pick(*controller, anchor) : FirstHints::NONE;
+    if (!controller) {
+        picked = FirstHints::NONE;
+        pickedFor = FirstHints::Inputs{};
+    } else if (const FirstHints::Inputs now = FirstHints::InputsOf(*controller); !(now == pickedFor)) {
+        // A dig, a purchase, sand or gold, an opened platform or chest, a new world: pick again.
+        picked = FirstHints::Pick(*controller, pickedAnchor);
+        pickedFor = now;
+    }
+    const int32_t hint = picked;
+    const Engine::Vector3 anchor = pickedAnchor;
     if (hint != placement.hint) {
         Show(hint);
     }

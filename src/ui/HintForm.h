@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/controller/FirstHints.h"
 #include "ui/GuiForm.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
 
     void OnInit(const void* userData) override;
     void OnOpen(const void* userData) override;
-    // Asks the game for the hint, shows it and places its mark.
+    // Asks the game for the hint when what it depends on changed, shows it and places its mark.
     void Update() override;
     const Placement& GetPlacement() const { return placement; }
 
@@ -59,6 +60,9 @@ private:
     Engine::Ref<Engine::RectTransform> screen, hand, markerRect, arrow, card;
     Engine::Ref<Engine::Text> markerLabel;
     Placement placement;
+    Quarn::FirstHints::Inputs pickedFor;   // what the last pick saw
+    int32_t picked = 0;                    // its answer
+    Engine::Vector3 pickedAnchor{0, 0, 0}; // and the point it marks
     float clock = 0;
 };
 

@@ -14,12 +14,12 @@ namespace Game {
 
 namespace {
 
-constexpr const char* OBJECT_NAME = "SaveFailureNotice";
+constexpr const char* NOTICE_NAME = "SaveFailureNotice";
 // Above the game's forms, below the boot error screen.
-constexpr int SORTING_ORDER = 900000;
+constexpr int NOTICE_ORDER = 900000;
 
 Engine::Ref<Engine::GameObject> s_Root;
-Engine::Ref<Engine::GameObject> s_Label;
+Engine::Ref<Engine::GameObject> s_NoticeLabel;
 float s_KeptAsideLeft = 0.0f; // seconds the kept-aside text still shows
 bool s_KeptAsideTold = false;
 const char* s_Shown = nullptr; // the text on the strip
@@ -34,11 +34,11 @@ std::string Localized(const char* key, const char* fallback) {
     return fallback;
 }
 
-Engine::GameObject* Build() {
-    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>(OBJECT_NAME);
+Engine::GameObject* BuildNotice() {
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>(NOTICE_NAME);
     Engine::GameObject::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->sortingOrder = SORTING_ORDER;
+    canvas->sortingOrder = NOTICE_ORDER;
     canvas->overrideSorting = true;
     auto* rootRect = static_cast<Engine::RectTransform*>(root->GetTransform());
     rootRect->SetAnchors({0, 0}, {1, 1});
@@ -62,7 +62,7 @@ Engine::GameObject* Build() {
     labelRect->SetAnchors({0, 0}, {1, 1});
     labelRect->SetOffsetMin({0, 0});
     labelRect->SetOffsetMax({0, 0});
-    s_Label = label;
+    s_NoticeLabel = label;
     auto* text = label->AddComponent<Engine::Text>();
     text->fontSize = 44;
     text->alignment = Engine::TextAnchor::MiddleCenter;
@@ -87,12 +87,12 @@ void SaveFailureNotice::Follow(bool writesFailing, float delta) {
         if (!wanted) {
             return;
         }
-        root = Build();
+        root = BuildNotice();
         s_Root = root;
     }
     s_Shown = wanted;
     root->SetActive(wanted != nullptr);
-    if (Engine::GameObject* label = s_Label.Get(); label && wanted) {
+    if (Engine::GameObject* label = s_NoticeLabel.Get(); label && wanted) {
         label->GetComponent<Engine::Text>()->SetText(
             wanted == TEXT ? Localized(WRITE_KEY, TEXT) : Localized(KEPT_ASIDE_KEY, KEPT_ASIDE_TEXT));
     }

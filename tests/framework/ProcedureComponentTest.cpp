@@ -10,35 +10,39 @@ using namespace Framework;
 
 namespace {
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_ProcedureCalls;
 
 class Second;
 
 class First : public ProcedureBase {
 public:
-    void OnInit() override { g_Calls.push_back("First.Init"); }
-    void OnEnter() override { g_Calls.push_back("First.Enter"); }
+    void OnInit() override { g_ProcedureCalls.push_back("First.Init"); }
+    void OnEnter() override { g_ProcedureCalls.push_back("First.Enter"); }
     void OnUpdate(float, float) override {
-        g_Calls.push_back("First.Update");
+        g_ProcedureCalls.push_back("First.Update");
         GetProcedureComponent()->SetData<std::string>("NextSceneName", "Game");
         ChangeProcedure("Second");
     }
-    void OnLeave(bool shutdown) override { g_Calls.push_back(shutdown ? "First.Shutdown" : "First.Leave"); }
+    void OnLeave(bool shutdown) override {
+        g_ProcedureCalls.push_back(shutdown ? "First.Shutdown" : "First.Leave");
+    }
 };
 
 class Second : public ProcedureBase {
 public:
-    void OnInit() override { g_Calls.push_back("Second.Init"); }
-    void OnEnter() override { g_Calls.push_back("Second.Enter"); }
-    void OnUpdate(float, float) override { g_Calls.push_back("Second.Update"); }
-    void OnLeave(bool shutdown) override { g_Calls.push_back(shutdown ? "Second.Shutdown" : "Second.Leave"); }
+    void OnInit() override { g_ProcedureCalls.push_back("Second.Init"); }
+    void OnEnter() override { g_ProcedureCalls.push_back("Second.Enter"); }
+    void OnUpdate(float, float) override { g_ProcedureCalls.push_back("Second.Update"); }
+    void OnLeave(bool shutdown) override {
+        g_ProcedureCalls.push_back(shutdown ? "Second.Shutdown" : "Second.Leave");
+    }
 };
 
 class ProcedureComponentTest : public QuarnTest::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        g_Calls.clear();
+        g_ProcedureCalls.clear();
     }
 };
 
@@ -58,7 +62,7 @@ TEST_F(ProcedureComponentTest, WalksTheChainAndPassesValues) {
     const std::vector<std::string> expected = {"First.Init",    "Second.Init",    "First.Enter",
                                                "First.Update",  "First.Leave",    "Second.Enter",
                                                "Second.Update", "Second.Shutdown"};
-    EXPECT_EQ(g_Calls, expected);
+    EXPECT_EQ(g_ProcedureCalls, expected);
 }
 
 TEST_F(ProcedureComponentTest, UnknownProcedureIsAnErrorAndChangesNothing) {

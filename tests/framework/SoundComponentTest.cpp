@@ -16,7 +16,7 @@ std::string ShippedText(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-AssetBytes Bytes(const std::string& text) {
+AssetBytes SharedBytes(const std::string& text) {
     return std::make_shared<const std::vector<uint8_t>>(text.begin(), text.end());
 }
 
@@ -27,13 +27,17 @@ protected:
         FrameworkTest::SetUp();
         sound = GameEntry::Sound;
         std::string error;
-        ASSERT_TRUE(sound->AddSound("click", Bytes(ShippedText("Sounds/UISound_Click.ogg")), false, &error))
+        ASSERT_TRUE(
+            sound->AddSound("click", SharedBytes(ShippedText("Sounds/UISound_Click.ogg")), false, &error))
             << error;
-        ASSERT_TRUE(sound->AddSound("water", Bytes(ShippedText("Sounds/Sound_BoatRide.ogg")), false, &error))
+        ASSERT_TRUE(
+            sound->AddSound("water", SharedBytes(ShippedText("Sounds/Sound_BoatRide.ogg")), false, &error))
             << error;
-        ASSERT_TRUE(sound->AddSound("music1", Bytes(ShippedText("Music/Music_World1.ogg")), true, &error))
+        ASSERT_TRUE(
+            sound->AddSound("music1", SharedBytes(ShippedText("Music/Music_World1.ogg")), true, &error))
             << error;
-        ASSERT_TRUE(sound->AddSound("music2", Bytes(ShippedText("Music/Music_World2.ogg")), true, &error))
+        ASSERT_TRUE(
+            sound->AddSound("music2", SharedBytes(ShippedText("Music/Music_World2.ogg")), true, &error))
             << error;
     }
     // The loudest sample of the next `frames` mixed frames.
@@ -159,9 +163,9 @@ TEST_F(SoundComponentTest, MusicCrossFadesToTheNextLoopAndTheSameLoopGoesOn) {
 TEST_F(SoundComponentTest, RunsNobodyHearsPlayMusicFromItsLengthAlone) {
     sound->SetDecodeSounds(false);
     std::string error;
-    ASSERT_TRUE(sound->AddSound("quiet", Bytes(ShippedText("Music/Music_World2.ogg")), true, &error))
+    ASSERT_TRUE(sound->AddSound("quiet", SharedBytes(ShippedText("Music/Music_World2.ogg")), true, &error))
         << error;
-    EXPECT_FALSE(sound->AddSound("broken", Bytes("this is not music"), true, &error));
+    EXPECT_FALSE(sound->AddSound("broken", SharedBytes("this is not music"), true, &error));
     EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
 
     ASSERT_TRUE(sound->PlayMusic("quiet", "Music", 0.5f));

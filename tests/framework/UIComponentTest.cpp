@@ -11,7 +11,7 @@ using namespace Framework;
 
 namespace {
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_FormCalls;
 
 // Records every hook as "<title> <hook>".
 class TestForm : public Engine::ComponentT<TestForm, UIFormLogic> {
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    void Note(const char* hook) { g_Calls.push_back(title + " " + hook); }
+    void Note(const char* hook) { g_FormCalls.push_back(title + " " + hook); }
 };
 
 std::string FormAsset(const std::string& name) {
@@ -43,7 +43,7 @@ class UIComponentTest : public QuarnTest::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        g_Calls.clear();
+        g_FormCalls.clear();
         GameEntry::Components->Register<TestForm>("TestForm").Field("title", &TestForm::title);
         for (const char* name : {"Start", "Alert", "Upgrade"}) {
             const std::string n = name;
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(UIComponentTest, StackPausesCoversAndReusesClosedInstances) {
     ui->SetFormMadeHandler(
-        [](UIFormLogic& form) { g_Calls.push_back(static_cast<TestForm&>(form).title + " Made"); });
+        [](UIFormLogic& form) { g_FormCalls.push_back(static_cast<TestForm&>(form).title + " Made"); });
     const int start = ui->OpenUIForm(FormAsset("Start"), "Default");
     EXPECT_TRUE(ui->IsLoadingUIForm(start));
     Step();
@@ -87,14 +87,14 @@ TEST_F(UIComponentTest, StackPausesCoversAndReusesClosedInstances) {
         "Alert Close",   "Alert Recycle",   "Start Resume", // the upgrade form does not pause
         "Upgrade Close", "Upgrade Recycle", "Start Reveal",
     };
-    EXPECT_EQ(g_Calls, expected);
+    EXPECT_EQ(g_FormCalls, expected);
 
-    g_Calls.clear();
+    g_FormCalls.clear();
     const int again = ui->OpenUIForm(FormAsset("Alert"), "Loading");
     Step();
     EXPECT_NE(again, alert) << "every open gets a new serial id";
     EXPECT_EQ(ui->GetPooledCount(FormAsset("Alert")), 0u);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"Alert Open"}))
+    EXPECT_EQ(g_FormCalls, (std::vector<std::string>{"Alert Open"}))
         << "a reused instance is not made or initialised again";
     EXPECT_EQ(Logic(again)->depths.back(), 200) << "group depth 2, bottom of its group";
     EXPECT_EQ(ui->GetUIForm(FormAsset("Alert"))->GetUIGroup()->GetName(), "Loading");
@@ -108,10 +108,10 @@ TEST_F(UIComponentTest, RefocusAndCloseWhileLoadingAndErrors) {
     Step();
     EXPECT_FALSE(ui->HasUIForm(cancelled));
     EXPECT_EQ(ui->GetUIGroup("Default")->GetCurrentUIForm()->GetSerialId(), b);
-    g_Calls.clear();
+    g_FormCalls.clear();
     ui->RefocusUIForm(ui->GetUIForm(a));
     EXPECT_EQ(ui->GetUIGroup("Default")->GetCurrentUIForm()->GetSerialId(), a);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"Start Refocus", "Start Reveal", "Upgrade Cover"}));
+    EXPECT_EQ(g_FormCalls, (std::vector<std::string>{"Start Refocus", "Start Reveal", "Upgrade Cover"}));
 
     EXPECT_EQ(ui->OpenUIForm(FormAsset("Start"), "Nowhere"), 0);
     EXPECT_TRUE(log.Contains("UI group 'Nowhere' is not exist."));

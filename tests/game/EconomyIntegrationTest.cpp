@@ -15,12 +15,12 @@ using QuarnTest::TempFolder;
 
 namespace {
 
-constexpr int TRADE = 10001;      // world 1's trade post
-constexpr int STORAGE = -10001;   // world 1's first storage
-constexpr int GENERATOR = -19998; // world 1's sand generator; its platform is bought too
+constexpr int TRADE = 10001;           // world 1's trade post
+constexpr int FIRST_STORAGE = -10001;  // world 1's first storage
+constexpr int SAND_GENERATOR = -19998; // world 1's sand generator; its platform is bought too
 
 // Writes `json` as the save `file` of `data` through the save tool.
-void WriteSave(const TempFolder& data, const std::string& file, const std::string& json) {
+void WriteToolSave(const TempFolder& data, const std::string& file, const std::string& json) {
     data.Write(file + ".json", json);
     const std::string tool = std::string(QUARN_BINARY_DIR) + "/quarn-save";
     const std::string command = fmt::format("'{}' write '{}' < '{}'", tool, (data.Path() / file).string(),
@@ -54,8 +54,8 @@ int SavedSand(const nlohmann::json& world, int index) {
 
 TEST(EconomyIntegrationTest, TheTradePostTurnsSandIntoGoldAtTheWorldsRateFasterAndFaster) {
     TempFolder data;
-    WriteSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":100000,"World":1})");
-    WriteSave(data, "world1.data", R"({"buildList":[{"Index":10001,"Cost":60}]})");
+    WriteToolSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":100000,"World":1})");
+    WriteToolSave(data, "world1.data", R"({"buildList":[{"Index":10001,"Cost":60}]})");
     // Into the zone in front of the post and stay there.
     data.Write("trade.json", R"([{"t": 0.1, "stick": [0.851, 0.526], "hold": 1.86}])");
     const GameRun run = RunGame(data, {"--script", (data.Path() / "trade.json").string(), "--seconds", "16"});
@@ -78,15 +78,16 @@ TEST(EconomyIntegrationTest, TheTradePostTurnsSandIntoGoldAtTheWorldsRateFasterA
 
 TEST(EconomyIntegrationTest, AStorageGetsItsWorkersAtItsZoneAndTheyFillIt) {
     TempFolder data;
-    WriteSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{"7":2}})");
-    WriteSave(data, "world1.data", R"({"buildList":[{"Index":-10001,"Cost":400}]})");
+    WriteToolSave(data, "user.data",
+                  R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{"7":2}})");
+    WriteToolSave(data, "world1.data", R"({"buildList":[{"Index":-10001,"Cost":400}]})");
     const GameRun first = RunGame(data, {"--seconds", "0.5"});
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     EXPECT_GE(first.FindLine("创建AI"), 0);
     const auto& workers = first.state["workers"];
     ASSERT_EQ(workers.size(), 2u) << "level 2 of the worker count employs two";
     for (const auto& w : workers) {
-        EXPECT_EQ(w["storage"], STORAGE);
+        EXPECT_EQ(w["storage"], FIRST_STORAGE);
         EXPECT_EQ(w["state"], "SEARCH");
         EXPECT_NEAR(w["pos"][0].get<double>(), -6.0, 0.01) << w.dump();
         EXPECT_NEAR(w["pos"][2].get<double>(), -7.9, 0.01) << w.dump();
@@ -94,24 +95,24 @@ TEST(EconomyIntegrationTest, AStorageGetsItsWorkersAtItsZoneAndTheyFillIt) {
     // The digger stands still at the start point; the workers do the digging.
     const GameRun later = RunGame(data, {"--seconds", "90"});
     ASSERT_EQ(later.exitCode, 0) << later.errors;
-    const auto& storage = Build(later, STORAGE);
+    const auto& storage = Build(later, FIRST_STORAGE);
     EXPECT_GT(storage["sand"].get<double>(), 10.0) << storage.dump();
     EXPECT_EQ(storage["capacity"], 60);
     EXPECT_EQ(later.state["user"]["Sand"], 0) << "nothing reached the digger";
     EXPECT_EQ(later.state["workers"].size(), 2u) << "a restart hires the same two, not more";
-    const int saved = SavedSand(ReadSave(data, "world1.data"), STORAGE);
+    const int saved = SavedSand(ReadSave(data, "world1.data"), FIRST_STORAGE);
     EXPECT_EQ(saved, static_cast<int>(storage["sand"].get<double>()));
 
     // Restarted, the storage holds what it held.
     const GameRun again = RunGame(data, {"--seconds", "0.5"});
-    EXPECT_GE(Build(again, STORAGE)["sand"].get<double>(), saved);
+    EXPECT_GE(Build(again, FIRST_STORAGE)["sand"].get<double>(), saved);
 }
 
 TEST(EconomyIntegrationTest, WalkingIntoTheStoragesZoneEmptiesItIntoTheDiggersSand) {
     TempFolder data;
-    WriteSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1})");
-    WriteSave(data, "world1.data",
-              R"({"buildList":[{"Index":-10001,"Cost":400}],"sandBuild":[{"Index":-10001,"Value":30}]})");
+    WriteToolSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1})");
+    WriteToolSave(data, "world1.data",
+                  R"({"buildList":[{"Index":-10001,"Cost":400}],"sandBuild":[{"Index":-10001,"Value":30}]})");
     // Down past the storage's east side, then west into the zone at its door.
     data.Write(
         "walk.json",
@@ -119,15 +120,15 @@ TEST(EconomyIntegrationTest, WalkingIntoTheStoragesZoneEmptiesItIntoTheDiggersSa
     const GameRun run = RunGame(data, {"--script", (data.Path() / "walk.json").string(), "--seconds", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_GE(run.state["user"]["Sand"].get<int>(), 30);
-    EXPECT_LT(Build(run, STORAGE)["sand"].get<double>(), 30.0);
+    EXPECT_LT(Build(run, FIRST_STORAGE)["sand"].get<double>(), 30.0);
     EXPECT_GE(ReadSave(data, "user.data")["Sand"].get<int>(), 30);
-    EXPECT_LT(SavedSand(ReadSave(data, "world1.data"), STORAGE), 30);
+    EXPECT_LT(SavedSand(ReadSave(data, "world1.data"), FIRST_STORAGE), 30);
 }
 
 TEST(EconomyIntegrationTest, WalkingIntoTheUpgradeShopsZoneOpensTheUpgradeForm) {
     TempFolder data;
-    WriteSave(data, "user.data", R"({"Level":2,"Exp":40,"Gold":500,"Sand":0,"World":1})");
-    WriteSave(data, "world1.data", R"({"buildList":[{"Index":9999,"Cost":150}]})");
+    WriteToolSave(data, "user.data", R"({"Level":2,"Exp":40,"Gold":500,"Sand":0,"World":1})");
+    WriteToolSave(data, "world1.data", R"({"buildList":[{"Index":9999,"Cost":150}]})");
     // West along the start row, then north into the zone at the shop's door.
     data.Write("walk.json",
                R"([{"t": 0.1, "stick": [-1, 0], "hold": 1.41}, {"t": 1.55, "stick": [0, 1], "hold": 0.98}])");
@@ -143,22 +144,23 @@ TEST(EconomyIntegrationTest, WalkingIntoTheUpgradeShopsZoneOpensTheUpgradeForm) 
 TEST(EconomyIntegrationTest, AGeneratorFillsToItsCapacityStopsAndKeepsItAfterARestart) {
     TempFolder data;
     // Speed level 9 (4 a second), capacity level 1 (60): full after 15 s.
-    WriteSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{"8":9}})");
-    WriteSave(
+    WriteToolSave(data, "user.data",
+                  R"({"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{"8":9}})");
+    WriteToolSave(
         data, "world1.data",
         R"({"buildList":[{"Index":-19998,"Cost":600}],"platformList":[{"Index":-19998,"Cost":1000000}]})");
     const GameRun half = RunGame(data, {"--seconds", "6"});
     ASSERT_EQ(half.exitCode, 0) << half.errors;
-    const double early = Build(half, GENERATOR)["sand"].get<double>();
+    const double early = Build(half, SAND_GENERATOR)["sand"].get<double>();
     EXPECT_GT(early, 10.0);
     EXPECT_LT(early, 60.0);
     const GameRun full = RunGame(data, {"--seconds", "25"});
-    const auto& generator = Build(full, GENERATOR);
+    const auto& generator = Build(full, SAND_GENERATOR);
     EXPECT_EQ(generator["sand"], 60.0) << generator.dump();
     EXPECT_EQ(generator["capacity"], 60);
-    EXPECT_EQ(SavedSand(ReadSave(data, "world1.data"), GENERATOR), 60);
+    EXPECT_EQ(SavedSand(ReadSave(data, "world1.data"), SAND_GENERATOR), 60);
     const GameRun restarted = RunGame(data, {"--seconds", "0.5"});
-    EXPECT_EQ(Build(restarted, GENERATOR)["sand"], 60.0);
+    EXPECT_EQ(Build(restarted, SAND_GENERATOR)["sand"], 60.0);
 }
 
 // Every upgrade type at a level whose value the tests choose, read back from the running game.
@@ -190,14 +192,14 @@ TEST(EconomyIntegrationTest, EveryUpgradeTypeChangesWhatItNamesWithItsRounding) 
     const Case cases[] = {{2, 7, 9, 2.25, 6, 2, 2, 3, 1.75, 2}, {3, 9, 16, 3, 8, 4, 80, 4, 3, 4}};
     for (const Case& c : cases) {
         TempFolder data;
-        WriteSave(
+        WriteToolSave(
             data, "user.data",
             fmt::format(R"({{"Level":1,"Exp":0,"Gold":0,"Sand":0,"World":1,"UpgradeLevel":{{"1":{0},"2":{0},)"
                         R"("3":{0},"4":{0},"5":{0},"6":{0},"7":{0},"8":{0},"9":{0}}}}})",
                         c.level));
-        WriteSave(data, "world1.data",
-                  R"({"buildList":[{"Index":-10001,"Cost":400},{"Index":-19998,"Cost":600}],)"
-                  R"("platformList":[{"Index":-19998,"Cost":1000000}]})");
+        WriteToolSave(data, "world1.data",
+                      R"({"buildList":[{"Index":-10001,"Cost":400},{"Index":-19998,"Cost":600}],)"
+                      R"("platformList":[{"Index":-19998,"Cost":1000000}]})");
         const GameRun run = RunGame(data, {"--assets", assets.Path().string(), "--seconds", "0.5"});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const auto& player = run.state["player"];
@@ -210,9 +212,9 @@ TEST(EconomyIntegrationTest, EveryUpgradeTypeChangesWhatItNamesWithItsRounding) 
             EXPECT_DOUBLE_EQ(w["atk"].get<double>(), c.workerAtk) << c.level;
             EXPECT_EQ(w["FullSandCount"], c.bag) << c.level;
         }
-        EXPECT_EQ(Build(run, STORAGE)["capacity"], c.storageCapacity) << c.level;
-        EXPECT_DOUBLE_EQ(Build(run, GENERATOR)["addSpeed"].get<double>(), c.generatorSpeed) << c.level;
-        EXPECT_EQ(Build(run, GENERATOR)["capacity"], c.generatorCapacity) << c.level;
+        EXPECT_EQ(Build(run, FIRST_STORAGE)["capacity"], c.storageCapacity) << c.level;
+        EXPECT_DOUBLE_EQ(Build(run, SAND_GENERATOR)["addSpeed"].get<double>(), c.generatorSpeed) << c.level;
+        EXPECT_EQ(Build(run, SAND_GENERATOR)["capacity"], c.generatorCapacity) << c.level;
     }
 }
 

@@ -22,8 +22,8 @@ using Quarn::Ai;
 using Quarn::AiState;
 using Quarn::HudText;
 
-constexpr int STORAGE = -10001;   // world 1's first storage
-constexpr int GENERATOR = -19998; // world 1's sand generator, on a platform bought separately
+constexpr int STORAGE_INDEX = -10001;   // world 1's first storage
+constexpr int GENERATOR_INDEX = -19998; // world 1's sand generator, on a platform bought separately
 
 // World 1 with its first storage and its generator finished.
 class EconomyTest : public QuarnTest::GameWorldTest {
@@ -32,9 +32,9 @@ protected:
         GameWorldTest::SetUp();
         UseUpgrades(QuarnTest::ReadShippedTable("Upgrade"));
         Game::WorldData& world = Game::UserData::Instance().GetWorldData(1);
-        world.SetBuildCost(STORAGE, 400);
-        world.SetBuildCost(GENERATOR, 600);
-        world.SetPlatformCost(GENERATOR, 1000000);
+        world.SetBuildCost(STORAGE_INDEX, 400);
+        world.SetBuildCost(GENERATOR_INDEX, 600);
+        world.SetPlatformCost(GENERATOR_INDEX, 1000000);
     }
     void UseUpgrades(const std::string& text) {
         Framework::DataTableComponent upgrades;
@@ -49,7 +49,7 @@ protected:
         }
         return nullptr;
     }
-    Quarn::StorageScript* Storage() const { return Build<Quarn::StorageScript>(STORAGE); }
+    Quarn::StorageScript* Storage() const { return Build<Quarn::StorageScript>(STORAGE_INDEX); }
     Ai* Worker(size_t i = 0) const {
         auto& list = controller->GetAi();
         return i < list.size() ? dynamic_cast<Ai*>(list[i]) : nullptr;
@@ -137,7 +137,7 @@ TEST_F(EconomyTest, AFullBagGoesHomeUnloadsOneSandASixtiethOfASecondAndSearchesA
     }
     EXPECT_FLOAT_EQ(Storage()->GetSandValue(), before + static_cast<float>(bag + 2));
     EXPECT_EQ(worker->GetState(), AiState::SEARCH);
-    EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(STORAGE),
+    EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(STORAGE_INDEX),
               static_cast<int>(before) + bag + 2);
 }
 
@@ -204,7 +204,7 @@ TEST_F(EconomyTest, EveryUpgradeTypeChangesWhatItNames) {
     LoadScene();
     Play(2);
     ASSERT_EQ(controller->GetAi().size(), 2u);
-    auto* generator = Build<Quarn::SandAutoGeneratorScript>(GENERATOR);
+    auto* generator = Build<Quarn::SandAutoGeneratorScript>(GENERATOR_INDEX);
     ASSERT_NE(generator, nullptr);
     struct Case {
         int type;
@@ -245,7 +245,7 @@ TEST_F(EconomyTest, AGeneratorFillsToItsCapacityAndStops) {
     UseUpgrades("\t801\t\tH\t1\t8\t2\t0\n\t901\t\tI\t1\t9\t5\t0\n\t701\t\tG\t1\t7\t0\t0\n"
                 "\t601\t\tF\t1\t6\t50\t0\n");
     LoadScene();
-    auto* generator = Build<Quarn::SandAutoGeneratorScript>(GENERATOR);
+    auto* generator = Build<Quarn::SandAutoGeneratorScript>(GENERATOR_INDEX);
     ASSERT_NE(generator, nullptr);
     std::vector<float> held;
     for (int second = 0; second < 4; ++second) {
@@ -253,7 +253,7 @@ TEST_F(EconomyTest, AGeneratorFillsToItsCapacityAndStops) {
         held.push_back(generator->GetSandValue());
     }
     EXPECT_EQ(held, (std::vector<float>{2, 4, 5, 5}));
-    EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(GENERATOR), 5);
+    EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(GENERATOR_INDEX), 5);
 }
 
 TEST_F(EconomyTest, TheTradePostTradesWholeUnitsFasterAndFaster) {
@@ -314,7 +314,7 @@ TEST_F(EconomyTest, CollectionTakesTheWholeSandAndShowsAPieceForEveryTen) {
         storage->OnPlayerEnterActionZone();
         EXPECT_EQ(user.Sand.Value() - before, c.credited) << c.held;
         EXPECT_EQ(storage->GetModelCount(), c.pieces) << c.held;
-        EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(STORAGE), 0);
+        EXPECT_EQ(controller->GetCurrentWorldData()->GetSandBuildValue(STORAGE_INDEX), 0);
         // The pieces fly out one every 0.1 s.
         Play(3 * c.pieces + 1);
         EXPECT_EQ(storage->GetModelCount(), 0) << c.held;

@@ -63,7 +63,7 @@ void ExpectAt(const json& state, double x, double z, double tolerance = 0.05) {
 }
 
 // True when the "Sound" row `soundId` was asked to play.
-bool Played(const json& state, int soundId) {
+bool PlayedSound(const json& state, int soundId) {
     for (const json& p : state["audio"]["played"]) {
         if (p["id"] == soundId && p["group"] == "Sound") {
             return true;
@@ -72,7 +72,7 @@ bool Played(const json& state, int soundId) {
     return false;
 }
 
-bool HasForm(const json& state, const std::string& name) {
+bool FormOpen(const json& state, const std::string& name) {
     for (const json& form : state["forms"]) {
         if (form.get<std::string>().find(name) != std::string::npos) {
             return true;
@@ -86,7 +86,7 @@ TEST(TravelIntegrationTest, APierAsksThenSailsToWorldTwoWhereTheNextStartIsAndBa
         const auto data = PaidWorlds();
         const GameRun asked = WalkToThePier(*data, 6.5);
         ASSERT_EQ(asked.exitCode, 0) << asked.errors;
-        EXPECT_TRUE(HasForm(asked.state, "AlertForm"));
+        EXPECT_TRUE(FormOpen(asked.state, "AlertForm"));
         EXPECT_EQ(asked.state["alert"]["info"], "Do you want to go to World 2");
         EXPECT_EQ(asked.state["alert"]["yes"], "Yes");
         EXPECT_TRUE(asked.state["paused"]) << "the world waits for the answer";
@@ -128,8 +128,9 @@ TEST(TravelIntegrationTest, APierAsksThenSailsToWorldTwoWhereTheNextStartIsAndBa
     EXPECT_EQ(landed.state["topBar"]["world"], "WORLD 2");
     EXPECT_FALSE(landed.state["boat"]["riding"]);
     ExpectAt(landed.state, 0.0, -15.8); // the "Born" point of world 2's pier
-    EXPECT_FALSE(HasForm(landed.state, "AlertForm"));
-    EXPECT_TRUE(Played(landed.state, 11) && Played(landed.state, 12)) << "the horn, and the water on the way";
+    EXPECT_FALSE(FormOpen(landed.state, "AlertForm"));
+    EXPECT_TRUE(PlayedSound(landed.state, 11) && PlayedSound(landed.state, 12))
+        << "the horn, and the water on the way";
     EXPECT_EQ(landed.state["audio"]["music"], "Assets/Game/Music/Music_World2.ogg");
 
     // A restart starts in world 2, at its start position (no boat brought it there).
@@ -159,7 +160,7 @@ TEST(TravelIntegrationTest, NoOrCloseResumesPlayWithTheDiggerStillOnThePier) {
         const auto data = PaidWorlds();
         const GameRun run = WalkToThePier(*data, 8, Tap(5.5, x, y));
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_FALSE(HasForm(run.state, "AlertForm")) << x;
+        EXPECT_FALSE(FormOpen(run.state, "AlertForm")) << x;
         EXPECT_EQ(run.state["status"], "START");
         EXPECT_FALSE(run.state["paused"]);
         EXPECT_FALSE(run.state["boat"]["riding"]);
@@ -184,7 +185,7 @@ TEST(TravelIntegrationTest, AChestOpensNearTheDiggerItsCupShowsOnTheTreasureForm
     EXPECT_EQ(found.state["treasureForm"]["modelLayer"], 8) << "filmed on the Rtt layer";
     EXPECT_EQ(found.state["user"]["Treasures"], json::array({10}));
     EXPECT_EQ(found.state["user"]["Gold"], 50);
-    EXPECT_TRUE(Played(found.state, 10)) << "the chest's sparkle";
+    EXPECT_TRUE(PlayedSound(found.state, 10)) << "the chest's sparkle";
     json cup;
     for (const json& t : found.state["treasures"]) {
         if (t["dropId"] == 3) {
@@ -203,7 +204,7 @@ TEST(TravelIntegrationTest, AChestOpensNearTheDiggerItsCupShowsOnTheTreasureForm
     const GameRun collected =
         RunGame(*again, {"--script", (again->Path() / "chest.json").string(), "--seconds", "11.5"});
     ASSERT_EQ(collected.exitCode, 0) << collected.errors;
-    EXPECT_FALSE(HasForm(collected.state, "TreasureGotForm"));
+    EXPECT_FALSE(FormOpen(collected.state, "TreasureGotForm"));
     EXPECT_EQ(collected.state["status"], "START");
 
     const GameRun restarted = RunGame(*again, {});

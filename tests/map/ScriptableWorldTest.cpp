@@ -8,7 +8,7 @@ using Engine::Vector3;
 
 namespace {
 
-ScriptableBoundInfo Box(float x0, float z0, float x1, float z1) {
+ScriptableBoundInfo RaisedBox(float x0, float z0, float x1, float z1) {
     return {Vector3(x0, 1, z0), Vector3(x1, 2, z1)};
 }
 
@@ -19,8 +19,8 @@ TEST(ScriptableWorldTest, BoundsCoverPlatformSquaresAndBuildingBoxesButNotTerrai
     w.Platforms.push_back({Vector3(10, 0, 0), 1, RoadType::ALL});
     w.Holes.push_back({Vector3(100, 0, 100), Vector3(1), 1}); // holes never widen
     ScriptableBuild b;
-    b.Final.push_back(Box(9, -20, 11, -8));
-    b.Terrain.push_back(Box(-50, -50, 50, 50));
+    b.Final.push_back(RaisedBox(9, -20, 11, -8));
+    b.Terrain.push_back(RaisedBox(-50, -50, 50, 50));
     w.Builds.push_back(b);
     w.OnReadComplete();
     EXPECT_EQ(w.BoundMin, Vector3(6.75f, 0, -20));
@@ -38,8 +38,8 @@ TEST(ScriptableWorldJsonTest, RoundTripsEveryRecordThroughTheStoredForm) {
     b.Type = BuildType::BOAT_EXIT;
     b.ConfigId = 9;
     b.Template = "Boat_exit";
-    b.Base.push_back(Box(1, 2, 3, 4));
-    b.Walkable.push_back(Box(0, 0, 1, 1));
+    b.Base.push_back(RaisedBox(1, 2, 3, 4));
+    b.Walkable.push_back(RaisedBox(0, 0, 1, 1));
     w.Builds.push_back(b);
     w.Decorations.push_back(
         {Vector3(1, 0, 1), Vector3(1), Vector3(0.5f, 0, 0.5f), Vector3(1.5f, 0, 1.5f), "Tree_1"});

@@ -1,3 +1,4 @@
+#include "ArtMath.h"
 #include "ArtModel.h"
 
 #include <cmath>
@@ -5,8 +6,6 @@
 // Buildings face south (-z), towards the game's camera; the ground is y = 0.
 namespace QuarnArt {
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 // A flat round plate standing upright, facing -z (signs, coins, gears).
 void Plate(MeshBuilder& b, glm::vec3 centre, float radius, float thickness, int segments) {

@@ -1,4 +1,5 @@
 #include "MeshBuilder.h"
+#include "ArtMath.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,7 +9,6 @@
 namespace QuarnArt {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
 // Triangles smaller than this (squared cross product) are dropped as degenerate.
 constexpr float MIN_AREA_SQR = 1e-14f;
 

@@ -1,11 +1,10 @@
+#include "ArtMath.h"
 #include "ArtModel.h"
 
 #include <cmath>
 
 namespace QuarnArt {
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 ArtModel Model(MeshBuilder& b, const std::string& description) {
     return {b.Build(), {}, description};

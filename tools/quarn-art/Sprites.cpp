@@ -6,7 +6,7 @@
 namespace QuarnArt {
 namespace {
 
-constexpr uint32_t OUTLINE = 0x3B2A4A;
+constexpr uint32_t SPRITE_OUTLINE = 0x3B2A4A;
 constexpr float LINE = 4.0f;
 
 // Vertical gradient from `top` to `bottom` between the heights y0 and y1.
@@ -20,7 +20,7 @@ auto Gradient(uint32_t top, uint32_t bottom, float y0, float y1, float alpha = 1
 template <class Shape>
 void Outlined(Canvas& c, Shape&& shape, uint32_t top, uint32_t bottom, float y0, float y1,
               float line = LINE) {
-    c.FillColour([&](glm::vec2 p) { return shape(p) - line; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return shape(p) - line; }, Hex(SPRITE_OUTLINE));
     c.Fill(shape, Gradient(top, bottom, y0, y1));
 }
 
@@ -43,7 +43,7 @@ ArtImage Button(const std::string& name, uint32_t top, uint32_t bottom, uint32_t
     Canvas c(256, 128);
     auto body = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 60}, {120, 50}, 34); };
     auto base = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 68}, {120, 50}, 34); };
-    c.FillColour([&](glm::vec2 p) { return base(p) - LINE; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return base(p) - LINE; }, Hex(SPRITE_OUTLINE));
     c.FillColour(base, Hex(lip));
     c.Fill(body, Gradient(top, bottom, 12, 108));
     Gloss(c, body, 52, 0.28f);
@@ -131,7 +131,7 @@ ArtImage Star() {
 ArtImage BarFrame() {
     Canvas c(256, 64);
     auto frame = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 32}, {122, 26}, 26); };
-    c.FillColour([&](glm::vec2 p) { return frame(p) - LINE; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return frame(p) - LINE; }, Hex(SPRITE_OUTLINE));
     c.FillColour(frame, Hex(0x2B2D42, 0.85f));
     c.FillColour([](glm::vec2 p) { return Sdf::RoundBox(p, {128, 34}, {114, 18}, 18); }, Hex(0x1A1B2A, 0.9f));
     return Sliced("ExpBarFrame", c, 28, "Experience bar frame (dark track), 9-slice");
@@ -156,7 +156,7 @@ ArtImage TopBar() {
 ArtImage Window() {
     Canvas c(256, 256);
     auto panel = [](glm::vec2 p) { return Sdf::RoundBox(p, {128, 128}, {120, 120}, 40); };
-    c.FillColour([&](glm::vec2 p) { return panel(p) - 6.0f; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return panel(p) - 6.0f; }, Hex(SPRITE_OUTLINE));
     c.FillColour(panel, Hex(0xC99A4B));
     c.Fill(
         [](glm::vec2 p) {
@@ -258,14 +258,15 @@ ArtImage Shrunk(ArtImage image, int size) {
 // A worker's head in an orange hard hat, in the lower right of an upgrade badge.
 void WorkerBadge(Canvas& c) {
     const glm::vec2 at(98, 98);
-    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 24) - LINE; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 24) - LINE; }, Hex(SPRITE_OUTLINE));
     c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 24); }, Hex(0xFFFFFF));
-    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at + glm::vec2(0, 4), 13) - 3.0f; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at + glm::vec2(0, 4), 13) - 3.0f; },
+                 Hex(SPRITE_OUTLINE));
     c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at + glm::vec2(0, 4), 13); }, Hex(0xFFCBA4));
     auto hat = [&](glm::vec2 p) {
         return std::max(Sdf::Circle(p, at + glm::vec2(0, 0), 15), p.y - (at.y - 1));
     };
-    c.FillColour([&](glm::vec2 p) { return hat(p) - 3.0f; }, Hex(OUTLINE));
+    c.FillColour([&](glm::vec2 p) { return hat(p) - 3.0f; }, Hex(SPRITE_OUTLINE));
     c.FillColour(hat, Hex(0xFF8C42));
 }
 
@@ -281,7 +282,7 @@ ArtImage Upgrade(int type) {
                                    {0xFFC48C, 0xF77F00}, {0xE7D3A8, 0xC99A4B}, {0xD0B3F5, 0x9B5DE5},
                                    {0xA8E27C, 0x3E8E41}, {0x8ED6FC, 0x1D83C4}, {0xFFE680, 0xE09F1F}};
     Badge(c, badges[type - 1][0], badges[type - 1][1]);
-    const glm::vec4 white = Hex(0xFFFFFF), ink = Hex(OUTLINE);
+    const glm::vec4 white = Hex(0xFFFFFF), ink = Hex(SPRITE_OUTLINE);
     auto two = [&](auto&& shape, glm::vec4 colour) {
         c.FillColour([&](glm::vec2 p) { return shape(p) - 3.0f; }, ink);
         c.FillColour(shape, colour);
@@ -414,7 +415,7 @@ ArtImage CrownIcon() {
         c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, at, 7); }, Hex(i == 1 ? 0x3A86FF : 0xE63946));
     }
     for (glm::vec2 tip : {glm::vec2(14, 40), glm::vec2(64, 28), glm::vec2(114, 40)}) {
-        c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, tip, 8) - LINE; }, Hex(OUTLINE));
+        c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, tip, 8) - LINE; }, Hex(SPRITE_OUTLINE));
         c.FillColour([&](glm::vec2 p) { return Sdf::Circle(p, tip, 8); }, Hex(0xFFF3B0));
     }
     return Icon("Crown", c, "Treasure icon: golden crown");

@@ -1,4 +1,5 @@
 #include "ArtImage.h"
+#include "ArtMath.h"
 #include "Palette.h"
 
 #include <fmt/format.h>
@@ -8,9 +9,8 @@
 namespace QuarnArt {
 namespace {
 
-constexpr float PI = 3.14159265f;
 constexpr int ATLAS = 512;
-constexpr int CELL = ATLAS / 4;
+constexpr int TEXTURE_CELL = ATLAS / 4;
 
 // The palette with some swatches replaced: `swap` gives the colour of a swatch index, or
 // returns false to keep the shared one.
@@ -101,11 +101,11 @@ constexpr HoleLook CLAY{0xD9895B, 0xA85A3A, 0x2A1A22, 0xE6C9A8, 0xB98B6A, {0xF4A
 // rim and stones round it; stage 0 is flat ground with a small crack.
 void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
     const float t = ROCK_STAGE[k];
-    const glm::vec2 o(static_cast<float>((k % 4) * CELL), static_cast<float>((k / 4) * CELL));
-    const glm::vec2 m = o + glm::vec2(CELL * 0.5f);
-    const float outer = CELL * 0.47f;
-    const float pit = CELL * (0.06f + 0.3f * t);
-    const glm::vec2 lo = o, hi = o + glm::vec2(CELL);
+    const glm::vec2 o(static_cast<float>((k % 4) * TEXTURE_CELL), static_cast<float>((k / 4) * TEXTURE_CELL));
+    const glm::vec2 m = o + glm::vec2(TEXTURE_CELL * 0.5f);
+    const float outer = TEXTURE_CELL * 0.47f;
+    const float pit = TEXTURE_CELL * (0.06f + 0.3f * t);
+    const glm::vec2 lo = o, hi = o + glm::vec2(TEXTURE_CELL);
     auto wobble = [&](glm::vec2 p, float r, uint32_t s) {
         const float a = std::atan2(p.y - m.y, p.x - m.x);
         return r * (1.0f + 0.08f * std::sin(a * 5.0f + static_cast<float>(s)) +
@@ -149,11 +149,11 @@ void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
 // opens from the middle outwards; at stage 15 only a few tufts stay on the rim.
 void LeafCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
     const float t = LeafStage(k);
-    const glm::vec2 o(static_cast<float>((k % 4) * CELL), static_cast<float>((k / 4) * CELL));
-    const glm::vec2 m = o + glm::vec2(CELL * 0.5f);
-    const float outer = CELL * 0.46f;
+    const glm::vec2 o(static_cast<float>((k % 4) * TEXTURE_CELL), static_cast<float>((k / 4) * TEXTURE_CELL));
+    const glm::vec2 m = o + glm::vec2(TEXTURE_CELL * 0.5f);
+    const float outer = TEXTURE_CELL * 0.46f;
     const float open = outer * (0.05f + 0.85f * t);
-    const glm::vec2 lo = o, hi = o + glm::vec2(CELL);
+    const glm::vec2 lo = o, hi = o + glm::vec2(TEXTURE_CELL);
     // A solid mat under the loose leaves, so a closed hole is fully covered.
     const float mat = outer * 0.8f;
     if (open < mat - 4.0f) {

@@ -13,6 +13,8 @@
 #include "map/render/MapUtils.h"
 #include "map/render/QuarnMap.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 
 namespace QuarnLayout {
@@ -44,15 +46,16 @@ int FloorShot(const Quarn::ScriptableWorld& world, const std::map<int, int>& pri
         std::cerr << "no off-screen renderer available\n";
         return 1;
     }
-    const std::string assets = std::string(QUARN_SOURCE_DIR) + "/assets/Game/";
+    // The paths are formatted rather than added up: gcc 12 takes the optimised sums of strings
+    // for reads beyond the first string's end (a false -Warray-bounds).
+    const std::string assets = fmt::format("{}/assets/Game", QUARN_SOURCE_DIR);
     Quarn::FloorAssets floor;
     for (int k = 0; k < Quarn::QuarnMap::FLOOR_COUNT; ++k) {
         floor.FloorMesh[static_cast<std::size_t>(k)] =
-            Engine::ObjLoader::LoadFile(assets + "Meshes/Floor" + std::to_string(k) + ".obj");
+            Engine::ObjLoader::LoadFile(fmt::format("{}/Meshes/Floor{}.obj", assets, k));
     }
     for (int m = 0; m < 3; ++m) {
-        auto texture =
-            Engine::Texture::LoadFromFile(assets + "Textures/Floor" + std::to_string(m + 1) + ".png");
+        auto texture = Engine::Texture::LoadFromFile(fmt::format("{}/Textures/Floor{}.png", assets, m + 1));
         floor.FloorMaterial[static_cast<std::size_t>(m)] = Engine::MakeMaterial(
             Engine::Shaders::LIT, {1, 1, 1, 1}, texture, "Floor" + std::to_string(m + 1));
     }

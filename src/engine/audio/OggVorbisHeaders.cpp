@@ -1,5 +1,6 @@
 #include "engine/audio/OggVorbisHeaders.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/LittleEndian.h"
 
 #include <array>
@@ -47,13 +48,6 @@ bool ReadPage(const uint8_t* data, size_t size, Page& page) {
 
 bool IsTagged(const uint8_t* packet, uint8_t type) {
     return packet[0] == type && std::memcmp(packet + 1, "vorbis", 6) == 0;
-}
-
-bool Fail(std::string* error, const char* why) {
-    if (error) {
-        *error = why;
-    }
-    return false;
 }
 
 // The identification header: version 0, channels and rate set, block sizes as the format allows.

@@ -35,23 +35,23 @@ struct Generators {
     }
 };
 
-Generators& State() {
+Generators& TheGenerators() {
     static Generators generators;
     return generators;
 }
 
 std::mt19937_64& Generator(Random::Stream stream) {
-    return State().streams[static_cast<size_t>(stream)];
+    return TheGenerators().streams[static_cast<size_t>(stream)];
 }
 
 } // namespace
 
 void Random::InitState(uint64_t seed) {
-    State().Seed(seed);
+    TheGenerators().Seed(seed);
 }
 
 void Random::Restart(Stream stream, uint64_t salt) {
-    State().Restart(static_cast<size_t>(stream), salt);
+    TheGenerators().Restart(static_cast<size_t>(stream), salt);
 }
 
 uint32_t Random::NextUInt(Stream stream) {

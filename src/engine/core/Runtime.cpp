@@ -33,14 +33,14 @@ struct RuntimeState {
     bool drawn = true;
 };
 
-RuntimeState& State() {
+RuntimeState& TheRuntimeState() {
     static RuntimeState state;
     return state;
 }
 
 template <class F> void ForEachSystem(F&& f) {
     // Copy: a system may add or remove systems from its own callback.
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     if (s.systemSnapshots.size() <= s.snapshotDepth) {
         s.systemSnapshots.resize(s.snapshotDepth + 1);
     }
@@ -63,7 +63,7 @@ template <class F> void ForEachSystem(F&& f) {
 } // namespace
 
 void Runtime::CompactLive() {
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     if (!s.liveHasHoles) {
         return;
     }
@@ -79,11 +79,11 @@ void Runtime::CompactLive() {
 }
 
 bool Runtime::IsDrawnStep() {
-    return State().drawn;
+    return TheRuntimeState().drawn;
 }
 
 void Runtime::Tick(float unscaledDelta, bool drawn) {
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     s.drawn = drawn;
     TimeState& t = Time::s;
     AllocationCounter::BeginFrame();
@@ -141,14 +141,14 @@ void Runtime::Step(int frames, float delta) {
 
 void Runtime::AddSystem(FrameSystem* system, int order) {
     RemoveSystem(system);
-    auto& systems = State().systems;
+    auto& systems = TheRuntimeState().systems;
     auto it = std::upper_bound(systems.begin(), systems.end(), order,
                                [](int o, const SystemEntry& e) { return o < e.order; });
     systems.insert(it, SystemEntry{system, order});
 }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-    auto& systems = State().systems;
+    auto& systems = TheRuntimeState().systems;
     systems.erase(std::remove_if(systems.begin(), systems.end(),
                                  [&](const SystemEntry& e) { return e.system == system; }),
                   systems.end());
@@ -195,7 +195,7 @@ void Runtime::SendApplicationQuit() {
 
 void Runtime::Reset() {
     SceneManager::DestroyAll();
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     s.live.clear();
     s.liveHasHoles = false;
     s.pendingStart.clear();
@@ -206,13 +206,13 @@ void Runtime::Reset() {
 }
 
 size_t Runtime::LiveComponentCount() {
-    const auto& live = State().live;
+    const auto& live = TheRuntimeState().live;
     return static_cast<size_t>(
         std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void Runtime::OnComponentLive(Component* c) {
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     if (c->WantsFrameCalls() && c->m_LoopSlot < 0) {
         c->m_LoopSlot = static_cast<int>(s.live.size());
         s.live.push_back(c);
@@ -223,7 +223,7 @@ void Runtime::OnComponentLive(Component* c) {
 }
 
 void Runtime::OnComponentDead(Component* c) {
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     if (c->m_LoopSlot >= 0 && static_cast<size_t>(c->m_LoopSlot) < s.live.size() &&
         s.live[c->m_LoopSlot] == c) {
         s.live[c->m_LoopSlot] = nullptr;
@@ -233,12 +233,12 @@ void Runtime::OnComponentDead(Component* c) {
 }
 
 void Runtime::QueueDestroy(Object* target) {
-    State().destroyQueue.push_back(target->GetInstanceId());
+    TheRuntimeState().destroyQueue.push_back(target->GetInstanceId());
     target->MarkDestroyRequested();
 }
 
 void Runtime::FlushDestroyQueue() {
-    RuntimeState& s = State();
+    RuntimeState& s = TheRuntimeState();
     // OnDestroy may destroy more; keep going until the queue stays empty.
     while (!s.destroyQueue.empty()) {
         std::vector<ObjectId> batch;

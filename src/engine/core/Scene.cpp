@@ -70,7 +70,7 @@ struct SceneState {
     Scene* active = nullptr;
 };
 
-SceneState& State() {
+SceneState& TheSceneState() {
     static SceneState state;
     return state;
 }
@@ -78,7 +78,7 @@ SceneState& State() {
 } // namespace
 
 Scene* SceneManager::CreateScene(const std::string& name) {
-    SceneState& s = State();
+    SceneState& s = TheSceneState();
     s.scenes.push_back(std::make_unique<Scene>(name));
     Scene* scene = s.scenes.back().get();
     if (!s.active) {
@@ -88,7 +88,7 @@ Scene* SceneManager::CreateScene(const std::string& name) {
 }
 
 Scene* SceneManager::GetActiveScene() {
-    SceneState& s = State();
+    SceneState& s = TheSceneState();
     if (!s.active) {
         for (const auto& scene : s.scenes) {
             if (scene->IsLoaded()) {
@@ -103,12 +103,12 @@ Scene* SceneManager::GetActiveScene() {
 
 void SceneManager::SetActiveScene(Scene* scene) {
     if (scene && scene->IsLoaded()) {
-        State().active = scene;
+        TheSceneState().active = scene;
     }
 }
 
 void SceneManager::UnloadScene(Scene* scene) {
-    SceneState& s = State();
+    SceneState& s = TheSceneState();
     if (!scene || !scene->IsLoaded() || scene == s.survivors.get()) {
         return;
     }
@@ -128,7 +128,7 @@ void SceneManager::UnloadScene(Scene* scene) {
 }
 
 Scene* SceneManager::FindScene(const std::string& name) {
-    for (const auto& scene : State().scenes) {
+    for (const auto& scene : TheSceneState().scenes) {
         if (scene->IsLoaded() && scene->GetName() == name) {
             return scene.get();
         }
@@ -138,7 +138,7 @@ Scene* SceneManager::FindScene(const std::string& name) {
 
 std::vector<Scene*> SceneManager::GetLoadedScenes() {
     std::vector<Scene*> out;
-    for (const auto& scene : State().scenes) {
+    for (const auto& scene : TheSceneState().scenes) {
         if (scene->IsLoaded()) {
             out.push_back(scene.get());
         }
@@ -147,7 +147,7 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() {
 }
 
 Scene* SceneManager::GetDontDestroyOnLoadScene() {
-    SceneState& s = State();
+    SceneState& s = TheSceneState();
     if (!s.survivors) {
         s.survivors = std::make_unique<Scene>("DontDestroyOnLoad");
     }
@@ -156,14 +156,14 @@ Scene* SceneManager::GetDontDestroyOnLoadScene() {
 
 std::vector<Scene*> SceneManager::GetAllScenes() {
     std::vector<Scene*> out = GetLoadedScenes();
-    if (State().survivors) {
-        out.push_back(State().survivors.get());
+    if (TheSceneState().survivors) {
+        out.push_back(TheSceneState().survivors.get());
     }
     return out;
 }
 
 void SceneManager::ReleaseUnloadedScenes() {
-    auto& scenes = State().scenes;
+    auto& scenes = TheSceneState().scenes;
     for (auto it = scenes.begin(); it != scenes.end();) {
         Scene* scene = it->get();
         if (!scene->IsLoaded()) {
@@ -179,7 +179,7 @@ void SceneManager::ReleaseUnloadedScenes() {
 }
 
 void SceneManager::DestroyAll() {
-    SceneState& s = State();
+    SceneState& s = TheSceneState();
     std::vector<Scene*> all = GetAllScenes();
     for (const auto& scene : s.scenes) {
         if (!scene->IsLoaded()) {

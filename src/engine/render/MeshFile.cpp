@@ -59,7 +59,7 @@ uint32_t ToBits(float value) {
     return bits;
 }
 
-MeshPtr Fail(std::string* error, const char* message) {
+MeshPtr NoMesh(std::string* error, const char* message) {
     if (error) {
         *error = message;
     }
@@ -74,20 +74,20 @@ bool MeshFile::IsMeshFile(const uint8_t* data, size_t size) {
 
 MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name, std::string* error) {
     if (!IsMeshFile(data, size)) {
-        return Fail(error, "not a mesh file");
+        return NoMesh(error, "not a mesh file");
     }
     Cursor in(data + MAGIC.size(), size - MAGIC.size());
     uint32_t version = 0, vertexCount = 0, indexCount = 0, subCount = 0;
     if (!in.U32(version) || version != VERSION) {
-        return Fail(error, "unknown mesh file version");
+        return NoMesh(error, "unknown mesh file version");
     }
     if (!in.U32(vertexCount) || !in.U32(indexCount) || !in.U32(subCount) || indexCount == 0 ||
         subCount > indexCount) {
-        return Fail(error, "broken mesh file header");
+        return NoMesh(error, "broken mesh file header");
     }
     // A count the file can't hold is refused before anything is allocated for it.
     if (static_cast<uint64_t>(subCount) * SUB_MESH_HEADER_BYTES > in.Left()) {
-        return Fail(error, "mesh file declares more sub-meshes than it holds");
+        return NoMesh(error, "mesh file declares more sub-meshes than it holds");
     }
     std::vector<SubMesh> subMeshes(subCount);
     for (SubMesh& sub : subMeshes) {
@@ -96,7 +96,7 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
         if (!in.U32(sub.firstIndex) || !in.U32(sub.indexCount) || !in.U32(length) ||
             length > MAX_NAME_LENGTH || !in.Bytes(length, text) || sub.firstIndex > indexCount ||
             sub.indexCount > indexCount - sub.firstIndex) {
-            return Fail(error, "broken sub-mesh in mesh file");
+            return NoMesh(error, "broken sub-mesh in mesh file");
         }
         sub.name.assign(reinterpret_cast<const char*>(text), length);
     }
@@ -104,7 +104,7 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
     const uint64_t vertexBytes = static_cast<uint64_t>(vertexCount) * FLOATS_PER_VERTEX * 4;
     const uint64_t indexBytes = static_cast<uint64_t>(indexCount) * 4;
     if (vertexBytes + indexBytes != in.Left()) {
-        return Fail(error, "mesh file is cut short or too long");
+        return NoMesh(error, "mesh file is cut short or too long");
     }
     const uint8_t* at = nullptr;
     in.Bytes(static_cast<size_t>(vertexBytes), at);
@@ -125,7 +125,7 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
         index = LittleEndian::Read<uint32_t>(at);
         at += 4;
         if (index >= vertexCount) {
-            return Fail(error, "mesh file index out of range");
+            return NoMesh(error, "mesh file index out of range");
         }
     }
     auto mesh = std::make_shared<Mesh>(name);

@@ -19,7 +19,7 @@ namespace Engine {
 
 namespace {
 
-Renderer* g_Active = nullptr;
+Renderer* g_ActiveRenderer = nullptr;
 
 // Distance from the camera to where a draw's first instance stands (transparent sorting).
 float DistanceTo(const Vector3& eye, const Matrix4& m) {
@@ -29,23 +29,23 @@ float DistanceTo(const Vector3& eye, const Matrix4& m) {
 } // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : m_Backend(std::move(backend)) {
-    if (g_Active) {
+    if (g_ActiveRenderer) {
         Log::Warning("A second renderer replaces the active one");
     }
-    g_Active = this;
+    g_ActiveRenderer = this;
     // Late in the frame's system order, so other systems' OnAfterLateUpdate run first.
     Runtime::AddSystem(this, 1000);
 }
 
 Renderer::~Renderer() {
     Runtime::RemoveSystem(this);
-    if (g_Active == this) {
-        g_Active = nullptr;
+    if (g_ActiveRenderer == this) {
+        g_ActiveRenderer = nullptr;
     }
 }
 
 Renderer* Renderer::GetActive() {
-    return g_Active;
+    return g_ActiveRenderer;
 }
 
 void Renderer::QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPtr& material,

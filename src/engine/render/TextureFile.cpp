@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<uint8_t, 4> MAGIC = {'Q', 'T', 'E', 'X'};
+constexpr std::array<uint8_t, 4> TEXTURE_MAGIC = {'Q', 'T', 'E', 'X'};
 constexpr size_t HEADER_SIZE = 20;
 
 struct Header {
@@ -36,7 +36,7 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
 } // namespace
 
 bool TextureFile::IsTextureFile(const uint8_t* data, size_t size) {
-    return size >= MAGIC.size() && std::memcmp(data, MAGIC.data(), MAGIC.size()) == 0;
+    return size >= TEXTURE_MAGIC.size() && std::memcmp(data, TEXTURE_MAGIC.data(), TEXTURE_MAGIC.size()) == 0;
 }
 
 bool TextureFile::ReadSize(const uint8_t* data, size_t size, int& width, int& height) {
@@ -72,7 +72,7 @@ std::vector<uint8_t> TextureFile::Write(int width, int height, const std::vector
                     topFirstPixels.data() + static_cast<size_t>(height - 1 - y) * row, row);
     }
     const std::vector<uint8_t> stream = deflate(bottomUp);
-    std::vector<uint8_t> file(MAGIC.begin(), MAGIC.end());
+    std::vector<uint8_t> file(TEXTURE_MAGIC.begin(), TEXTURE_MAGIC.end());
     LittleEndian::Append<uint32_t>(file, VERSION);
     LittleEndian::Append<uint32_t>(file, static_cast<uint32_t>(width));
     LittleEndian::Append<uint32_t>(file, static_cast<uint32_t>(height));

@@ -1,17 +1,14 @@
 #include "framework/resource/AssetName.h"
 
+#include "engine/core/Failure.h"
+
 #include <fmt/format.h>
 
 namespace Framework {
 
-namespace {
+using Engine::Fail;
 
-bool Fail(std::string* error, std::string message) {
-    if (error) {
-        *error = std::move(message);
-    }
-    return false;
-}
+namespace {
 
 // Checks every '/'-separated piece of a relative path.
 bool CheckSegments(const std::string& assetName, std::string_view rest, std::string* error) {

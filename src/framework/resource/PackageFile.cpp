@@ -1,6 +1,7 @@
 #include "framework/resource/PackageFile.h"
 
 #include "engine/core/Crc32.h"
+#include "engine/core/Failure.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
 
@@ -10,6 +11,8 @@
 #include <map>
 
 namespace Framework {
+
+using Engine::Fail;
 
 namespace {
 
@@ -23,13 +26,6 @@ template <class T> bool GetLittle(std::istream& in, T& value) {
     }
     value = Engine::LittleEndian::Read<T>(raw.data());
     return true;
-}
-
-bool Fail(std::string* error, std::string message) {
-    if (error) {
-        *error = std::move(message);
-    }
-    return false;
 }
 
 } // namespace

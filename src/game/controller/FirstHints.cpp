@@ -101,6 +101,19 @@ std::optional<Engine::Vector3> TradePost(const GameBaseController& controller) {
 
 } // namespace
 
+FirstHints::Inputs FirstHints::InputsOf(const GameBaseController& controller) {
+    const Game::UserData& user = Game::UserData::Instance();
+    Inputs in;
+    in.sand = user.Sand.Value();
+    in.gold = user.Gold.Value();
+    in.level = user.Level.Value();
+    in.world = user.World.Value();
+    in.hintsDone = user.HintsDone.Count();
+    in.worldRevision = controller.GetWorldRevision();
+    in.started = controller.IsStarted() && controller.GetPlayer() != nullptr;
+    return in;
+}
+
 FirstHints::Hint FirstHints::Pick(const GameBaseController& controller, Engine::Vector3& anchor) {
     const Game::UserData& user = Game::UserData::Instance();
     const Player* player = controller.GetPlayer();

@@ -24,6 +24,15 @@ public:
     // Sand worth pointing the trade post out for.
     static constexpr int32_t TRADE_SAND = 30;
 
+    // What the answer of Pick depends on besides where the digger stands: while these stay the
+    // same, so does the hint (a reader picks again only when they changed, not every frame).
+    struct Inputs {
+        int32_t sand = -1, gold = -1, level = -1, world = -1, hintsDone = -1;
+        uint32_t worldRevision = 0;
+        bool started = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    static Inputs InputsOf(const GameBaseController& controller);
     // The hint to show now and, for all but DRAG, the point in the world it marks.
     static Hint Pick(const GameBaseController& controller, Engine::Vector3& anchor);
     // The action of `hint` was done.

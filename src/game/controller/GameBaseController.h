@@ -78,6 +78,9 @@ public:
     void Start();
     // True while the status is START.
     bool IsStarted() const { return GameStatus == QuarnGameStatus::START; }
+    // Grows each time the world changes what can be bought or found (a world loaded, a platform,
+    // building or chest opened), so that a reader can tell a changed world from an unchanged one.
+    uint32_t GetWorldRevision() const { return worldRevision; }
     // Why the last world build stopped (content that must be fixed); empty when it did not.
     const std::string& GetBuildError() const { return m_BuildError; }
     // Tells the start form to show the joystick.
@@ -187,6 +190,7 @@ private:
     std::vector<BaseCharacter*> ai;                            // workers, in creation order
     WorldBuilder world{*this};                                 // the world's scripts
     RunStory runStory;                                         // the run's story and its finish
+    uint32_t worldRevision = 0;                                // see GetWorldRevision
     std::unique_ptr<CameraController> cameraController;        // camera follow
     std::unique_ptr<MapData> mapData;                          // grid model of the world
     int32_t fromWorld = 0;                                     // world the player came from

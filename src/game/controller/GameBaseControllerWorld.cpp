@@ -110,6 +110,7 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
 }
 
 void GameBaseController::LoadWorld(int32_t /*worldId*/, int32_t from) {
+    ++worldRevision;
     SetStatus(QuarnGameStatus::LOADING);
     Context().Raise(QuarnEvent::LOADING_SHOW);
     fromWorld = from;
@@ -197,6 +198,7 @@ void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*
 }
 
 void GameBaseController::OnPlatformOpen(PlatformData& data) {
+    ++worldRevision;
     data.Open = true;
     auto it = mapData->allPlatform.find(data.Index);
     if (it != mapData->allPlatform.end()) {
@@ -228,6 +230,7 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
+    ++worldRevision;
     data.Open = true;
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
@@ -255,6 +258,7 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
     if (CurrentWorldData) {
         CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
     }
+    ++worldRevision;
     mapData->SetCollisionActive(*treasure->Data(), false);
     runStory.OnChestOpened();
     FirstHints::Done(FirstHints::CHEST);

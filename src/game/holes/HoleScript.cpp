@@ -31,7 +31,7 @@ namespace Quarn {
 
 namespace {
 
-Game::WorldData* WorldDataOf(const GameBaseController* controller) {
+Game::WorldData* HoleWorldData(const GameBaseController* controller) {
     return controller ? controller->GetCurrentWorldData() : nullptr;
 }
 
@@ -157,7 +157,7 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
         return;
     }
     // Without a world save the reward could not be remembered, and would come every time.
-    Game::WorldData* world = WorldDataOf(Controller());
+    Game::WorldData* world = HoleWorldData(Controller());
     GameBaseController* controller = Controller();
     const int32_t uid = data->GetUid();
     if (!world || !controller || world->GetHoleFirstDropped(uid) ||
@@ -275,7 +275,7 @@ void HoleScript::CheckTreasure() {
     if (!data->PlatformOpen || !data->Config || data->Config->FirstDrop().empty()) {
         return;
     }
-    Game::WorldData* world = WorldDataOf(Controller());
+    Game::WorldData* world = HoleWorldData(Controller());
     if (world && world->GetHoleFirstDropped(data->GetUid())) {
         return;
     }
