@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
@@ -342,7 +343,7 @@ int32_t AutoPlayer::NearestZoneIndex() const {
 
 const BotView::Zone* AutoPlayer::ZoneAt(const Engine::Vector3& pos) const {
     for (const BotView::Zone& zone : m_View.zones) {
-        if (GroundDistanceSqr(zone.pos, pos) < 0.25f) {
+        if (GroundDistanceSqr(zone.pos, pos) < Quarn::BuildInteractiveScript::ACTION_ZONE_RADIUS_SQR) {
             return &zone;
         }
     }

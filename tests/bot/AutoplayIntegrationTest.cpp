@@ -57,6 +57,17 @@ TEST(AutoplayIntegrationTest, FromAFreshSaveTheBotDigsAndLogsItsDecisionsAndTheE
     EXPECT_EQ(rows[6].rfind("50,1,", 0), 0u) << "a row every 10 s of game time: " << rows[6];
 }
 
+// The bot tells the sand a storage hands over and the sand it trades from the sand it digs by the
+// zone it stands in: that zone has to be as wide as the game's, or a storage's sand counts as dug.
+TEST(AutoplayIntegrationTest, SandFromAStorageAndFromTradesIsNotCountedAsDug) {
+    TempFolder data;
+    const GameRun run = Autoplay(data, "1", "760");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto& bot = run.state["bot"];
+    EXPECT_GT(bot["sandFromBuildings"].get<int>(), 0) << bot.dump();
+    EXPECT_GT(bot["sandTraded"].get<int>(), 0) << bot.dump();
+}
+
 TEST(AutoplayIntegrationTest, TheSameSeedPlaysTheSameGame) {
     TempFolder first, second;
     const GameRun a = Autoplay(first, "11", "45");
