@@ -223,6 +223,8 @@ void AutoPlayer::HandleUpgradeForm(double time) {
             bestWorth = worth;
         }
     }
+    m_VisitSawRows = m_VisitSawRows || !m_Rows.empty();
+    m_VisitSawUpgrade = m_VisitSawUpgrade || cheapest > 0;
     // The cheapest row seen on this visit, wherever the list was scrolled.
     m_UpgradePrice =
         m_Scrolls == 0 ? cheapest : (cheapest == 0 ? m_UpgradePrice : std::min(m_UpgradePrice, cheapest));
@@ -255,6 +257,11 @@ void AutoPlayer::HandleUpgradeForm(double time) {
         Engine::Log::Debug("Bot {:.2f}: closes the upgrade form (cheapest upgrade {} gold)", time, cheapest);
         m_Finger.Tap(*close);
     }
+    // A whole visit, list scrolled through, with every upgrade at its top level: no more visits.
+    if (m_Plan.goal == Goal::Upgrade && m_VisitSawRows && !m_VisitSawUpgrade) {
+        m_UpgradesDone = true;
+    }
+    m_VisitSawRows = m_VisitSawUpgrade = false;
     if (m_Plan.goal == Goal::Upgrade) {
         BlockPlan(time, UPGRADE_VISIT_GAP);
         m_Plan = Plan{};
@@ -595,7 +602,8 @@ bool AutoPlayer::ChooseZone(double time) {
                    (!SandOfferAffordable() || Saving())) {
             plan.goal = Goal::Trade;
             why = "gold is what is short";
-        } else if (zone.type == UPGRADE && SpendableGold() >= std::max(m_UpgradePrice, 1)) {
+        } else if (zone.type == UPGRADE && !m_UpgradesDone &&
+                   SpendableGold() >= std::max(m_UpgradePrice, 1)) {
             plan.goal = Goal::Upgrade;
             why = "gold to spend on upgrades";
         } else {

@@ -134,10 +134,13 @@ private:
     double m_NextHour = 0;      // game time of the next soak report
     double m_HourWallStart = 0; // wall clock at the start of this hour
     double m_HourCpuStart = 0;
-    int64_t m_HourFrames = 0;    // frames in this hour
-    double m_ArrivedAt = 0;      // game time of the last arrival in a world
-    std::set<int32_t> m_Reached; // worlds set foot in
-    int32_t m_UpgradePrice = 0;  // the cheapest upgrade the shop's form showed (0: not seen yet)
+    int64_t m_HourFrames = 0;       // frames in this hour
+    double m_ArrivedAt = 0;         // game time of the last arrival in a world
+    std::set<int32_t> m_Reached;    // worlds set foot in
+    int32_t m_UpgradePrice = 0;     // the cheapest upgrade the shop's form showed (0: not seen yet)
+    bool m_VisitSawRows = false;    // this visit to the shop has read its list
+    bool m_VisitSawUpgrade = false; // ... and found an upgrade below its top level
+    bool m_UpgradesDone = false;    // a whole visit found every upgrade at its top level
 };
 
 } // namespace Game::Bot

@@ -36,6 +36,10 @@ constexpr int32_t GOLD_PLATFORM_BASE = 35;
 // The sand platforms also carry what the earning buildings asked in sand before they asked for
 // gold, so that a world still asks for as much sand and takes as long.
 constexpr double SAND_PLATFORM_CARRY = 1.585;
+// From world 6 on the player has had every upgrade since the world before and its gold has
+// little else to buy: the gold platforms cost twice the rule's there.
+constexpr int32_t GOLD_RICH_WORLD = 6;
+constexpr double GOLD_RICH_PLATFORM_CARRY = 2.0;
 // Every generated price is this many times its base: set by watching the bot, which took 16 to
 // 19 minutes a world at the bases alone and should take 20 to 35.
 constexpr double PRICE = 1.45;
@@ -150,7 +154,8 @@ std::string PlatformRows() {
                 sand ? SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, k - 1)
                      : GOLD_PLATFORM_BASE *
                            std::pow(GOLD_PLATFORM_STEP, k - 1 - GeneratedRows::SAND_PLATFORM_ROWS);
-            const double carry = sand ? SAND_PLATFORM_CARRY : 1.0;
+            const double carry =
+                sand ? SAND_PLATFORM_CARRY : (w >= GOLD_RICH_WORLD ? GOLD_RICH_PLATFORM_CARRY : 1.0);
             out += fmt::format("\t{}\tWorld {} price {}\t{}\t{}\n", GeneratedRows::PlatformRow(w, k), w, k,
                                sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE * carry, scale));
         }

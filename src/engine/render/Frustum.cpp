@@ -70,6 +70,10 @@ bool Frustum::MayContainSwept(const WorldBox& box, const Vector3& sweep, float m
         const float* p = &plane[0];
         const float start = p[0] * box.center[0] + p[1] * box.center[1] + p[2] * box.center[2] + p[3];
         const float end = start + p[0] * sweep.x + p[1] * sweep.y + p[2] * sweep.z;
+        // Either end on the inner side keeps the box on this plane's side.
+        if (std::max(start, end) >= 0) {
+            continue;
+        }
         float reach = margin * std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
         for (const float* axis : box.axes) {
             reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
@@ -79,6 +83,20 @@ bool Frustum::MayContainSwept(const WorldBox& box, const Vector3& sweep, float m
         }
     }
     return true;
+}
+
+float Frustum::Bottom(const Bounds& local, const Matrix4& localToWorld) {
+    // Place's centre and half-extents, their heights only.
+    const float* m = &localToWorld[0][0];
+    float center = m[13];
+    float reach = 0;
+    for (int c = 0; c < 3; ++c) {
+        const float mid = (local.min[c] + local.max[c]) * 0.5f;
+        const float half = (local.max[c] - local.min[c]) * 0.5f * MARGIN;
+        center += m[c * 4 + 1] * mid;
+        reach += std::abs(m[c * 4 + 1] * half);
+    }
+    return center - reach;
 }
 
 float Frustum::Bottom(const WorldBox& box) {

@@ -33,6 +33,7 @@ public:
     bool MayContainSwept(const WorldBox& box, const Vector3& sweep, float margin) const;
     // The lowest height the box reaches.
     static float Bottom(const WorldBox& box);
+    static float Bottom(const Bounds& local, const Matrix4& localToWorld);
 
 private:
     std::array<Vector4, 6> m_Planes; // inside where dot(plane.xyz, p) + plane.w >= 0

@@ -370,7 +370,7 @@ float Renderer::LowestPoint(const Candidate& c) const {
     float lowest = std::numeric_limits<float>::infinity();
     for (int k = 0; k < c.count; ++k) {
         const Matrix4& matrix = m_Instances[c.firstInstance + static_cast<uint32_t>(k)].matrix;
-        lowest = std::min(lowest, Frustum::Bottom(Frustum::Place(c.mesh->GetBounds(), matrix)));
+        lowest = std::min(lowest, Frustum::Bottom(c.mesh->GetBounds(), matrix));
     }
     return lowest;
 }
@@ -423,8 +423,6 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     m_Transparent.clear();
     const Vector3 eye = camera.GetTransform()->GetPosition();
     const Frustum frustum(camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
-    // What lies outside the shadow map's box leaves no shadow on it: out of sight, it is not drawn at all.
-    const Frustum shadowFrustum(light.worldToShadow);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
         if (LayerMask::Contains(camera.cullingMask, c.layer) && c.material->IsTransparent() &&
@@ -441,7 +439,7 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
         const Candidate& c = m_Candidates[i];
         if (MaySee(frustum, c)) {
             m_Opaque.push_back(Visible{i, 0, false});
-        } else if (c.castShadows && castsShadows && MaySee(shadowFrustum, c)) {
+        } else if (c.castShadows && castsShadows) {
             m_ShadowOnly.push_back(Visible{i, 0, true});
         }
     }

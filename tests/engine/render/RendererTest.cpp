@@ -328,7 +328,7 @@ TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadowWhere
     // Out of sight on the right: its shadow falls further right, never in view.
     MakeCube("right", 0, lit)->GetTransform()->SetPosition({8, 0, 10});
     MakeCube("behind", 0, lit)->GetTransform()->SetPosition({0, 0, -10});
-    // Beyond the shadow map.
+    // High up far aside: its long shadow still ends well left of the view.
     MakeCube("far aside", 0, lit)->GetTransform()->SetPosition({-80, 40, 10});
     GameObject* shadowless = MakeCube("shadowless", 0, lit);
     shadowless->GetTransform()->SetPosition({-8, 3, 12});
