@@ -61,10 +61,7 @@ TEST(HintsIntegrationTest, AMarkWhosePointIsOffScreenIsHeldAtTheEdgeWithItsArrow
     const json& hint = run.state["hint"];
     ASSERT_EQ(hint["name"], "chest") << hint.dump();
     EXPECT_FALSE(hint["inside"]);
-    const double x = hint["viewport"][0], y = hint["viewport"][1];
-    EXPECT_GT(x, 0.5);
-    EXPECT_LT(x, 1.0);
-    EXPECT_GT(y, 0.0);
-    EXPECT_LT(y, 1.0);
+    EXPECT_TRUE(QuarnTest::InsideScreen(hint["viewport"])) << hint.dump();
+    EXPECT_GT(hint["viewport"][0].get<double>(), 0.5);
     EXPECT_GT(hint["arrow"][0].get<double>(), 0.9) << "pointing right, toward the chest";
 }

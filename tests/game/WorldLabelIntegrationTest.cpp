@@ -42,11 +42,7 @@ TEST(WorldLabelIntegrationTest, ALabelWhosePlaceIsOffScreenIsHeldInsideWithItsAr
         EXPECT_TRUE(label["held"]);
         EXPECT_FALSE(label["inside"]);
         EXPECT_TRUE(label["arrowShown"]);
-        const double x = label["viewport"][0], y = label["viewport"][1];
-        EXPECT_GT(x, 0.0);
-        EXPECT_LT(x, 1.0);
-        EXPECT_GT(y, 0.0);
-        EXPECT_LT(y, 1.0);
+        EXPECT_TRUE(QuarnTest::InsideScreen(label["viewport"])) << label.dump();
         EXPECT_NEAR(label["arrow"][0].get<double>(), c.arrowX, 0.2);
     }
 }

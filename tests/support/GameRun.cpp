@@ -142,4 +142,9 @@ nlohmann::json ReadSave(const std::filesystem::path& file) {
     return save;
 }
 
+bool InsideScreen(const nlohmann::json& viewport) {
+    const double x = viewport.at(0).get<double>(), y = viewport.at(1).get<double>();
+    return x > 0.0 && x < 1.0 && y > 0.0 && y < 1.0;
+}
+
 } // namespace QuarnTest

@@ -41,4 +41,7 @@ int StartGame(const TempFolder& dataDir, const std::vector<std::string>& args);
 // file that can't be read fails the calling test.
 nlohmann::json ReadSave(const std::filesystem::path& file);
 
+// True when a dumped viewport point ([x, y], shares of the screen) lies inside the screen.
+bool InsideScreen(const nlohmann::json& viewport);
+
 } // namespace QuarnTest

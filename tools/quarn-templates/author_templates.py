@@ -85,7 +85,8 @@ def materials():
     material("Foundation", "Quarn/Lit", [0.79, 0.6, 0.29, 1])
     material("Timber", "Quarn/Lit", [0.66, 0.44, 0.25, 1])
     material("Stone", "Quarn/Lit", [0.6, 0.64, 0.68, 1])
-    material("LabelBack", "Quarn/UnlitTransparent", [0.1, 0.12, 0.2, 0.55], queue=3000)
+    # Dark enough under white and gold text over sand as over water (4.5:1 at least).
+    material("LabelBack", "Quarn/UnlitTransparent", [0.08, 0.1, 0.18, 0.85], queue=3000)
     material("ZoneMark", "Quarn/UnlitTransparent", [1.0, 0.9, 0.35, 0.45], queue=3000)
     # The zone's ring with the digger in it: brighter and nearly opaque.
     material("ZoneMarkLit", "Quarn/UnlitTransparent", [1.0, 0.97, 0.6, 0.85], queue=3000)
