@@ -9,7 +9,7 @@ namespace Game {
 
 void AwayWatch::Update() {
     if (started) {
-        earnings.Tick();
+        earnings.Tick(Context());
         return;
     }
     Quarn::GameBaseController* controller = Controller();
@@ -21,14 +21,14 @@ void AwayWatch::Update() {
 
 void AwayWatch::OnApplicationPause(bool paused) {
     if (paused) {
-        earnings.Leave();
+        earnings.Leave(Context());
     } else if (started) {
         CollectNow();
     }
 }
 
 void AwayWatch::OnApplicationQuit() {
-    earnings.Leave();
+    earnings.Leave(Context());
 }
 
 Quarn::AwayReport AwayWatch::CollectNow() {

@@ -71,6 +71,7 @@ void UpgradeForm::ListOnOnRenderItem(Kernel::ScrollListItem* item, const Kernel:
     const int32_t* type = std::any_cast<int32_t>(&data);
     UpgradeListItem* row = item ? item->GetComponent<UpgradeListItem>() : nullptr;
     if (row && type) {
+        row->SetContext(&Context());
         row->SetData(*type);
     }
 }

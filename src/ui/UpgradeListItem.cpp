@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameServices.h"
+#include "game/GameContext.h"
 #include "game/NumberUtils.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/language/Texts.h"
@@ -78,8 +78,6 @@ void UpgradeListItem::RemapReferences(const Engine::ObjectRemap& remap) {
 }
 
 void UpgradeListItem::Awake() {
-    UserData::Instance().Gold.AddListener(Kernel::Event::CHANGE, GoldListener(this));
-    m_Subscribed = true;
     if (Engine::Button* button = UpgradeButton.Get()) {
         // Each row greys only its own button: a UI material is a value of each image, not shared.
         m_ClickListener = button->onClick.AddListener([this] { UpgradeHandle(); });
@@ -87,9 +85,9 @@ void UpgradeListItem::Awake() {
 }
 
 void UpgradeListItem::OnDestroy() {
-    if (m_Subscribed) {
-        UserData::Instance().Gold.RemoveListener(Kernel::Event::CHANGE, GoldListener(this));
-        m_Subscribed = false;
+    if (m_Gold) {
+        m_Gold->RemoveListener(Kernel::Event::CHANGE, GoldListener(this));
+        m_Gold = nullptr;
     }
     if (Engine::Button* button = UpgradeButton.Get(); button && m_ClickListener) {
         button->onClick.RemoveListener(m_ClickListener);
@@ -108,7 +106,12 @@ void UpgradeListItem::Update() {
 
 void UpgradeListItem::SetData(int32_t upgradeType) {
     type = upgradeType;
-    nowLevel = UserData::Instance().GetUpgradeLevel(type);
+    UserData& user = Context().User();
+    if (!m_Gold) {
+        m_Gold = &user.Gold;
+        m_Gold->AddListener(Kernel::Event::CHANGE, GoldListener(this));
+    }
+    nowLevel = user.GetUpgradeLevel(type);
     const int32_t max = UpgradeExtension::GetMaxLevel(type);
     const DRUpgrade* current = UpgradeExtension::GetItem(type, std::min(nowLevel, max));
     const DRUpgrade* first = UpgradeExtension::GetItem(type, 1);
@@ -189,7 +192,7 @@ void UpgradeListItem::SetBtnGray(bool value) {
 void UpgradeListItem::RefreshPrice(Kernel::Event* e) {
     (void)e;
     if (!hasMaxLevel) {
-        SetBtnGray(UserData::Instance().Gold.Value() < price);
+        SetBtnGray(Context().User().Gold.Value() < price);
     }
 }
 
@@ -205,7 +208,7 @@ void UpgradeListItem::UpgradeHandle() {
     }
     // The level and the gold are read from the user data at the tap, not from what the row
     // cached, so a tap against a row that is not refreshed yet can't pay twice for one level.
-    UserData& user = UserData::Instance();
+    UserData& user = Context().User();
     const int32_t level = user.GetUpgradeLevel(type);
     if (level >= UpgradeExtension::GetMaxLevel(type)) {
         SetData(type);
@@ -222,8 +225,7 @@ void UpgradeListItem::UpgradeHandle() {
     user.Gold.SetValue(user.Gold.Value() - row->Cost());
     user.UpgradeLevel.Set(type, level + 1);
     SoundExtension::PlayUISound(UISoundId::UPGRADE);
-    Quarn::GameServices::Dispatcher().DispatchEvent(Quarn::QuarnEvent::UPGRADE,
-                                                    Kernel::Payload(int32_t{type}));
+    Context().Raise(Quarn::QuarnEvent::UPGRADE, Kernel::Payload(int32_t{type}));
     SetData(type);
     Pop();
 }

@@ -6,20 +6,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/GameContextUser.h"
 #include "ui/ImageLoader.h"
 
 #include <cstdint>
 
 namespace Kernel {
 class Event;
-}
+class SaveVariableInt;
+} // namespace Kernel
 
 namespace Game {
 
 // One row of the upgrade form: an upgrade type with its icon, name, level, the value now and
 // at the next level, the price in gold and the buy button, grey when the player can't pay or
 // the type is at its highest level.
-class UpgradeListItem : public Engine::ComponentT<UpgradeListItem> {
+class UpgradeListItem : public Engine::ComponentT<UpgradeListItem>, public Quarn::GameContextUser {
 public:
     // Where the price and its gold icon are centred on the button.
     static constexpr float PRICE_SLOT_WIDTH = 220;
@@ -37,7 +39,8 @@ public:
     void OnDestroy() override;
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
-    // Shows `upgradeType` at the player's current level.
+    // Shows `upgradeType` at the player's current level; the first call starts following the
+    // gold of the context's save (the form hands its context on before).
     void SetData(int32_t upgradeType);
     // Greys the button (and stops it taking taps) or gives it its colour back.
     void SetBtnGray(bool value);
@@ -73,7 +76,7 @@ private:
 
     bool flag = false; // the one deferred refresh has run
     bool m_Gray = false;
-    bool m_Subscribed = false;
+    Kernel::SaveVariableInt* m_Gold = nullptr; // the gold followed since the first SetData
     int m_ClickListener = 0;
     int64_t m_PurchaseFrame = -1; // frame of the last purchase, so a second tap in it is ignored
     int m_Purchases = 0;

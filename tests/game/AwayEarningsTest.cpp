@@ -163,13 +163,13 @@ TEST_F(AwayEarningsTest, AKillRightAfterTheCreditCountsNothingTwice) {
 
 TEST_F(AwayEarningsTest, PlayStampsTheLeaveTimeEveryHalfMinute) {
     LoadScene();
-    earnings.Tick();
+    earnings.Tick(*Services());
     EXPECT_EQ(Game::UserData::Instance().LeaveTime.Value(), LEFT_AT);
     now = LEFT_AT + AwayEarnings::STAMP_INTERVAL - 1;
-    earnings.Tick();
+    earnings.Tick(*Services());
     EXPECT_EQ(Game::UserData::Instance().LeaveTime.Value(), LEFT_AT);
     now = LEFT_AT + AwayEarnings::STAMP_INTERVAL;
-    earnings.Tick();
+    earnings.Tick(*Services());
     EXPECT_EQ(Game::UserData::Instance().LeaveTime.Value(), LEFT_AT + AwayEarnings::STAMP_INTERVAL);
 }
 

@@ -9,12 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameServices.h"
+#include "game/GameContext.h"
 #include "game/controller/QuarnEvent.h"
-#include "kernel/events/IEventDispatcher.h"
+#include "kernel/events/EventDispatcher.h"
 #include "kernel/scroll/VerticalScrollList.h"
 #include "kernel/utils/TextUtils.h"
 #include "ui/CustomImage.h"
+#include "ui/GuiForm.h"
 #include "ui/ImageLoader.h"
 #include "ui/UI.h"
 #include "ui/UIExtension.h"
@@ -47,13 +48,16 @@ protected:
         ASSERT_TRUE(upgrades->ParseText(ReadShipped("DataTables/Upgrade.txt"), nullptr, &error)) << error;
         Game::UpgradeExtension::OnInit(*Framework::GameEntry::DataTable);
         UserData::ResetInstance();
-        Quarn::GameServices::Dispatcher().AddListener(
-            Quarn::QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(&events, &UpgradeLog::OnUpgrade));
+        // The forms reach the game's events through the context handed to them.
+        context.Events = &dispatcher;
+        Game::GuiForm::HandContextToForms(*ui, context);
+        dispatcher.AddListener(Quarn::QuarnEvent::UPGRADE,
+                               Kernel::EventCallback::Bind(&events, &UpgradeLog::OnUpgrade));
         Step();
     }
     void TearDown() override {
-        Quarn::GameServices::Dispatcher().RemoveListener(
-            Quarn::QuarnEvent::UPGRADE, Kernel::EventCallback::Bind(&events, &UpgradeLog::OnUpgrade));
+        dispatcher.RemoveListener(Quarn::QuarnEvent::UPGRADE,
+                                  Kernel::EventCallback::Bind(&events, &UpgradeLog::OnUpgrade));
         FormsTest::TearDown();
         UserData::ResetInstance();
     }
@@ -81,6 +85,8 @@ protected:
     static void Tap(UpgradeListItem* row) { row->UpgradeButton.Get()->onClick.Invoke(); }
 
     UpgradeLog events;
+    Kernel::EventDispatcher dispatcher;
+    Quarn::GameContext context;
 };
 
 TEST_F(UpgradeFormTest, ListsTheUpgradesOnOfferWithLevelValuesAndPrice) {

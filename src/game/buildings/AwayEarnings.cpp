@@ -6,6 +6,7 @@
 #include "data/tables/DataTableComponentExtension.h"
 #include "data/user/UserData.h"
 #include "data/worlds/WorldRange.h"
+#include "game/GameContext.h"
 #include "game/buildings/SandAutoGeneratorScript.h"
 #include "game/buildings/StorageScript.h"
 #include "game/controller/GameBaseController.h"
@@ -73,7 +74,7 @@ double AwayEarnings::StorageRate(int32_t workers, double speed) {
 AwayEarnings::AwayEarnings(Clock clockSource) : clock(std::move(clockSource)) {}
 
 AwayReport AwayEarnings::Collect(GameBaseController& controller) {
-    Game::UserData& user = Game::UserData::Instance();
+    Game::UserData& user = controller.Context().User();
     const int64_t now = clock();
     AwayReport report;
     report.seconds = CountedSeconds(user.LeaveTime.Value(), now);
@@ -90,7 +91,7 @@ AwayReport AwayEarnings::Collect(GameBaseController& controller) {
     }
     // The gains and the new leave time reach the files together, the user's first: a kill
     // between the two writes loses the gains rather than counting them again.
-    Stamp(now);
+    Stamp(user, now);
     user.FlushAll();
     return report;
 }
@@ -127,7 +128,7 @@ AwayReport AwayEarnings::CollectWorld(int32_t world, int64_t seconds, GameBaseCo
     if (!layout || !tables) {
         return report;
     }
-    Game::WorldData& saved = Game::UserData::Instance().GetWorldData(world);
+    Game::WorldData& saved = controller.Context().User().GetWorldData(world);
     for (const ScriptableBuild& build : layout->Builds) {
         const bool storage = build.Type == BuildType::STORAGE;
         if (!storage && build.Type != BuildType::SAND_AUTO_GENERATOR) {
@@ -155,21 +156,22 @@ AwayReport AwayEarnings::CollectWorld(int32_t world, int64_t seconds, GameBaseCo
     return report;
 }
 
-void AwayEarnings::Leave() {
-    Stamp(clock());
-    Game::UserData::Instance().FlushAll();
+void AwayEarnings::Leave(const GameContext& context) {
+    Game::UserData& user = context.User();
+    Stamp(user, clock());
+    user.FlushAll();
 }
 
-void AwayEarnings::Tick() {
+void AwayEarnings::Tick(const GameContext& context) {
     const int64_t now = clock();
     if (now >= lastStamp + STAMP_INTERVAL || now < lastStamp) {
-        Stamp(now);
+        Stamp(context.User(), now);
     }
 }
 
-void AwayEarnings::Stamp(int64_t now) {
+void AwayEarnings::Stamp(Game::UserData& user, int64_t now) {
     lastStamp = now;
-    Game::UserData::Instance().LeaveTime.SetValue(now);
+    user.LeaveTime.SetValue(now);
 }
 
 } // namespace Quarn

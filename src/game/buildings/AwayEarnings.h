@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+namespace Game {
+class UserData;
+}
+
 namespace Quarn {
 
 class GameBaseController;
+class GameContext;
 
 // What the storages and sand generators gathered while the game was closed.
 struct AwayReport {
@@ -47,19 +52,20 @@ public:
 
     // Credits the time since the saved leave time to the buildings of every world reached (the
     // loaded world's through its live scripts), stamps the leave time and writes every save at
-    // once, so a kill after this call counts nothing twice.
+    // once, so a kill after this call counts nothing twice. The save is the controller's.
     AwayReport Collect(GameBaseController& controller);
-    // Stamps the leave time (the game is going away, or is still alive) and writes the saves.
-    void Leave();
+    // Stamps the leave time in the context's save (the game is going away, or is still alive)
+    // and writes the saves.
+    void Leave(const GameContext& context);
     // Stamps the leave time once STAMP_INTERVAL seconds have passed since the last stamp.
-    void Tick();
+    void Tick(const GameContext& context);
 
     int64_t Now() const { return clock(); }
 
 private:
     AwayReport CollectWorld(int32_t world, int64_t seconds, GameBaseController& controller);
     AwayReport CollectLive(int64_t seconds, GameBaseController& controller);
-    void Stamp(int64_t now);
+    void Stamp(Game::UserData& user, int64_t now);
 
     Clock clock;
     int64_t lastStamp = 0;

@@ -35,7 +35,7 @@ void BaseCharacter::Start() {
     if (Engine::Transform* dummy = Kernel::TransformExtension::FindTree(GetTransform(), "Dummy_DigSmoke")) {
         effectDummy = dummy->GetGameObject();
     }
-    HudText* text = Hud::Spawn();
+    HudText* text = Hud::Spawn(Context().Pools());
     text->GetGameObject()->SetActive(false);
     hudText = text;
     if (Engine::Animator* a = animator.Get()) {

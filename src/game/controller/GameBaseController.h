@@ -189,7 +189,7 @@ private:
     Engine::Ref<Player> player;                                // the digger
     std::vector<BaseCharacter*> ai;                            // workers, in creation order
     WorldBuilder world{*this};                                 // the world's scripts
-    RunStory runStory;                                         // the run's story and its finish
+    RunStory runStory{*this};                                  // the run's story and its finish
     uint32_t worldRevision = 0;                                // see GetWorldRevision
     std::unique_ptr<CameraController> cameraController;        // camera follow
     std::unique_ptr<MapData> mapData;                          // grid model of the world

@@ -177,7 +177,7 @@ void GameBaseController::OnWorldLoaded() {
     Context().Raise(QuarnEvent::LOADING_HIDE);
     ShowJoystick();
     // A world bought out before its save knew of the finish is counted as it comes into view.
-    runStory.Check(*this, Context().User().World.Value());
+    runStory.Check(Context().User().World.Value());
 }
 
 void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*layout*/) {
@@ -226,7 +226,7 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
     }
     CheckUnlockBuild();
     FirstHints::Done(FirstHints::BUY);
-    runStory.Check(*this, Context().User().World.Value());
+    runStory.Check(Context().User().World.Value());
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
@@ -236,7 +236,7 @@ void GameBaseController::OnBuildOpen(BuildData& data) {
     CheckUnlockBuild();
     runStory.OnBuildBought(data);
     FirstHints::Done(FirstHints::BUY);
-    runStory.Check(*this, Context().User().World.Value());
+    runStory.Check(Context().User().World.Value());
 }
 
 void GameBaseController::CheckUnlockBuild() {

@@ -4,12 +4,11 @@
 #include "data/lookups/UpgradeValue.h"
 #include "data/user/UserData.h"
 #include "engine/core/Log.h"
-#include "game/QuarnContext.h"
+#include "game/GameContext.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/controller/GameBaseController.h"
 #include "game/controller/QuarnEvent.h"
-#include "kernel/events/EventDispatcher.h"
 #include "kernel/utils/IntExtension.h"
 #include "map/layout/BuildType.h"
 #include "map/records/BuildData.h"
@@ -47,7 +46,7 @@ void RunStory::Tick(float delta) {
     if (m_Unsaved >= SAVE_STEP) {
         const auto whole = static_cast<int32_t>(m_Unsaved);
         m_Unsaved -= static_cast<float>(whole);
-        AddTo(Game::UserData::Instance().PlaySeconds, whole);
+        AddTo(game.Context().User().PlaySeconds, whole);
     }
 }
 
@@ -56,26 +55,22 @@ void RunStory::OnBuildBought(const BuildData& data) {
         return;
     }
     const std::optional<float> value = Game::UpgradeValue::Current(Game::UpgradeType::NPC_COUNT);
-    AddTo(Game::UserData::Instance().WorkersHired, value ? Game::UpgradeValue::NpcCount(*value) : 0);
+    AddTo(game.Context().User().WorkersHired, value ? Game::UpgradeValue::NpcCount(*value) : 0);
 }
 
 void RunStory::OnChestOpened() {
-    AddTo(Game::UserData::Instance().ChestsFound, 1);
+    AddTo(game.Context().User().ChestsFound, 1);
 }
 
-void RunStory::Check(const GameBaseController& controller, int32_t worldId) {
-    Game::UserData& user = Game::UserData::Instance();
-    if (!BoughtOut(controller) || !user.MarkBoughtOut(worldId) || !user.FinishDue()) {
+void RunStory::Check(int32_t worldId) {
+    Game::UserData& user = game.Context().User();
+    if (!BoughtOut(game) || !user.MarkBoughtOut(worldId) || !user.FinishDue()) {
         return;
     }
     // Remembered before anybody hears of it: the finish is told once, whatever the form does.
     user.FinishShown.SetValue(1);
     Engine::Log::Info("Both worlds are bought out after {0} s of play", user.PlaySeconds.Value());
-    if (Game::QuarnContext::HasInstance()) {
-        if (Kernel::EventDispatcher* d = Game::QuarnContext::Instance()->Dispatcher()) {
-            d->DispatchEvent(QuarnEvent::FINISH);
-        }
-    }
+    game.Context().Raise(QuarnEvent::FINISH);
 }
 
 } // namespace Quarn

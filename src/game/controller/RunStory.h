@@ -13,6 +13,9 @@ class GameBaseController;
 // on the game's dispatcher, once for the whole save.
 class RunStory {
 public:
+    // `game` owns the story and hands on the save and the dispatcher through its context.
+    explicit RunStory(GameBaseController& game) : game(game) {}
+
     // Seconds of play are handed to the save in whole steps of this many.
     static constexpr float SAVE_STEP = 10.0f;
 
@@ -23,9 +26,10 @@ public:
     // The digger opened a chest.
     void OnChestOpened();
     // After a purchase and after a world is built: is world `worldId` bought out, and is the run?
-    void Check(const GameBaseController& controller, int32_t worldId);
+    void Check(int32_t worldId);
 
 private:
+    GameBaseController& game;
     float m_Unsaved = 0; // seconds of play not yet in the save
 };
 

@@ -33,8 +33,8 @@ void Hud::Init() {
     root = made->GetTransform();
 }
 
-HudText* Hud::Spawn() {
-    Engine::GameObject* obj = Kernel::ScenePoolManager::Instance()->Alloc(POOL_NAME);
+HudText* Hud::Spawn(Kernel::ScenePoolManager& pools) {
+    Engine::GameObject* obj = pools.Alloc(POOL_NAME);
     if (!obj) {
         obj = Engine::GameObject::CreateWith<Engine::RectTransform>(POOL_NAME);
     }
@@ -60,10 +60,6 @@ void Hud::Return(HudText* text) {
     } else {
         Engine::GameObject::Destroy(obj); // a bare one, made when the pool was missing
     }
-}
-
-void Hud::Show(const std::string& str, Engine::GameObject* follow) {
-    Spawn()->Show(str, follow);
 }
 
 Engine::Transform* Hud::GetRoot() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Ref.h"
 
-#include <string>
-
 namespace Engine {
 class GameObject;
 class Transform;
 } // namespace Engine
+
+namespace Kernel {
+class ScenePoolManager;
+}
 
 namespace Quarn {
 
@@ -26,13 +28,13 @@ public:
     // Finds the root the texts live under: the helper of the UI group "Hud", else a scene
     // root named "Hud", else a root object made for them (kept across scene changes).
     static void Init();
-    // A text from the pool under the root (a bare one when the pool is missing), hidden.
-    static HudText* Spawn();
+    // A text from `pools` under the root (a bare one when the pool is missing), hidden.
+    static HudText* Spawn(Kernel::ScenePoolManager& pools);
     // Gives a character's text back when the character goes away (a worker at a world change),
-    // so the next character reuses it instead of leaving one more hidden text for good.
+    // so the next character reuses it instead of leaving one more hidden text for good. The
+    // character may go away after the context it was handed (the digger at shutdown), so the
+    // pools are looked up here, and a text goes when they are gone.
     static void Return(HudText* text);
-    // A one-off text over `follow`.
-    static void Show(const std::string& str, Engine::GameObject* follow);
     // The root, or null before Init.
     static Engine::Transform* GetRoot();
 
