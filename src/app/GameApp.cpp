@@ -28,10 +28,11 @@ void GameApp::Init() {
     Engine::GameObject* object = Engine::GameObject::Create(OBJECT_NAME);
     Engine::GameObject::DontDestroyOnLoad(object);
     object->AddComponent<GameApp>();
+    // What the storages gathered while the game was closed, and the time it was left: first, so
+    // the time of leaving is in the saves the next one sends out.
+    object->AddComponent<AwayWatch>();
     // Phones kill background apps without warning: the saves go out when we are sent away.
     object->AddComponent<SaveOnBackground>();
-    // What the storages gathered while the game was closed, and the time it was left.
-    object->AddComponent<AwayWatch>();
 }
 
 std::pair<int, int> GameApp::CappedResolution(int width, int height) {

@@ -151,9 +151,7 @@ std::optional<Engine::Vector2> BotForms::TreasureCloseButton() {
 
 std::optional<Engine::Vector2> BotForms::WinCloseButton() {
     const WinForm* form = OpenForm<WinForm>(UIFormId::WinForm);
-    const Engine::Transform* button = form ? form->GetTransform()->Find(WinForm::PATH_CLOSE) : nullptr;
-    return button ? ScreenCentre(button->GetGameObject()->GetComponent<Engine::RectTransform>())
-                  : std::nullopt;
+    return form ? ButtonCentre(form->CloseBtn) : std::nullopt;
 }
 
 } // namespace Game::Bot

@@ -52,14 +52,4 @@ SafeInsets UI::GetInsets() {
     return insets;
 }
 
-void UI::MoveBelowTopInset(Engine::GameObject* group) {
-    if (!group) {
-        return;
-    }
-    Engine::Transform* transform = group->GetTransform();
-    Engine::Vector3 position = transform->GetLocalPosition();
-    position.y -= GetTopInset();
-    transform->SetLocalPosition(position);
-}
-
 } // namespace Game

@@ -32,8 +32,6 @@ public:
     static const Engine::Rect& GetSafeArea() { return safeArea; }
     // Space taken by notches and rounded corners at the top of the screen, in UI units.
     static float GetTopInset();
-    // Moves a group at the top of a form down by the top inset, clear of the notch.
-    static void MoveBelowTopInset(Engine::GameObject* group);
     // The insets of the screen's safe area now (after a turn or a resize too), in the UI units
     // of the root's scale now.
     static SafeInsets GetInsets();

@@ -36,13 +36,13 @@ std::string Say(const Framework::LocalizationComponent* localization, const std:
 } // namespace
 
 std::string WinForm::Story(const UserData& user, const Framework::LocalizationComponent* localization) {
+    if (!localization) {
+        return {};
+    }
     const int32_t minutes = (user.PlaySeconds.Value() + 30) / 60;
     const std::string time =
         minutes >= 60 ? std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min"
                       : std::to_string(minutes) + " min";
-    if (!localization) {
-        return {};
-    }
     return localization->GetString("Win.Story", time, NumberUtils::FormatKmb(user.SandDug.Value()),
                                    NumberUtils::FormatKmb(user.GoldEarned.Value()), user.WorkersHired.Value(),
                                    user.ChestsFound.Value(), UpgradesBought(user));
@@ -50,24 +50,28 @@ std::string WinForm::Story(const UserData& user, const Framework::LocalizationCo
 
 void WinForm::OnInit(const void* userData) {
     GuiForm::OnInit(userData);
-    const Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
-    if (auto title = FindWidget<Engine::Text>(GetTransform(), PATH_TITLE)) {
-        title->SetText(Say(localization, "Win.Title"));
-    }
-    if (auto label = FindWidget<Engine::Text>(GetTransform(), PATH_CLOSE_LABEL)) {
-        label->SetText(Say(localization, "Win.Close"));
-    }
     if (auto close = FindWidget<Engine::Button>(GetTransform(), PATH_CLOSE)) {
         close->onClick.AddListener([this] { Close(); });
+        CloseBtn = close;
     }
+    title = FindWidget<Engine::Text>(GetTransform(), PATH_TITLE);
+    closeLabel = FindWidget<Engine::Text>(GetTransform(), PATH_CLOSE_LABEL);
     story = FindWidget<Engine::Text>(GetTransform(), PATH_STORY);
     burst = FindWidgetObject(GetTransform(), PATH_BURST);
 }
 
 void WinForm::OnOpen(const void* userData) {
     GuiForm::OnOpen(userData);
+    // Told at each opening: the settings that open it again are where the language changes.
+    const Framework::LocalizationComponent* localization = Framework::GameEntry::Localization;
+    if (Engine::Text* label = title.Get()) {
+        label->SetText(Say(localization, "Win.Title"));
+    }
+    if (Engine::Text* label = closeLabel.Get()) {
+        label->SetText(Say(localization, "Win.Close"));
+    }
     if (Engine::Text* label = story.Get()) {
-        label->SetText(Story(Context().User(), Framework::GameEntry::Localization));
+        label->SetText(Story(Context().User(), localization));
     }
     opened = 0;
     if (Engine::GameObject* light = burst.Get()) {

@@ -42,7 +42,11 @@ public:
     // Turns the burst.
     void Update() override;
 
+    Engine::Ref<Engine::Button> CloseBtn;
+
 private:
+    Engine::Ref<Engine::Text> title;
+    Engine::Ref<Engine::Text> closeLabel;
     Engine::Ref<Engine::Text> story;
     Engine::Ref<Engine::GameObject> burst;
     float opened = 0; // seconds since the form opened

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Failure.h"
 #include "framework/datatable/BinaryReader.h"
 #include "framework/datatable/DataRowBase.h"
 #include "framework/datatable/DataTableBase.h"
@@ -44,10 +45,11 @@ public:
             try {
                 row->ParseDataRow(line, userData);
             } catch (const DataRowError& e) {
-                ok = Fail(error, fmt::format("line {} column {}: {}", lineNumber, e.Column(), e.what()));
+                ok = Engine::Fail(error,
+                                  fmt::format("line {} column {}: {}", lineNumber, e.Column(), e.what()));
                 return false;
             } catch (const std::exception& e) {
-                ok = Fail(error, fmt::format("line {}: {}", lineNumber, e.what()));
+                ok = Engine::Fail(error, fmt::format("line {}: {}", lineNumber, e.what()));
                 return false;
             }
             parsed.push_back(std::move(row));
@@ -82,21 +84,14 @@ public:
                 parsed.push_back(std::move(row));
                 rowNumbers.push_back(rowNumber);
             } catch (const std::exception& e) {
-                return Fail(error,
-                            fmt::format("row {} (starting at byte {}): {}", rowNumber, rowStart, e.what()));
+                return Engine::Fail(
+                    error, fmt::format("row {} (starting at byte {}): {}", rowNumber, rowStart, e.what()));
             }
         }
         return Commit(std::move(parsed), rowNumbers, "row", error);
     }
 
 private:
-    static bool Fail(std::string* error, const std::string& message) {
-        if (error) {
-            *error = message;
-        }
-        return false;
-    }
-
     // Adds the decoded rows when every id is new; keeps the table as it was otherwise.
     bool Commit(std::vector<std::unique_ptr<T>> parsed, const std::vector<int>& where, const char* unit,
                 std::string* error) {
@@ -104,12 +99,12 @@ private:
         for (size_t i = 0; i < parsed.size(); ++i) {
             const int id = parsed[i]->Id();
             if (m_ById.count(id) != 0) {
-                return Fail(error,
-                            fmt::format("{} {} column 1: id {} is already in the table", unit, where[i], id));
+                return Engine::Fail(
+                    error, fmt::format("{} {} column 1: id {} is already in the table", unit, where[i], id));
             }
             if (const auto [it, fresh] = seen.emplace(id, i); !fresh) {
-                return Fail(error, fmt::format("{} {} column 1: id {} repeats {} {}", unit, where[i], id,
-                                               unit, where[it->second]));
+                return Engine::Fail(error, fmt::format("{} {} column 1: id {} repeats {} {}", unit, where[i],
+                                                       id, unit, where[it->second]));
             }
         }
         for (auto& row : parsed) {

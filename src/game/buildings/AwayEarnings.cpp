@@ -98,6 +98,7 @@ AwayReport AwayEarnings::Collect(GameBaseController& controller) {
 
 AwayReport AwayEarnings::CollectLive(int64_t seconds, GameBaseController& controller) {
     AwayReport report;
+    const double workerSpeed = UpgradeOr(Game::UpgradeType::NPC_MOVE_SPEED, WORKER_BASE_SPEED);
     for (const auto& script : controller.GetBuildScripts()) {
         auto* sand = dynamic_cast<SandBuildScript*>(script.get());
         if (!sand || !sand->IsOpened()) {
@@ -105,8 +106,7 @@ AwayReport AwayEarnings::CollectLive(int64_t seconds, GameBaseController& contro
         }
         double rate = 0;
         if (const auto* storage = dynamic_cast<const StorageScript*>(sand)) {
-            rate = StorageRate(storage->GetTotalNpcCount(),
-                               UpgradeOr(Game::UpgradeType::NPC_MOVE_SPEED, WORKER_BASE_SPEED));
+            rate = StorageRate(storage->GetTotalNpcCount(), workerSpeed);
         } else if (const auto* generator = dynamic_cast<const SandAutoGeneratorScript*>(sand)) {
             rate = GeneratorRate(generator->GetAddSpeed());
         }
@@ -129,6 +129,11 @@ AwayReport AwayEarnings::CollectWorld(int32_t world, int64_t seconds, GameBaseCo
         return report;
     }
     Game::WorldData& saved = controller.Context().User().GetWorldData(world);
+    // The rates and capacities hang on the upgrades alone, not on the building.
+    const double storageRate = StorageRateNow();
+    const double generatorRate = GeneratorRate(UpgradeOr(Game::UpgradeType::AUTO_GENERATE_SPEED, 0.0));
+    const int32_t storageCapacity = StorageCapacityNow();
+    const int32_t generatorCapacity = GeneratorCapacityNow();
     for (const ScriptableBuild& build : layout->Builds) {
         const bool storage = build.Type == BuildType::STORAGE;
         if (!storage && build.Type != BuildType::SAND_AUTO_GENERATOR) {
@@ -142,11 +147,9 @@ AwayReport AwayEarnings::CollectWorld(int32_t world, int64_t seconds, GameBaseCo
         if (!finished) {
             continue;
         }
-        const double rate = storage ? StorageRateNow()
-                                    : GeneratorRate(UpgradeOr(Game::UpgradeType::AUTO_GENERATE_SPEED, 0.0));
         const int32_t held = saved.GetSandBuildValue(index);
-        const int32_t gained =
-            Gathered(rate, seconds, held, storage ? StorageCapacityNow() : GeneratorCapacityNow());
+        const int32_t gained = Gathered(storage ? storageRate : generatorRate, seconds, held,
+                                        storage ? storageCapacity : generatorCapacity);
         if (gained > 0) {
             saved.SetSandBuildValue(index, held + gained);
             report.sand += gained;

@@ -147,10 +147,7 @@ FirstHints::Hint FirstHints::Pick(const GameBaseController& controller, Engine::
 }
 
 void FirstHints::Done(Hint hint) {
-    Game::UserData& user = Game::UserData::Instance();
-    if (!user.IsHintDone(hint)) {
-        user.SetHintDone(hint);
-    }
+    Game::UserData::Instance().SetHintDone(hint);
 }
 
 } // namespace Quarn

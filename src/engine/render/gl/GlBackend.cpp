@@ -417,6 +417,7 @@ void GlBackend::BeginFrame(int width, int height) {
     if (m_SceneScaled && (m_Scene.width != scene.x || m_Scene.height != scene.y) &&
         !SizeTarget(m_Scene, scene.x, scene.y)) {
         Log::Error("Can't draw the scene at {}x{}; drawing it at the screen's size", scene.x, scene.y);
+        glDeleteProgram(m_UpscaleProgram.id);
         m_UpscaleProgram.id = 0; // never ask again: the scene goes straight to the screen
         m_SceneScaled = false;
     }
