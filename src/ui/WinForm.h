@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/GuiForm.h"
 
 #include <string>
