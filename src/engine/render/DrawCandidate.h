@@ -3,6 +3,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/Spin.h"
 
 #include <cstdint>
 #include <vector>
@@ -51,7 +52,8 @@ struct RendererDrawCache {
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;
-    Frustum::WorldBox box;
+    Spin spin;
+    Frustum::WorldBox box; // at any angle of the spin
     std::vector<Entry> entries;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DirectionalLight.h"
@@ -103,11 +104,10 @@ void Renderer::CollectCameras() {
 }
 
 bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache) {
-    if (!cache.valid || cache.transformStamp != renderer.GetTransform()->GetChangeStamp() ||
-        cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
+    if (!cache.valid || cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
         cache.blockVersion != renderer.GetBlockVersion() ||
         cache.layer != renderer.GetGameObject()->GetLayer() || cache.castShadows != renderer.castShadows ||
-        cache.receiveShadows != renderer.receiveShadows ||
+        cache.receiveShadows != renderer.receiveShadows || !(cache.spin == renderer.GetSpin()) ||
         cache.entries.size() != static_cast<size_t>(mesh.GetSubMeshCount())) {
         return false;
     }
@@ -125,6 +125,20 @@ bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const R
     return true;
 }
 
+Frustum::WorldBox Renderer::PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin) {
+    const Frustum::WorldBox box = Frustum::Place(mesh.GetBounds(), matrix);
+    return spin.IsOn() ? Spin::Sweep(box, matrix) : box;
+}
+
+void Renderer::Move(const Mesh& mesh, const Transform& transform, RendererDrawCache& cache) {
+    const Matrix4& matrix = transform.GetLocalToWorldMatrix();
+    cache.transformStamp = transform.GetChangeStamp();
+    cache.box = PlaceBox(mesh, matrix, cache.spin);
+    for (RendererDrawCache::Entry& e : cache.entries) {
+        e.instance.matrix = matrix;
+    }
+}
+
 void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
     const Transform* transform = renderer.GetTransform();
     const Matrix4& matrix = transform->GetLocalToWorldMatrix();
@@ -139,7 +153,8 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
     cache.layer = renderer.GetGameObject()->GetLayer();
     cache.castShadows = renderer.castShadows;
     cache.receiveShadows = renderer.receiveShadows;
-    cache.box = Frustum::Place(mesh.GetBounds(), matrix);
+    cache.spin = renderer.GetSpin();
+    cache.box = PlaceBox(mesh, matrix, cache.spin);
     cache.entries.resize(static_cast<size_t>(mesh.GetSubMeshCount()));
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         RendererDrawCache::Entry& e = cache.entries[i];
@@ -167,6 +182,8 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
         e.instance = InstanceData{};
         e.instance.matrix = matrix;
         overrides.Apply(*material, e.instance);
+        e.instance.uvOffset.z = cache.spin.radiansPerSecond;
+        e.instance.uvOffset.w = cache.spin.since;
     }
 }
 
@@ -183,6 +200,9 @@ void Renderer::CollectSceneRenderers() {
         RendererDrawCache& cache = renderer->GetDrawCache();
         if (!IsCurrent(*renderer, *mesh, cache)) {
             Refill(*renderer, *mesh, cache);
+        } else if (const Transform* transform = renderer->GetTransform();
+                   cache.transformStamp != transform->GetChangeStamp()) {
+            Move(*mesh, *transform, cache);
         }
         for (const RendererDrawCache::Entry& e : cache.entries) {
             if (e.materialSerial == 0) {
@@ -375,26 +395,35 @@ float Renderer::LowestPoint(const Candidate& c) const {
     return lowest;
 }
 
-void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& light) {
+float Renderer::LowestReceiver() const {
+    float floor = std::numeric_limits<float>::infinity();
+    for (const std::vector<Visible>* list : {&m_Opaque, &m_Transparent}) {
+        for (const Visible& v : *list) {
+            if (m_Candidates[v.candidate].receiveShadows) {
+                floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
+            }
+        }
+    }
+    return floor;
+}
+
+bool Renderer::ShadowMayReach(const Frustum& frustum, const Vector3& light, float floor,
+                              const Frustum::WorldBox& box) {
+    // The margin holds the soft edge the shadow map's filter gives.
+    constexpr float MARGIN = 1.0f;
+    const float top = 2 * box.center[1] - Frustum::Bottom(box);
+    const float along = std::max(0.0f, (top - floor) / -light.y);
+    return std::isfinite(along) && frustum.MayContainSwept(box, light * along, MARGIN);
+}
+
+void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor) {
     // Light falling almost level throws shadows too far to bound.
     if (m_ShadowOnly.empty() || light.direction.y > -0.01f) {
         return;
     }
     // A shadow falls on what receives shadows in sight, so never below the lowest of that: a
     // caster out of sight matters only when the box it sweeps along the light down to there
-    // reaches into the view. The margin holds the soft edge the shadow map's filter gives.
-    constexpr float MARGIN = 1.0f;
-    float floor = std::numeric_limits<float>::infinity();
-    for (const Visible& v : m_Opaque) {
-        if (m_Candidates[v.candidate].receiveShadows) {
-            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
-        }
-    }
-    for (const Visible& v : m_Transparent) {
-        if (m_Candidates[v.candidate].receiveShadows) {
-            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
-        }
-    }
+    // reaches into the view.
     size_t kept = 0;
     for (const Visible& v : m_ShadowOnly) {
         const Candidate& c = m_Candidates[v.candidate];
@@ -402,15 +431,31 @@ void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& ligh
         if (!keep) {
             const Frustum::WorldBox box =
                 c.box ? *c.box : Frustum::Place(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
-            const float top = 2 * box.center[1] - Frustum::Bottom(box);
-            const float along = std::max(0.0f, (top - floor) / -light.direction.y);
-            keep = std::isfinite(along) && frustum.MayContainSwept(box, light.direction * along, MARGIN);
+            keep = ShadowMayReach(frustum, light.direction, floor, box);
         }
         if (keep) {
             m_ShadowOnly[kept++] = v;
         }
     }
     m_ShadowOnly.resize(kept);
+}
+
+bool Renderer::MayBeInSight(const Vector3& center, float radius) const {
+    if (m_DrawnFrames == 0) {
+        return true;
+    }
+    Frustum::WorldBox box;
+    for (int i = 0; i < 3; ++i) {
+        box.center[i] = center[i];
+        box.axes[i][i] = radius;
+    }
+    for (const Sight& sight : m_Sights) {
+        if (sight.frustum.MayContain(box) || (sight.shadows && !sight.boundedShadows) ||
+            (sight.boundedShadows && ShadowMayReach(sight.frustum, sight.light, sight.floor, box))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque) {
@@ -443,7 +488,11 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
             m_ShadowOnly.push_back(Visible{i, 0, true});
         }
     }
-    KeepShadowsInSight(frustum, light);
+    // Light falling almost level throws shadows too far to bound: then every caster is kept.
+    const bool boundedShadows = castsShadows && light.direction.y <= -0.01f;
+    const float floor = boundedShadows ? LowestReceiver() : std::numeric_limits<float>::infinity();
+    KeepShadowsInSight(frustum, light, floor);
+    m_Sights.push_back(Sight{frustum, light.direction, floor, castsShadows, boundedShadows});
     m_Opaque.insert(m_Opaque.end(), m_ShadowOnly.begin(), m_ShadowOnly.end());
     // Transparent: back to front within a queue; only neighbours in that order share a draw.
     std::sort(m_Transparent.begin(), m_Transparent.end(), [this](const Visible& va, const Visible& vb) {
@@ -469,6 +518,7 @@ void Renderer::Render() {
     if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
+        m_Sights.clear();
         NoteShape();
         const glm::ivec2 scene = m_Scale.SceneSize(Screen::GetWidth(), Screen::GetHeight());
         m_Backend->SetSceneSize(scene.x, scene.y);
@@ -486,6 +536,7 @@ void Renderer::Render() {
             view.width = view.target ? camera->GetPixelWidth() : scene.x;
             view.height = view.target ? camera->GetPixelHeight() : scene.y;
             view.light = MakeLight(*camera);
+            view.time = Time::GetTime();
             BuildViewItems(*camera, view.light, m_OpaqueOrders[k]);
             m_Backend->DrawView(view, m_ViewItems);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawCandidate.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
@@ -17,9 +18,9 @@ namespace Engine {
 // camera in depth order (mesh renderers and this frame's Graphics draws whose layer the
 // camera sees), then the UI list over the screen. While it lives it receives Graphics'
 // draws. One renderer at a time.
-class Frustum;
 class Mesh;
 class MeshRenderer;
+class Transform;
 
 class Renderer : public FrameSystem {
 public:
@@ -51,6 +52,11 @@ public:
     void QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPtr& material,
                         const Matrix4* matrices, int count, const MaterialPropertyBlock* block,
                         bool castShadows, bool receiveShadows, int layer);
+
+    // False only when a sphere lies wholly outside every view of the last drawn frame and its
+    // shadow can fall in none of them (true before the first frame): work that only shows, as
+    // the poses of an animator out of sight, may wait while nobody could see it.
+    bool MayBeInSight(const Vector3& center, float radius) const;
 
     // What the last drawn frame cost (from the backend).
     const RenderStats& GetStats() const { return m_Backend->GetStats(); }
@@ -84,16 +90,33 @@ private:
     void CollectSceneRenderers();
     // Notes whether this frame's candidates sort as last frame's did.
     void NoteShape();
-    // True while what `cache` was made from is as it was.
+    // True while what `cache` was made from is as it was, but for where the renderer stands.
     static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache);
+    // Where a renderer's mesh placed by `matrix` may be seen, at any angle of its spin.
+    static Frustum::WorldBox PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin);
+    // Brings a current cache to where the renderer's transform stands now.
+    static void Move(const Mesh& mesh, const Transform& transform, RendererDrawCache& cache);
     // Makes the renderer's candidates, its instances and its box again.
     static void Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
     LightSetup MakeLight(const Camera& camera) const;
     // The camera's draws; when the light casts shadows, those out of its sight that cast
     // shadows into the light's shadow map too.
     void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque);
+    // What one view of the last drawn frame could see: its frustum, and where shadows fall.
+    struct Sight {
+        Frustum frustum;
+        Vector3 light{0, -1, 0}; // where the light travels
+        float floor = 0;         // the lowest receiver of shadows in sight
+        bool shadows = false;
+        bool boundedShadows = false; // false: the light falls too level to bound its shadows
+    };
+    // The lowest height a receiver of shadows in this view reaches.
+    float LowestReceiver() const;
+    // True unless a box's shadow, thrown along `light` down to `floor`, lies wholly outside.
+    static bool ShadowMayReach(const Frustum& frustum, const Vector3& light, float floor,
+                               const Frustum::WorldBox& box);
     // Drops from this view's shadow casters out of sight those whose shadow can't fall in it.
-    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light);
+    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor);
     // The lowest height a candidate's instances reach.
     float LowestPoint(const Candidate& c) const;
     // Appends the visible candidates as draws, merging neighbours that can share one.
@@ -136,6 +159,7 @@ private:
     std::vector<ShapeKey> m_Shape;
     std::vector<ShapeKey> m_LastShape;
     bool m_SameShape = false;
+    std::vector<Sight> m_Sights; // the last drawn frame's views
     std::vector<Visible> m_ShadowOnly;
     std::vector<Visible> m_Opaque;
     std::vector<Visible> m_Transparent;
