@@ -73,15 +73,21 @@ TEST_F(CoinTossTest, EveryCoinInTheAirLeavesAThrowOutUntilOneLands) {
 }
 
 TEST_F(CoinTossTest, ThrowingAndFlyingAllocateNothing) {
-    toss.Throw({0, 2, 0}); // the first move of each object may make its matrices
-    toss.Update(CoinToss::FLIGHT_TIME + 0.01f, {1, 0, 0});
-    const uint64_t before = Engine::AllocationCounter::GetThisThread();
-    for (int i = 0; i < 20; ++i) {
-        toss.Throw({0, 2, 0});
-        toss.Update(0.1f, {1, 0, static_cast<float>(i)});
-    }
-    EXPECT_EQ(Engine::AllocationCounter::GetThisThread(), before);
-    EXPECT_GT(toss.Thrown(), 5u);
+    // Frames in between, as in the game: the engine takes in what the coins changed.
+    auto trade = [this](int frames) {
+        uint64_t allocated = 0;
+        for (int i = 0; i < frames; ++i) {
+            const uint64_t before = Engine::AllocationCounter::GetThisThread();
+            toss.Throw({0, 2, 0});
+            toss.Update(0.1f, {1, 0, static_cast<float>(i)});
+            allocated += Engine::AllocationCounter::GetThisThread() - before;
+            Step(1, 0.1f);
+        }
+        return allocated;
+    };
+    trade(10); // the first moves of each coin may make what the engine keeps of it
+    EXPECT_EQ(trade(30), 0u);
+    EXPECT_GT(toss.Thrown(), 10u);
 }
 
 } // namespace
