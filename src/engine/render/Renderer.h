@@ -73,6 +73,21 @@ private:
         const Camera* camera = nullptr; // the camera and mask it was sorted for
         uint32_t cullingMask = 0;
     };
+    // How far a camera has gone since it last turned or changed its lens: while a renderer's
+    // box is as it was, what a view found of it holds until the camera has gone as far as the
+    // nearest plane deciding it lay. Epochs are the renderer's own serials, never reused.
+    struct ViewTravel {
+        const Camera* camera = nullptr;
+        Quaternion turn{0, 0, 0, 0}; // the camera's rotation
+        Matrix4 lens{0.0f};          // its projection
+        Vector3 eye{0, 0, 0};
+        float travel = 0;
+        uint64_t epoch = 0;
+        // Shadows also depend on the light and on the lowest receiver in sight.
+        uint64_t shadowEpoch = 0;
+        Vector3 light{0, 0, 0};
+        float floor = 0;
+    };
     // What a candidate's place in the opaque order depends on.
     struct ShapeKey {
         uint64_t keyHigh = 0, keyLow = 0, order = 0;
@@ -101,7 +116,12 @@ private:
     LightSetup MakeLight(const Camera& camera) const;
     // The camera's draws; when the light casts shadows, those out of its sight that cast
     // shadows into the light's shadow map too.
-    void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque);
+    void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque,
+                        ViewTravel& travel);
+    // Notes how far the camera went since last frame; a turn or another lens starts afresh.
+    void Travel(const Camera& camera, ViewTravel& travel);
+    // A fresh serial for view epochs.
+    uint64_t NextEpoch() { return ++m_Epochs; }
     // What one view of the last drawn frame could see: its frustum, and where shadows fall.
     struct Sight {
         Frustum frustum;
@@ -113,10 +133,11 @@ private:
     // The lowest height a receiver of shadows in this view reaches.
     float LowestReceiver() const;
     // True unless a box's shadow, thrown along `light` down to `floor`, lies wholly outside.
+    // `clearance`, when given, gets how far the view may move while the answer holds.
     static bool ShadowMayReach(const Frustum& frustum, const Vector3& light, float floor,
-                               const Frustum::WorldBox& box);
+                               const Frustum::WorldBox& box, float* clearance = nullptr);
     // Drops from this view's shadow casters out of sight those whose shadow can't fall in it.
-    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor);
+    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor, ViewTravel& travel);
     // The lowest height a candidate's instances reach.
     float LowestPoint(const Candidate& c) const;
     // Appends the visible candidates as draws, merging neighbours that can share one.
@@ -125,7 +146,7 @@ private:
     // one draw each of a mesh that joins them.
     void JoinParts(size_t end);
     // True unless a single instance lies wholly outside the frustum.
-    bool MaySee(const Frustum& frustum, const Candidate& c) const;
+    bool MaySee(const Frustum& frustum, const Candidate& c, const ViewTravel& travel) const;
     bool CanShare(const Candidate& a, const Candidate& b) const;
     // Draw order of two candidates that sort alike.
     bool Before(uint32_t a, uint32_t b) const;
@@ -153,7 +174,9 @@ private:
     size_t m_QueuedBlockCount = 0;
     std::vector<Camera*> m_Cameras;
     std::vector<OpaqueOrder> m_OpaqueOrders; // per camera, in drawing order
-    std::vector<uint8_t> m_Eligible;         // per candidate, while an order is checked
+    std::vector<ViewTravel> m_Travels;       // per camera, in drawing order
+    uint64_t m_Epochs = 0;
+    std::vector<uint8_t> m_Eligible; // per candidate, while an order is checked
     // This frame's and last frame's candidates as the opaque order sees them: while they are
     // alike, last frame's orders hold without a check.
     std::vector<ShapeKey> m_Shape;
