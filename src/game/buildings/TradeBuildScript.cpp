@@ -102,7 +102,7 @@ void TradeBuildScript::Trade() {
     user.RemoveItem(Game::ItemId::SAND, n);
     Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
     user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
-    FirstHints::Done(FirstHints::TRADE);
+    FirstHints::Done(Context(), FirstHints::TRADE);
     GameBaseController* controller = Controller();
     Player* player = controller ? controller->GetPlayer() : nullptr;
     Framework::EntityComponent* entities = Framework::GameEntry::Entity;
