@@ -8,7 +8,7 @@
 
 namespace Quarn {
 
-void TradeGoldEntity::OnShow(const void* userData) {
+void TradeGoldEntity::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
     if (!HasData()) {
         return;

@@ -11,7 +11,7 @@ public:
     static constexpr float FALL_TIME = 0.3f;
 
     // Starts 3 above and 0.5 north of the data's position and falls to the ground.
-    void OnShow(const void* userData) override;
+    void OnShow(const Framework::EntityPayload& userData) override;
 };
 
 } // namespace Quarn
