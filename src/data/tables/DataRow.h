@@ -9,6 +9,7 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -54,6 +55,18 @@ public:
         return true;
     }
 
+    // A row made in code rather than read from a table: `values` are its fields in file order,
+    // checked as a read row's are (counts in range, then the row's own Check).
+    template <class... V> static std::unique_ptr<Row> Make(int id, V&&... values) {
+        auto row = std::make_unique<Row>();
+        row->m_Id = id;
+        auto fields = row->Self().Fields();
+        static_assert(sizeof...(V) == std::tuple_size_v<decltype(fields)>, "one value a field");
+        std::apply([&](auto&&... field) { (Assign(field, std::forward<V>(values)), ...); }, fields);
+        row->RunCheck();
+        return row;
+    }
+
 protected:
     // The fields of a row for Fields(): lvalues are kept as references, CountFields as they are.
     template <class... T> static std::tuple<T...> FieldList(T&&... fields) {
@@ -94,6 +107,14 @@ private:
     void RunCheck() const {
         if constexpr (requires(const Row& r) { r.Check(); }) {
             static_cast<const Row&>(*this).Check();
+        }
+    }
+
+    template <class F, class V> static void Assign(F& field, V&& value) {
+        if constexpr (std::is_same_v<F, CountField>) {
+            field.value = DataTableUtils::CheckCount(value);
+        } else {
+            field = std::forward<V>(value);
         }
     }
 

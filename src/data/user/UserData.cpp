@@ -2,6 +2,7 @@
 
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/ItemId.h"
+#include "data/worlds/WorldRange.h"
 #include "kernel/utils/IntExtension.h"
 
 #include <algorithm>
@@ -167,7 +168,15 @@ bool UserData::MarkBoughtOut(int32_t worldId) {
 }
 
 bool UserData::FinishDue() const {
-    return FinishShown.Value() == 0 && WorldsBoughtOut.IndexOf(1) >= 0 && WorldsBoughtOut.IndexOf(2) >= 0;
+    if (FinishShown.Value() != 0) {
+        return false;
+    }
+    for (int32_t world = WorldRange::FIRST_WORLD; world <= WorldRange::AUTHORED_WORLDS; ++world) {
+        if (WorldsBoughtOut.IndexOf(world) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void UserData::SetHintDone(int32_t hint) {

@@ -57,7 +57,7 @@ public:
     int32_t FirstRewardCredited(int32_t world, int32_t hole, int32_t itemId) const;
     // Remembers that world `worldId` is bought out; true when this is news.
     bool MarkBoughtOut(int32_t worldId);
-    // Both worlds are bought out and the win form has not been shown yet.
+    // Every authored world is bought out and the win form has not been shown yet.
     bool FinishDue() const;
     // A first-time hint whose action has been done: it never shows again.
     bool IsHintDone(int32_t hint) const { return HintsDone.IndexOf(hint) >= 0; }

@@ -10,9 +10,14 @@
 #include "framework/datatable/DataTableComponent.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace Game {
 
@@ -74,29 +79,60 @@ int32_t Scaled(double base, double scale) {
     return static_cast<int32_t>(std::max(1.0, std::round(base * scale)));
 }
 
+// The `order`-th paid platform's price at world 2's level, for the first SAND_PLATFORM_ROWS.
+double SandPlatformPrice(int32_t order) {
+    return SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, order - 1) * SAND_PLATFORM_CARRY;
+}
+
+// The same for the gold platforms after them.
+double GoldPlatformPrice(int32_t world, int32_t order) {
+    const double carry = world >= GOLD_RICH_WORLD ? GOLD_RICH_PLATFORM_CARRY : 1.0;
+    return GOLD_PLATFORM_BASE * std::pow(GOLD_PLATFORM_STEP, order - 1 - GeneratedRows::SAND_PLATFORM_ROWS) *
+           carry;
+}
+
+// How a building's listed price reads.
+enum class Priced {
+    LISTED,      // as it stands, in its item
+    EARNER,      // in sand; it asks for the gold that sand is worth at the trade post
+    AS_PLATFORM, // the order of the paid sand platform whose price it asks
+};
+
 struct BuildRow {
     GeneratedRows::Building building;
     const char* name;
     int32_t item;
-    int32_t price; // at world 2's level; an earner's is in sand
-    // An earner asks for the gold its price in sand is worth at the trade post.
-    bool earner;
+    int32_t price; // at world 2's level, read as `priced` says
+    Priced priced;
 };
 
 // The buildings that earn ask for gold, which a player brings from the worlds before (from world
 // 5 on, with every upgrade bought, it has nothing else to buy), so a new world starts with them
 // and not with ten minutes of saving sand for them; the bridge and the wharf ask for sand.
 constexpr BuildRow BUILDS[] = {
-    {GeneratedRows::Building::TRADE, "Trade post", ItemId::GOLD, 250, true},
-    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 1000, false},
-    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 1200, false},
-    {GeneratedRows::Building::EXIT_PIER, "Boat pier to the next world", ItemId::GOLD, 300, false},
-    {GeneratedRows::Building::ENTER_PIER, "Boat pier back to world 1", ItemId::GOLD, 0, false},
-    {GeneratedRows::Building::STORAGE, "Storage", ItemId::GOLD, 450, true},
-    {GeneratedRows::Building::UPGRADE, "Upgrade shop", ItemId::GOLD, 300, true},
-    {GeneratedRows::Building::GENERATOR, "Sand generator", ItemId::GOLD, 550, true},
-    {GeneratedRows::Building::SECOND_STORAGE, "Storage on the islet", ItemId::GOLD, 700, true},
+    {GeneratedRows::Building::TRADE, "Trade post", ItemId::GOLD, 250, Priced::EARNER},
+    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 1000, Priced::LISTED},
+    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 1200, Priced::LISTED},
+    {GeneratedRows::Building::EXIT_PIER, "Boat pier to the next world", ItemId::GOLD, 300, Priced::LISTED},
+    {GeneratedRows::Building::ENTER_PIER, "Boat pier back to world 1", ItemId::GOLD, 0, Priced::LISTED},
+    {GeneratedRows::Building::STORAGE, "Storage", ItemId::GOLD, 450, Priced::EARNER},
+    {GeneratedRows::Building::UPGRADE, "Upgrade shop", ItemId::GOLD, 300, Priced::EARNER},
+    {GeneratedRows::Building::GENERATOR, "Sand generator", ItemId::GOLD, 550, Priced::EARNER},
+    {GeneratedRows::Building::SECOND_STORAGE, "Storage on the islet", ItemId::GOLD, 700, Priced::EARNER},
 };
+
+// The price of a building at world 2's level, in its item.
+double BuildPrice(const BuildRow& row) {
+    switch (row.priced) {
+    case Priced::EARNER:
+        return row.price / SAND_A_GOLD;
+    case Priced::AS_PLATFORM:
+        return SandPlatformPrice(row.price);
+    case Priced::LISTED:
+        break;
+    }
+    return row.price;
+}
 
 struct HoleRow {
     GeneratedRows::Hole hole;
@@ -119,106 +155,135 @@ constexpr HoleRow HOLES[] = {
      24, 400},
 };
 
-// A drop list "item,count|item,count" of the non-zero counts.
-std::string DropList(int32_t gold, int32_t sand, double scale) {
-    std::string out;
-    auto add = [&](int32_t item, int32_t count) {
-        if (count > 0) {
-            out += fmt::format("{}{},{}", out.empty() ? "" : "|", item, Scaled(count, scale));
+// A drop list of the non-zero counts, gold first.
+DropList Drops(int32_t gold, int32_t sand, double scale) {
+    DropList out;
+    for (const ItemDrop drop : {ItemDrop{ItemId::GOLD, gold}, ItemDrop{ItemId::SAND, sand}}) {
+        if (drop.count > 0) {
+            out.push_back(ItemDrop{drop.itemId, Scaled(drop.count, scale)});
         }
-    };
-    add(ItemId::GOLD, gold);
-    add(ItemId::SAND, sand);
+    }
     return out;
 }
 
-std::string WorldRows() {
-    std::string out;
+// Each table's rows go to an `out` that takes the row's id, a maker of its name (the text
+// tables' comment column, made only where text is wanted) and its fields in file order.
+
+template <class Out> void WorldRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         // The three floors in an order that never gives two neighbouring worlds the same one;
         // world 3 starts with the one no authored world uses.
         static constexpr int32_t FLOORS[] = {3, 2, 1, 3, 1, 2};
         const int32_t floor = FLOORS[(w - WorldRange::FIRST_GENERATED_WORLD) % 6];
-        out += fmt::format("\t{}\tWorld {}\t{}\t{},{}\n", w, w, floor, TRADE_SAND, TRADE_GOLD);
+        out.Add(
+            w, [w] { return fmt::format("World {}", w); }, floor, std::vector<int>{TRADE_SAND, TRADE_GOLD});
     }
-    return out;
 }
 
-std::string PlatformRows() {
-    std::string out;
+template <class Out> void PlatformRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = PriceScale(w);
         for (int32_t k = 1; k <= GeneratedRows::PLATFORM_ROWS; ++k) {
             const bool sand = k <= GeneratedRows::SAND_PLATFORM_ROWS;
-            const double price =
-                sand ? SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, k - 1)
-                     : GOLD_PLATFORM_BASE *
-                           std::pow(GOLD_PLATFORM_STEP, k - 1 - GeneratedRows::SAND_PLATFORM_ROWS);
-            const double carry =
-                sand ? SAND_PLATFORM_CARRY : (w >= GOLD_RICH_WORLD ? GOLD_RICH_PLATFORM_CARRY : 1.0);
-            out += fmt::format("\t{}\tWorld {} price {}\t{}\t{}\n", GeneratedRows::PlatformRow(w, k), w, k,
-                               sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE * carry, scale));
+            const double price = sand ? SandPlatformPrice(k) : GoldPlatformPrice(w, k);
+            out.Add(
+                GeneratedRows::PlatformRow(w, k), [w, k] { return fmt::format("World {} price {}", w, k); },
+                sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE, scale));
         }
     }
-    return out;
 }
 
-std::string BuildRows() {
-    std::string out;
+template <class Out> void BuildRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = PriceScale(w);
         for (const BuildRow& row : BUILDS) {
-            const double rate = row.earner ? SAND_A_GOLD : 1.0;
-            const int32_t price = row.price > 0 ? Scaled(row.price * PRICE / rate, scale) : 0;
+            const int32_t price = row.price > 0 ? Scaled(BuildPrice(row) * PRICE, scale) : 0;
             // No level gate: a player this far has passed every gate of the first worlds.
-            out += fmt::format("\t{}\t{}, world {}\t{}\t{}\t1\n", GeneratedRows::BuildRow(w, row.building),
-                               row.name, w, row.item, price);
+            out.Add(
+                GeneratedRows::BuildRow(w, row.building),
+                [&row, w] { return fmt::format("{}, world {}", row.name, w); }, row.item, price, 1);
         }
     }
-    return out;
 }
 
-std::string HoleRows() {
-    std::string out;
+template <class Out> void HoleRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = Scale(w);
         const double hard = HARDNESS;
         const double exp = 1.0 + EXP_STEP * Step(w);
         for (const HoleRow& row : HOLES) {
-            const std::string first = row.firstGold > 0 ? DropList(row.firstGold, 0, scale) : std::string();
-            out +=
-                fmt::format("\t{}\t{}, world {}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n",
-                            GeneratedRows::HoleRow(w, row.hole), row.name, w, row.res, Scaled(row.hp, hard),
-                            Scaled(row.exp, exp), row.reborn, DropList(row.dropGold, row.dropSand, scale),
-                            DropList(row.completeGold, row.completeSand, scale), first);
+            out.Add(
+                GeneratedRows::HoleRow(w, row.hole),
+                [&row, w] { return fmt::format("{}, world {}", row.name, w); }, std::string(row.res),
+                Scaled(row.hp, hard), Scaled(row.exp, exp), row.reborn,
+                Drops(row.dropGold, row.dropSand, scale), Drops(row.completeGold, row.completeSand, scale),
+                Drops(row.firstGold, 0, scale));
         }
     }
-    return out;
 }
 
-std::string DropRows() {
-    std::string out;
+template <class Out> void DropRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = Scale(w);
-        out +=
-            fmt::format("\t{}\tBig chest, world {}\t{}\n",
-                        GeneratedRows::DropRow(w, GeneratedRows::Chest::BIG), w, DropList(400, 300, scale));
-        out +=
-            fmt::format("\t{}\tRich chest, world {}\t{}\n",
-                        GeneratedRows::DropRow(w, GeneratedRows::Chest::RICH), w, DropList(800, 600, scale));
+        out.Add(
+            GeneratedRows::DropRow(w, GeneratedRows::Chest::BIG),
+            [w] { return fmt::format("Big chest, world {}", w); }, Drops(400, 300, scale));
+        out.Add(
+            GeneratedRows::DropRow(w, GeneratedRows::Chest::RICH),
+            [w] { return fmt::format("Rich chest, world {}", w); }, Drops(800, 600, scale));
     }
-    return out;
 }
 
-template <class T>
-bool Add(Framework::DataTableComponent& tables, std::string_view name, std::string& error) {
-    Framework::DataTable<T>* table = tables.GetDataTable<T>();
+// The rows as the text tables write them: TAB-separated, the id in column 1, the name in 2.
+class TextOut {
+public:
+    template <class Name, class... Fields> void Add(int32_t id, const Name& name, const Fields&... fields) {
+        fmt::format_to(std::back_inserter(text), "\t{}\t{}", id, name());
+        ((text += '\t', Cell(fields)), ...);
+        text += '\n';
+    }
+
+    std::string text;
+
+private:
+    void Cell(int value) { fmt::format_to(std::back_inserter(text), "{}", value); }
+    void Cell(const std::string& value) { text += value; }
+    void Cell(const std::vector<int>& values) {
+        fmt::format_to(std::back_inserter(text), "{}", fmt::join(values, ","));
+    }
+    void Cell(const DropList& drops) {
+        for (size_t i = 0; i < drops.size(); ++i) {
+            fmt::format_to(std::back_inserter(text), "{}{},{}", i == 0 ? "" : "|", drops[i].itemId,
+                           drops[i].count);
+        }
+    }
+};
+
+// The rows made as the tables hold them, without a round trip through text.
+template <class Row> class RowsOut {
+public:
+    template <class Name, class... Fields> void Add(int32_t id, const Name&, Fields&&... fields) {
+        rows.push_back(Row::Make(id, std::forward<Fields>(fields)...));
+    }
+
+    std::vector<std::unique_ptr<Row>> rows;
+};
+
+template <class Row, class Make>
+bool Add(Framework::DataTableComponent& tables, std::string_view name, Make make, std::string& error) {
+    Framework::DataTable<Row>* table = tables.GetDataTable<Row>();
     if (!table) {
         error = fmt::format("the {} table is not loaded", name);
         return false;
     }
     std::string why;
-    if (!table->ParseText(GeneratedRows::TableText(name), nullptr, &why)) {
+    RowsOut<Row> out;
+    try {
+        make(out);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (!why.empty() || !table->AddRows(std::move(out.rows), &why)) {
         error = fmt::format("the generated rows of the {} table were refused: {}", name, why);
         return false;
     }
@@ -244,28 +309,32 @@ int32_t GeneratedRows::DropRow(int32_t world, Chest chest) {
 }
 
 std::string GeneratedRows::TableText(std::string_view table) {
+    TextOut out;
     if (table == "World") {
-        return WorldRows();
+        WorldRows(out);
+    } else if (table == "Platform") {
+        PlatformRows(out);
+    } else if (table == "Build") {
+        BuildRows(out);
+    } else if (table == "Hole") {
+        HoleRows(out);
+    } else if (table == "Drop") {
+        DropRows(out);
     }
-    if (table == "Platform") {
-        return PlatformRows();
-    }
-    if (table == "Build") {
-        return BuildRows();
-    }
-    if (table == "Hole") {
-        return HoleRows();
-    }
-    if (table == "Drop") {
-        return DropRows();
-    }
-    return {};
+    return std::move(out.text);
 }
 
 bool GeneratedRows::AddTo(Framework::DataTableComponent& tables, std::string& error) {
-    return Add<DRWorld>(tables, "World", error) && Add<DRPlatform>(tables, "Platform", error) &&
-           Add<DRBuild>(tables, "Build", error) && Add<DRHole>(tables, "Hole", error) &&
-           Add<DRDrop>(tables, "Drop", error);
+    return Add<DRWorld>(
+               tables, "World", [](auto& out) { WorldRows(out); }, error) &&
+           Add<DRPlatform>(
+               tables, "Platform", [](auto& out) { PlatformRows(out); }, error) &&
+           Add<DRBuild>(
+               tables, "Build", [](auto& out) { BuildRows(out); }, error) &&
+           Add<DRHole>(
+               tables, "Hole", [](auto& out) { HoleRows(out); }, error) &&
+           Add<DRDrop>(
+               tables, "Drop", [](auto& out) { DropRows(out); }, error);
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -91,11 +92,22 @@ public:
         return Commit(std::move(parsed), rowNumbers, "row", error);
     }
 
+    // Adds rows made in code, as ParseText adds the rows it reads: all of them when every id is
+    // new, none otherwise (`error` then names the row by its place in `rows`, from 1).
+    bool AddRows(std::vector<std::unique_ptr<T>> rows, std::string* error) {
+        std::vector<int> rowNumbers(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rowNumbers[i] = static_cast<int>(i) + 1;
+        }
+        return Commit(std::move(rows), rowNumbers, "row", error);
+    }
+
 private:
     // Adds the decoded rows when every id is new; keeps the table as it was otherwise.
     bool Commit(std::vector<std::unique_ptr<T>> parsed, const std::vector<int>& where, const char* unit,
                 std::string* error) {
         std::unordered_map<int, size_t> seen;
+        seen.reserve(parsed.size());
         for (size_t i = 0; i < parsed.size(); ++i) {
             const int id = parsed[i]->Id();
             if (m_ById.count(id) != 0) {
@@ -107,6 +119,9 @@ private:
                                                        id, unit, where[it->second]));
             }
         }
+        m_Rows.reserve(m_Rows.size() + parsed.size());
+        m_Order.reserve(m_Order.size() + parsed.size());
+        m_ById.reserve(m_ById.size() + parsed.size());
         for (auto& row : parsed) {
             T* raw = row.get();
             m_Rows.push_back(std::move(row));
