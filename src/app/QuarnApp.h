@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "app/GameOptions.h"
 #include "bot/AutoPlayer.h"
 #include "engine/input/InputScript.h"
@@ -54,6 +55,7 @@ private:
     nlohmann::ordered_json Summary() const;
 
     GameOptions m_Options;
+    AppServices m_Services; // fetched once, handed to the procedures, the bot and the dump
     Engine::InputScript m_Script;
     bool m_HasScript = false;
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay

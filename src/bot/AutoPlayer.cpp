@@ -275,9 +275,9 @@ void AutoPlayer::Observe(double time) {
     const int32_t worldBefore = m_View.world;
     // The digger and the counters every frame; the whole screen when a decision is due.
     if (time >= m_NextDecision) {
-        m_View.Read(Controller());
+        m_View.Read(*m_Context);
     } else {
-        m_View.ReadQuick(Controller());
+        m_View.ReadQuick(*m_Context);
     }
     if (m_LastSand >= 0 && m_View.world == worldBefore) {
         AttributeSand(goldBefore);
