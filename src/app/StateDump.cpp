@@ -146,6 +146,7 @@ void AddEconomy(const Quarn::BuildScript& script, Json& b) {
     if (const auto* trade = dynamic_cast<const Quarn::TradeBuildScript*>(&script)) {
         b["exchangeSpeed"] = trade->GetExchangeSpeed();
         b["tradeValue"] = Json::array({trade->GetTradeSandValue(), trade->GetTradeGoldValue()});
+        b["coins"] = {{"thrown", trade->GetCoins().Thrown()}, {"inFlight", trade->GetCoins().InFlight()}};
     }
     if (const auto* interactive = dynamic_cast<const Quarn::BuildInteractiveScript*>(&script)) {
         b["zone"] = Vec(interactive->GetActionZonePos());

@@ -57,10 +57,4 @@ public:
     Engine::Vector3 Target{0.0f}; // where the flight ends when HasTarget
 };
 
-// A gold model falling onto the player at a trade post; starts above its position.
-class TradeGoldData : public EntityData {
-public:
-    using EntityData::EntityData;
-};
-
 } // namespace Quarn
