@@ -2,6 +2,7 @@
 
 #include "app/GameOptions.h"
 #include "bot/AutoPlayer.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputScript.h"
 
 #include <filesystem>
@@ -12,6 +13,9 @@
 
 namespace Engine {
 class Application;
+}
+namespace Quarn {
+class InputJoystick;
 }
 
 namespace Game {
@@ -55,6 +59,7 @@ private:
 
     GameOptions m_Options;
     Engine::InputScript m_Script;
+    Engine::Ref<Quarn::InputJoystick> m_Stick; // the stick the script's entries press
     bool m_HasScript = false;
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     double m_Time = 0;
