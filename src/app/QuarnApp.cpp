@@ -294,9 +294,13 @@ bool QuarnApp::OnFrame(float delta) {
         m_WorldStartTime = m_Time;
         Engine::Log::Info("World {} is running", m_Services.game.Services().User().World.Value());
         if (m_HasScript) {
-            m_Script.SetStickResolver([] {
-                // The stick of the start form; the screen's lower middle when there is none.
-                if (auto* stick = Engine::SceneManager::FindObjectOfType<Quarn::InputJoystick>()) {
+            m_Script.SetStickResolver([this] {
+                // The stick of the start form (looked for once, not at every entry: the search
+                // walks the scenes); the screen's lower middle when there is none.
+                if (!m_Stick) {
+                    m_Stick = Engine::SceneManager::FindObjectOfType<Quarn::InputJoystick>();
+                }
+                if (const Quarn::InputJoystick* stick = m_Stick.Get()) {
                     return stick->GetStickGeometry();
                 }
                 return Engine::InputScript::StickGeometry{

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/GameOptions.h"
 #include "bot/AutoPlayer.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputScript.h"
 
 #include <filesystem>
@@ -13,6 +14,9 @@
 
 namespace Engine {
 class Application;
+}
+namespace Quarn {
+class InputJoystick;
 }
 
 namespace Game {
@@ -57,6 +61,7 @@ private:
     GameOptions m_Options;
     AppServices m_Services; // fetched once, handed to the procedures, the bot and the dump
     Engine::InputScript m_Script;
+    Engine::Ref<Quarn::InputJoystick> m_Stick; // the stick the script's entries press
     bool m_HasScript = false;
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     double m_Time = 0;
