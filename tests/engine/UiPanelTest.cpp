@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/UiCommandMerger.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
@@ -172,7 +173,9 @@ TEST_F(UiPanelTest, GroupAlphaFadesEverythingAndZeroDrawsNothing) {
     }
     group->SetAlpha(0);
     UiOverlay::Build(list);
-    EXPECT_TRUE(list.commands.empty());
+    // The faded graphics keep their room in the list, as triangles that cover nothing.
+    UiCommandMerger merger;
+    EXPECT_TRUE(merger.Merge(list).commands.empty());
 }
 
 TEST_F(UiPanelTest, DraggingTheListScrollsAndSpringsBack) {

@@ -29,7 +29,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <unordered_map>
 
 namespace Framework {
 
@@ -45,16 +44,19 @@ Engine::MeshPtr ExtractPart(const Engine::Mesh& whole, const std::string& part, 
         if (sub.name != part) {
             continue;
         }
+        // The part's vertices in first-use order; each whole-mesh index to its new number.
+        constexpr uint32_t UNUSED = ~0u;
+        std::vector<uint32_t> renumber(whole.GetVertices().size(), UNUSED);
         std::vector<Engine::MeshVertex> vertices;
         std::vector<uint32_t> indices;
-        std::unordered_map<uint32_t, uint32_t> renumber;
+        indices.reserve(sub.indexCount);
         for (uint32_t k = 0; k < sub.indexCount; ++k) {
             const uint32_t old = whole.GetIndices()[sub.firstIndex + k];
-            auto [at, added] = renumber.emplace(old, static_cast<uint32_t>(vertices.size()));
-            if (added) {
+            if (renumber[old] == UNUSED) {
+                renumber[old] = static_cast<uint32_t>(vertices.size());
                 vertices.push_back(whole.GetVertices()[old]);
             }
-            indices.push_back(at->second);
+            indices.push_back(renumber[old]);
         }
         auto mesh = std::make_shared<Engine::Mesh>(name);
         mesh->SetData(std::move(vertices), std::move(indices), {{0, sub.indexCount, part}});
