@@ -54,6 +54,7 @@ struct RendererDrawCache {
         bool answer = false;
     };
     bool valid = false;
+    bool moved = false; // made again or moved this frame
     Sight inView;      // the box may be in the view
     Sight shadowReach; // out of view, its shadow may fall in it
     uint64_t transformStamp = 0;

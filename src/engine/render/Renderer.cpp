@@ -206,9 +206,13 @@ void Renderer::CollectSceneRenderers() {
         RendererDrawCache& cache = renderer->GetDrawCache();
         if (!IsCurrent(*renderer, *mesh, cache)) {
             Refill(*renderer, *mesh, cache);
+            cache.moved = true;
         } else if (const Transform* transform = renderer->GetTransform();
                    cache.transformStamp != transform->GetChangeStamp()) {
             Move(*mesh, *transform, cache);
+            cache.moved = true;
+        } else {
+            cache.moved = false;
         }
         for (const RendererDrawCache::Entry& e : cache.entries) {
             if (e.materialSerial == 0) {
@@ -383,11 +387,17 @@ void Renderer::JoinParts(size_t end) {
 
 namespace {
 
-// What `sight` holds for a view, found again when it no longer may.
-template <class Test> bool Recall(RendererDrawCache::Sight& sight, uint64_t view, float travel, Test&& test) {
+// What `sight` holds for a view, found again when it no longer may. What moved this frame
+// likely moves again: it is only tested, at the cost of the answer alone.
+template <class Test>
+bool Recall(const RendererDrawCache& cache, RendererDrawCache::Sight& sight, uint64_t view, float travel,
+            Test&& test) {
+    if (cache.moved) {
+        return test(nullptr);
+    }
     if (sight.view != view || !(travel < sight.until)) {
         float clearance = 0;
-        sight.answer = test(clearance);
+        sight.answer = test(&clearance);
         sight.view = view;
         // A little short of the plane, for the rounding of the travel summed.
         sight.until = travel + clearance * 0.999f - 1e-4f;
@@ -419,8 +429,9 @@ void Renderer::Travel(const Camera& camera, ViewTravel& travel) {
 
 bool Renderer::MaySee(const Frustum& frustum, const Candidate& c, const ViewTravel& travel) const {
     if (c.owner) {
-        return Recall(c.owner->inView, travel.epoch, travel.travel,
-                      [&](float& clearance) { return frustum.MayContain(*c.box, clearance); });
+        return Recall(*c.owner, c.owner->inView, travel.epoch, travel.travel, [&](float* clearance) {
+            return clearance ? frustum.MayContain(*c.box, *clearance) : frustum.MayContain(*c.box);
+        });
     }
     // Graphics draws of many instances are few and usually spread over the view: kept whole.
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
@@ -486,9 +497,10 @@ void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& ligh
         const Candidate& c = m_Candidates[v.candidate];
         bool keep = c.count != 1;
         if (!keep && c.owner) {
-            keep = Recall(c.owner->shadowReach, travel.shadowEpoch, travel.travel, [&](float& clearance) {
-                return ShadowMayReach(frustum, light.direction, floor, *c.box, &clearance);
-            });
+            keep = Recall(*c.owner, c.owner->shadowReach, travel.shadowEpoch, travel.travel,
+                          [&](float* clearance) {
+                              return ShadowMayReach(frustum, light.direction, floor, *c.box, clearance);
+                          });
         } else if (!keep) {
             const Frustum::WorldBox box =
                 Frustum::Place(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
