@@ -35,7 +35,7 @@ void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, st
     const int id = data->Id();
     entityComponent.ShowEntity(id, logicType, std::move(makeLogic),
                                Game::AssetUtility::GetEntityAsset(row->AssetName()), entityGroup, priority,
-                               std::shared_ptr<const void>(std::move(data)));
+                               std::move(data));
 }
 
 void EntityExtension::ShowDropMoney(Framework::EntityComponent& entityComponent,
