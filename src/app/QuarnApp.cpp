@@ -10,6 +10,7 @@
 #include "app/ProcedurePreload.h"
 #include "app/ProcedureSplash.h"
 #include "app/StateDump.h"
+#include "app/TextBoxes.h"
 #include "data/settings/Constant.h"
 #include "data/user/UserData.h"
 #include "engine/core/AllocationCounter.h"
@@ -142,7 +143,8 @@ bool QuarnApp::SetUp() {
         std::filesystem::permissions(m_Options.dataDir, std::filesystem::perms::owner_all, ec);
     }
     for (const auto& [option, file] : {std::pair{"--screenshot", &m_Options.screenshotFile},
-                                       std::pair{"--dump-state", &m_Options.dumpStateFile}}) {
+                                       std::pair{"--dump-state", &m_Options.dumpStateFile},
+                                       std::pair{"--text-boxes", &m_Options.textBoxesFile}}) {
         if (!file->empty() && !CanWriteFile(*file)) {
             std::cerr << "quarn: " << option << " can't write '" << *file
                       << "': its folder is missing or read-only\n";
@@ -392,6 +394,10 @@ int QuarnApp::Run() {
         if (!m_Options.dumpStateFile.empty() &&
             !StateDump::Write(m_Options.dumpStateFile, m_Services.game, m_BootError, Summary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
+            code = code == 0 ? 1 : code;
+        }
+        if (!m_Options.textBoxesFile.empty() && !TextBoxes::Write(m_Options.textBoxesFile)) {
+            std::cerr << "quarn: can't write the text boxes '" << m_Options.textBoxesFile << "'\n";
             code = code == 0 ? 1 : code;
         }
         Engine::Runtime::Reset();

@@ -397,10 +397,14 @@ bool AutoPlayer::ChooseBoard(double time) {
     if (m_Plan.goal == Goal::Board) {
         return true;
     }
-    // Home by the arrival pier while world 1 is unfinished, else on by the exit pier.
+    // Home by the arrival pier while world 1 is unfinished, else on by the exit pier; the other
+    // pier only in a world without the one wanted. A wanted pier left alone for a while (the way
+    // there was blocked) is waited for: sailing on instead would leave world 1 unfinished for a
+    // whole world more.
     const bool home = m_View.world != 1 && m_Completed.count(1) == 0;
-    const BotView::Zone* zone = NearestZone(home ? BOAT_ENTER : BOAT_EXIT, time);
-    if (!zone) {
+    const int32_t wanted = home ? BOAT_ENTER : BOAT_EXIT;
+    const BotView::Zone* zone = NearestZone(wanted, time);
+    if (!zone && !HasZone(wanted)) {
         zone = NearestZone(home ? BOAT_EXIT : BOAT_ENTER, time);
     }
     if (!zone) {
@@ -413,6 +417,11 @@ bool AutoPlayer::ChooseBoard(double time) {
     plan.stand = zone->pos;
     Choose(plan, time, "time to sail on");
     return true;
+}
+
+bool AutoPlayer::HasZone(int32_t type) const {
+    return std::any_of(m_View.zones.begin(), m_View.zones.end(),
+                       [type](const BotView::Zone& zone) { return zone.type == type; });
 }
 
 const BotView::Zone* AutoPlayer::NearestZone(int32_t type, double time) const {

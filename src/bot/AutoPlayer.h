@@ -93,6 +93,8 @@ private:
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
     // The building whose zone is nearest the digger (0 when there is none).
     int32_t NearestZoneIndex() const;
+    // True when the world has a zone of `type`, whether or not it is left alone now.
+    bool HasZone(int32_t type) const;
     const BotView::Zone* NearestZone(int32_t type, double time) const;
     bool KeepZone(double time);
     bool SandOfferAffordable() const;
