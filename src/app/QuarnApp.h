@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "app/GameOptions.h"
 #include "bot/AutoPlayer.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputScript.h"
 
 #include <filesystem>
@@ -12,6 +14,9 @@
 
 namespace Engine {
 class Application;
+}
+namespace Quarn {
+class InputJoystick;
 }
 
 namespace Game {
@@ -54,7 +59,9 @@ private:
     nlohmann::ordered_json Summary() const;
 
     GameOptions m_Options;
+    AppServices m_Services; // fetched once, handed to the procedures, the bot and the dump
     Engine::InputScript m_Script;
+    Engine::Ref<Quarn::InputJoystick> m_Stick; // the stick the script's entries press
     bool m_HasScript = false;
     std::unique_ptr<Bot::AutoPlayer> m_Bot; // with --autoplay
     double m_Time = 0;

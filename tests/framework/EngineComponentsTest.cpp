@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,9 @@
 #include "framework/assets/EngineComponents.h"
 #include "framework/assets/ObjectTreeReader.h"
 #include "framework/resource/ResourceComponent.h"
+
+#include <chrono>
+#include <functional>
 
 using namespace Framework;
 
@@ -97,6 +101,71 @@ TEST_F(EngineComponentsTest, AMeshNameWithAPartKeepsOnlyThatGroupOfTheFile) {
     EXPECT_NE(missing.error.find("mesh 'Assets/Game/Models/Two.obj#C': no group named 'C'"),
               std::string::npos)
         << missing.error;
+}
+
+// A loose OBJ comes from the mesh cooked beside it only while that file is current; one that is
+// stale, made from other contents or damaged is passed over with a warning that names it, and
+// the OBJ is parsed as before.
+TEST_F(EngineComponentsTest, ALooseObjIsReadFromItsCookedMeshOnlyWhileThatIsCurrent) {
+    namespace fs = std::filesystem;
+    const std::string triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const auto stamp = [](const std::string& text) {
+        return Engine::MeshSource::Of(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    };
+    // The cooked stand-in is a quad: four vertices say it was used, three that the OBJ was parsed.
+    Engine::Mesh quad("Quad");
+    quad.SetData({{}, {}, {}, {}}, {0, 1, 2, 0, 2, 3}, {{0, 6, ""}});
+    const auto cooked = [&](const Engine::MeshSource& source) {
+        const std::vector<uint8_t> bytes = Engine::MeshFile::Write(quad, source);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string current = cooked(stamp(triangle));
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& cookedFile)> make; // null: no cooked file
+        size_t vertices;
+        const char* warning; // null: none
+    };
+    const auto write = [](const std::string& bytes) {
+        return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+    };
+    const Case cases[] = {
+        {"current", write(current), 4, nullptr},
+        {"none", nullptr, 3, nullptr},
+        {"older than its source",
+         [&](const fs::path& file) {
+             write(current)(file);
+             fs::last_write_time(file, fs::last_write_time(fs::path(file).replace_extension(".obj")) -
+                                           std::chrono::seconds(10));
+         },
+         3, "is older than its source"},
+        {"made from other contents", write(cooked(stamp(triangle + "\n"))), 3, "other contents"},
+        {"damaged", write(current.substr(0, current.size() - 5)), 3, "is damaged"},
+        {"not a mesh file", write("QMSH\x01"), 3, "not a mesh file"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Game/Models/Tri" + std::to_string(n++);
+        assets.Write(name + ".obj", triangle);
+        const fs::path cookedFile = assets.Path() / (name + ".qmesh");
+        if (c.make) {
+            c.make(cookedFile);
+        }
+        log.Clear();
+        const auto result = Read(R"({"components": [{"type": "MeshFilter", "fields": {"mesh": "Assets/)" +
+                                 name + R"(.obj"}}]})");
+        ASSERT_TRUE(result.Ok()) << result.error;
+        const Engine::MeshPtr& mesh = result.roots[0]->GetComponent<Engine::MeshFilter>()->GetMesh();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->GetVertices().size(), c.vertices);
+        if (c.warning) {
+            EXPECT_TRUE(log.ContainsPart(c.warning)) << testing::PrintToString(log.Texts());
+            EXPECT_TRUE(log.ContainsPart(cookedFile.string())) << "names the file to rebuild";
+        } else {
+            EXPECT_TRUE(log.Texts().empty()) << testing::PrintToString(log.Texts());
+        }
+    }
 }
 
 } // namespace

@@ -70,6 +70,15 @@ TEST(EconomyIntegrationTest, TheTradePostTurnsSandIntoGoldAtTheWorldsRateFasterA
     // step and the steps come closer.
     EXPECT_GT(trade["exchangeSpeed"].get<double>(), 2.0);
     EXPECT_GT(gold, 60);
+    // Every trade threw a coin a unit, up to three, at the digger, and they chimed on landing.
+    const int trades = gold / 2;
+    EXPECT_GE(trade["coins"]["thrown"].get<int>(), 46) << trade.dump();
+    EXPECT_LE(trade["coins"]["thrown"].get<int>(), trades);
+    int chimes = 0;
+    for (const auto& played : run.state["audio"]["played"]) {
+        chimes += played["clip"] == "Assets/Game/Sounds/Sound_Coin.ogg";
+    }
+    EXPECT_GT(chimes, 0);
     // The save holds what the game holds.
     const nlohmann::json save = ReadSave(data, "user.data");
     EXPECT_EQ(save["Gold"], gold);

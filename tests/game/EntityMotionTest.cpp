@@ -6,7 +6,6 @@
 #include "game/drops/EntityExtension.h"
 #include "game/drops/FollowItem.h"
 #include "game/drops/HudText.h"
-#include "game/drops/TradeGoldEntity.h"
 #include "game/drops/UpcastMotion.h"
 #include "kernel/utils/UID.h"
 
@@ -101,24 +100,18 @@ TEST_F(EntityMotionTest, EffectsFollowTheirObjectAndHideAfterTheirKeepTime) {
     EXPECT_EQ(effect->GetEffectData().Follow.Get(), nullptr);
 }
 
-TEST_F(EntityMotionTest, FollowSandFliesIntoTheDiggerAndTradeGoldFallsOntoIt) {
+TEST_F(EntityMotionTest, FollowSandFliesIntoTheDigger) {
     auto follow = std::make_shared<FollowItemData>(Kernel::UID::Get(), 2);
     follow->SetContext(Services());
     follow->SetPosition(NextToPlayer(5.0f));
     EntityExtension::ShowFollowItem(*entities, follow);
-    auto trade = std::make_shared<TradeGoldData>(Kernel::UID::Get(), 1);
-    trade->SetPosition(PlayerPos());
-    EntityExtension::ShowTradeGold(*entities, trade);
     Step(1, 0.1f);
-    ASSERT_EQ(entities->GetEntityCount(), 2u);
+    ASSERT_EQ(entities->GetEntityCount(), 1u);
     auto* sand = dynamic_cast<FollowItem*>(entities->GetAllEntities()[0]->GetLogic());
-    auto* gold = entities->GetAllEntities()[1]->GetGameObject();
     ASSERT_NE(sand, nullptr);
     EXPECT_EQ(sand->GetTransform()->GetLocalScale(), Engine::Vector3(1.5f));
-    EXPECT_GT(gold->GetTransform()->GetPosition().y, 1.0f);
     Step(2, 0.1f);
     EXPECT_NEAR(sand->GetPercent(), 0.75f, 1e-4f);
-    EXPECT_EQ(entities->GetEntityCount(), 1u) << "the gold landed after 0.3 s";
     Step(1, 0.1f);
     EXPECT_EQ(entities->GetEntityCount(), 0u) << "the sand arrived after 0.4 s";
     const Engine::Vector3 end = sand->GetTransform()->GetPosition();

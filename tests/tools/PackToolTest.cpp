@@ -7,7 +7,9 @@
 #include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +23,7 @@ TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     assets.Write("Game/Models/Broken.obj", "f 1 2 3\n");
     assets.Write("Game/Textures/Fake.png", "not an image");
     assets.Write("Game/Notes.txt", "plain");
+    assets.Write("Game/Models/Box.qmesh", "cooked beside its source for the loose game");
     std::vector<uint8_t> pixels(64 * 32 * 4);
     for (size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = static_cast<uint8_t>(i % 251);
@@ -64,6 +67,35 @@ TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     EXPECT_EQ(text(entry("Game/Models/Broken.obj")), "f 1 2 3\n");
     EXPECT_EQ(text(entry("Game/Textures/Fake.png")), "not an image");
     EXPECT_EQ(text(entry("Game/Notes.txt")), "plain");
+    EXPECT_FALSE(pack.Contains("Game/Models/Box.qmesh")) << "the pack cooks from the source";
+}
+
+// --beside cooks each OBJ into the mesh file beside it, stamped with its source, and leaves an
+// OBJ that does not parse without one (an old one removed), so the game parses and reports it.
+TEST(PackToolTest, BesideCooksEveryObjNextToItAndNoneForABrokenOne) {
+    QuarnTest::TempFolder assets;
+    const std::string obj = "v 0 0 0\nv 1 0 0\nv 1 1 0\ng Front\nf 1 2 3\n";
+    assets.Write("Game/Models/Deep/Tri.obj", obj);
+    assets.Write("Game/Models/Broken.obj", "f 1 2 3\n");
+    assets.Write("Game/Models/Broken.qmesh", "left from before it broke");
+    const std::string command =
+        std::string(QUARN_BINARY_DIR) + "/quarn-pack --beside " + assets.Path().string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream in(assets.Path() / "Game/Models/Deep/Tri.qmesh", std::ios::binary);
+    const std::vector<uint8_t> cooked{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto source = Engine::MeshFile::ReadSource(cooked.data(), cooked.size());
+    ASSERT_TRUE(source.has_value());
+    EXPECT_EQ(*source, Engine::MeshSource::Of(reinterpret_cast<const uint8_t*>(obj.data()), obj.size()));
+    std::string error;
+    const Engine::MeshPtr mesh = Engine::MeshFile::Read(cooked.data(), cooked.size(), "Tri", &error);
+    ASSERT_NE(mesh, nullptr) << error;
+    EXPECT_EQ(mesh->GetIndices(), Engine::ObjLoader::Parse(obj, "Tri").mesh->GetIndices());
+    EXPECT_EQ(mesh->GetSubMeshes()[0].name, "Front");
+    EXPECT_FALSE(std::filesystem::exists(assets.Path() / "Game/Models/Broken.qmesh"));
+    const auto files = std::distance(std::filesystem::directory_iterator(assets.Path() / "Game/Models/Deep"),
+                                     std::filesystem::directory_iterator());
+    EXPECT_EQ(files, 2) << "the OBJ and its cooked mesh, no temporary file left";
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "AssetCooker.h"
 
+#include "engine/core/FileBytes.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/ObjLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFile.h"
+#include "framework/resource/CookedMesh.h"
 
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -50,17 +56,54 @@ bool SameMesh(const Engine::Mesh& a, const Engine::Mesh& b) {
     return true;
 }
 
-std::string CookMesh(const std::string& path, std::string bytes) {
-    const Engine::ObjLoadResult obj = Engine::ObjLoader::Parse(bytes, path);
+// The mesh file of an OBJ text, stamped with its source; empty with `error` when the text does
+// not read as OBJ or the mesh file would not read back the same.
+std::vector<uint8_t> MeshFileOf(const std::string& path, const std::string& text, std::string* error) {
+    const Engine::ObjLoadResult obj = Engine::ObjLoader::Parse(text, path);
     if (!obj.Ok()) {
-        return bytes;
+        *error = fmt::format("{}:{}: {}", path, obj.line, obj.error);
+        return {};
     }
-    const std::vector<uint8_t> file = Engine::MeshFile::Write(*obj.mesh);
+    const Engine::MeshSource source =
+        Engine::MeshSource::Of(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    std::vector<uint8_t> file = Engine::MeshFile::Write(*obj.mesh, source);
     const Engine::MeshPtr back = Engine::MeshFile::Read(file.data(), file.size(), path, nullptr);
     if (!back || !SameMesh(*obj.mesh, *back)) {
-        return bytes;
+        *error = path + ": the mesh file does not read back as the mesh";
+        return {};
     }
-    return std::string(file.begin(), file.end());
+    return file;
+}
+
+std::string CookMesh(const std::string& path, std::string bytes) {
+    std::string error;
+    const std::vector<uint8_t> file = MeshFileOf(path, bytes, &error);
+    return file.empty() ? bytes : std::string(file.begin(), file.end());
+}
+
+// Writes `bytes` at `path` through a file of this process's own beside it, so a build that
+// cooks at the same moment never sees half a file.
+bool WriteWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    const std::filesystem::path temp = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            *error = fmt::format("can't write '{}'", temp.string());
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        *error = fmt::format("can't move '{}' to '{}': {}", temp.string(), path.string(), ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 std::string CookTexture(const std::string& path, std::string bytes) {
@@ -88,6 +131,45 @@ std::string AssetCooker::Cook(const std::string& relativePath, std::string bytes
         return CookTexture(relativePath, std::move(bytes));
     }
     return bytes;
+}
+
+bool AssetCooker::CookMeshesBeside(const std::filesystem::path& assetRoot, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(assetRoot, ec)) {
+        *error = fmt::format("asset folder '{}' does not exist", assetRoot.string());
+        return false;
+    }
+    for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".obj") {
+            continue;
+        }
+        std::ifstream in(it->path(), std::ios::binary);
+        std::string text;
+        if (!in || !Engine::ReadWholeStream(in, text)) {
+            *error = fmt::format("can't read '{}'", it->path().string());
+            return false;
+        }
+        const fs::path cooked = Framework::CookedMesh::Beside(it->path());
+        std::string why;
+        const std::vector<uint8_t> file = MeshFileOf(it->path().string(), text, &why);
+        if (file.empty()) {
+            // The game parses the source and reports it; no stale cooked file may stand in for it.
+            std::fprintf(stderr, "quarn-pack: not cooked: %s\n", why.c_str());
+            std::error_code removeError;
+            fs::remove(cooked, removeError);
+            continue;
+        }
+        if (!WriteWhole(cooked, file, error)) {
+            return false;
+        }
+    }
+    if (ec) {
+        *error = fmt::format("can't list '{}': {}", assetRoot.string(), ec.message());
+        return false;
+    }
+    return true;
 }
 
 } // namespace QuarnPack

@@ -299,6 +299,23 @@ std::vector<float> Trade() {
     return Finish(std::move(out), 0.15f, 0.75f, {0.2f, 0.03f, 47});
 }
 
+// A coin from the trade post landing in the digger's basket: a light tick on wicker, then two
+// bright, slightly out-of-tune partials that ring like a small coin, short enough to come
+// several times a second.
+std::vector<float> Coin() {
+    std::vector<float> out = Silence(0.32f);
+    Noise noise(61);
+    Svf band;
+    band.Set(4200, 2.0f);
+    for (size_t i = 0; i < Frames(0.03f); ++i) {
+        band.Process(noise.Next());
+        out[i] = 0.45f * band.Band() * Pluck(T(i), 0.001f, 0.008f);
+    }
+    AddBell(out, Frames(0.004f), NoteHz(91), 0.5f, 0.07f, 0.7f);    // G6
+    AddBell(out, Frames(0.004f), NoteHz(97.3f), 0.3f, 0.05f, 0.6f); // a shade above C#7
+    return Finish(std::move(out), 0.06f, 0.6f);
+}
+
 // A worker tipping its bag: sand pouring out, then settling.
 std::vector<float> Unload() {
     std::vector<float> out = Silence(0.55f);
@@ -373,6 +390,7 @@ std::vector<Clip> BuildEffects() {
     clips.push_back(Effect("Sound_BoatRide", BoatRide()));
     clips.push_back(Effect("Sound_PowerUp", PowerUp()));
     clips.push_back(Effect("Sound_Trade", Trade()));
+    clips.push_back(Effect("Sound_Coin", Coin()));
     clips.push_back(Effect("Sound_Unload", Unload()));
     clips.push_back(Effect("UISound_Click", Click()));
     clips.push_back(Effect("UISound_Open", Swish(true)));

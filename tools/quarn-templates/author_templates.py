@@ -412,13 +412,23 @@ def trade_sign():
         face("Card", "2", pos=[0, 1.25, -1.45], rot=[30, 0, 0], scale=0.45)])
 
 
+def trade_coins(count=10):
+    """The coins the post throws at the digger while it trades (TradeBuildScript, CoinToss): the
+    price marker's coin, hidden until thrown; they leave from above the scales on the counter."""
+    coins = [obj("Coin%d" % i, active=False, children=[
+        model("Disc", "CostItem", "Disc", shadows=False, scale=0.42),
+        model("Ring", "CostItem", "Ring", shadows=False, scale=0.42)]) for i in range(count)]
+    return [obj("Coins", children=coins), obj("CoinStart", pos=[0, 2.0, -0.4])]
+
+
 def buildings():
     s = 0.7  # the art's buildings are about 4.4 wide; the layouts give them a 2-unit core
     building("Shop", 0, model("Final", "Shop", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
-             stage_size=(2.6, 2.2), stage_height=2.0, complete=[trade_sign()],
+             stage_size=(2.6, 2.2), stage_height=2.0, complete=[trade_sign()], extra=trade_coins(),
              components=[{"type": "TradeDefined", "fields": {
                  "SandText1": "TradeSign/Board/SandText1", "SandText2": "TradeSign/Card/SandText2",
-                 "GoldText1": "TradeSign/Board/GoldText1", "GoldText2": "TradeSign/Card/GoldText2"}}])
+                 "GoldText1": "TradeSign/Board/GoldText1", "GoldText2": "TradeSign/Card/GoldText2",
+                 "Coins": "Coins", "CoinStart": "CoinStart"}}])
     building("Level_up", 6, model("Final", "Level_up", scale=s), (2.6, 2.6), zone=[0, 0, -1.75],
              stage_size=(2.4, 2.2), stage_height=2.4)
     sand_building("Storage", 5, "Storage", (3.0, 3.0), [0, 0, -1.9], (2.8, 2.6), 2.2)

@@ -20,6 +20,7 @@ struct SoundId {
     static constexpr int TRADE = 14;         // a trade post exchanging sand for gold
     static constexpr int UNLOAD = 15;        // a worker tipping its bag into a storage
     static constexpr int WIN = 16;           // both worlds bought out: the fanfare of the win form
+    static constexpr int COIN = 17;          // a coin thrown by a trade post landing at the digger
 };
 
 // Rows of the "UISound" table.

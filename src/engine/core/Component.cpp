@@ -61,14 +61,21 @@ void Component::RefreshLiveState() {
             return;
         }
         m_Live = true;
-        BumpStamps();
+        BumpLiveStamps();
         Runtime::OnComponentLive(this);
         OnEnable();
     } else {
         m_Live = false;
-        BumpStamps();
+        BumpLiveStamps();
         Runtime::OnComponentDead(this);
         OnDisable();
+    }
+}
+
+void Component::BumpLiveStamps() const {
+    HierarchyStamp::Bump();
+    if (const Transform* t = GetTransform(); t && t->IsRect() && ShapesUiWalk()) {
+        HierarchyStamp::BumpUi();
     }
 }
 

@@ -65,6 +65,10 @@ public:
     virtual const void* TypeTag() const { return nullptr; }
     // True for what the UI draws (Graphic and its kinds), so the UI walk needs no dynamic_cast.
     virtual bool IsGraphic() const { return false; }
+    // True when going live or dead changes which objects the UI walks (canvases). Graphics,
+    // groups and masks are walked live or not and read their state each frame, so showing or
+    // hiding a UI object leaves the UI's lists be.
+    virtual bool ShapesUiWalk() const { return false; }
 
 protected:
     // Tells the systems that keep lists of the hierarchy that it changed here.
@@ -75,6 +79,8 @@ private:
     friend class Runtime;
 
     void Attach(GameObject* owner) { m_GameObject = owner; }
+    // BumpStamps for going live or dead.
+    void BumpLiveStamps() const;
     // Called by GameObject when active-and-enabled may have changed.
     void RefreshLiveState();
     void CallAwakeOnce();

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,9 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     object->m_Transform = transform.get();
     transform->Attach(object);
     object->m_Components.push_back(std::move(transform));
+    if (object->m_Transform->IsRect()) {
+        HierarchyStamp::BumpUi(); // one more object for the UI to walk
+    }
     if (parent) {
         parent->AdoptChild(std::move(owned));
     } else {
@@ -50,6 +54,9 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject* original, Ob
         copy->m_Components.push_back(std::move(c));
     }
     copy->m_Transform = static_cast<Transform*>(copy->m_Components.front().get());
+    if (copy->m_Transform->IsRect()) {
+        HierarchyStamp::BumpUi();
+    }
     const Transform* source = original->m_Transform;
     for (size_t i = 0; i < source->GetChildCount(); ++i) {
         copy->m_Transform->AdoptChild(CloneTree(source->GetChild(i)->GetGameObject(), remap));
@@ -149,6 +156,9 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* c = component.get();
     c->Attach(this);
     m_Components.push_back(std::move(component));
+    if (m_Transform->IsRect()) {
+        HierarchyStamp::BumpUi(); // a graphic, group or mask the UI has not walked yet
+    }
     if (m_ActiveInHierarchy) {
         c->CallAwakeOnce();
         c->RefreshLiveState();
@@ -156,7 +166,9 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     return c;
 }
 
-size_t GameObject::GetChildCount() const { return m_Transform->GetChildCount(); }
+size_t GameObject::GetChildCount() const {
+    return m_Transform->GetChildCount();
+}
 
 GameObject* GameObject::GetChild(size_t index) const {
     Transform* t = m_Transform->GetChild(index);

@@ -1,5 +1,6 @@
 #include "engine/render/MeshFile.h"
 
+#include "engine/core/ContentHash.h"
 #include "engine/core/LittleEndian.h"
 
 #include <array>
@@ -19,14 +20,15 @@ constexpr uint64_t SUB_MESH_HEADER_BYTES = 12;
 class Cursor {
 public:
     Cursor(const uint8_t* data, size_t size) : m_Data(data), m_Left(size) {}
-    bool U32(uint32_t& value) {
-        if (m_Left < 4) {
+    template <class T> bool Number(T& value) {
+        if (m_Left < sizeof(T)) {
             return false;
         }
-        value = LittleEndian::Read<uint32_t>(m_Data);
-        Skip(4);
+        value = LittleEndian::Read<T>(m_Data);
+        Skip(sizeof(T));
         return true;
     }
+    bool U32(uint32_t& value) { return Number(value); }
     bool Bytes(size_t count, const uint8_t*& at) {
         if (m_Left < count) {
             return false;
@@ -66,7 +68,21 @@ MeshPtr NoMesh(std::string* error, const char* message) {
     return nullptr;
 }
 
+// The header after the magic: version, counts and the source stamp.
+struct Header {
+    uint32_t version = 0, vertexCount = 0, indexCount = 0, subCount = 0;
+    MeshSource source;
+    bool Read(Cursor& in) {
+        return in.U32(version) && version == MeshFile::VERSION && in.U32(vertexCount) && in.U32(indexCount) &&
+               in.U32(subCount) && in.Number(source.size) && in.Number(source.hash);
+    }
+};
+
 } // namespace
+
+MeshSource MeshSource::Of(const uint8_t* data, size_t size) {
+    return {size, ContentHash::Of(data, size)};
+}
 
 bool MeshFile::IsMeshFile(const uint8_t* data, size_t size) {
     return size >= MAGIC.size() && std::memcmp(data, MAGIC.data(), MAGIC.size()) == 0;
@@ -77,12 +93,14 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
         return NoMesh(error, "not a mesh file");
     }
     Cursor in(data + MAGIC.size(), size - MAGIC.size());
-    uint32_t version = 0, vertexCount = 0, indexCount = 0, subCount = 0;
-    if (!in.U32(version) || version != VERSION) {
-        return NoMesh(error, "unknown mesh file version");
+    Header header;
+    if (!header.Read(in)) {
+        return NoMesh(error,
+                      header.version != VERSION ? "unknown mesh file version" : "broken mesh file header");
     }
-    if (!in.U32(vertexCount) || !in.U32(indexCount) || !in.U32(subCount) || indexCount == 0 ||
-        subCount > indexCount) {
+    const uint32_t vertexCount = header.vertexCount, indexCount = header.indexCount,
+                   subCount = header.subCount;
+    if (indexCount == 0 || subCount > indexCount) {
         return NoMesh(error, "broken mesh file header");
     }
     // A count the file can't hold is refused before anything is allocated for it.
@@ -133,12 +151,26 @@ MeshPtr MeshFile::Read(const uint8_t* data, size_t size, const std::string& name
     return mesh;
 }
 
-std::vector<uint8_t> MeshFile::Write(const Mesh& mesh) {
+std::optional<MeshSource> MeshFile::ReadSource(const uint8_t* data, size_t size) {
+    if (!IsMeshFile(data, size)) {
+        return std::nullopt;
+    }
+    Cursor in(data + MAGIC.size(), size - MAGIC.size());
+    Header header;
+    if (!header.Read(in)) {
+        return std::nullopt;
+    }
+    return header.source;
+}
+
+std::vector<uint8_t> MeshFile::Write(const Mesh& mesh, const MeshSource& source) {
     std::vector<uint8_t> out(MAGIC.begin(), MAGIC.end());
     LittleEndian::Append<uint32_t>(out, VERSION);
     LittleEndian::Append<uint32_t>(out, static_cast<uint32_t>(mesh.GetVertices().size()));
     LittleEndian::Append<uint32_t>(out, static_cast<uint32_t>(mesh.GetIndices().size()));
     LittleEndian::Append<uint32_t>(out, static_cast<uint32_t>(mesh.GetSubMeshes().size()));
+    LittleEndian::Append<uint64_t>(out, source.size);
+    LittleEndian::Append<uint64_t>(out, source.hash);
     for (const SubMesh& sub : mesh.GetSubMeshes()) {
         LittleEndian::Append<uint32_t>(out, sub.firstIndex);
         LittleEndian::Append<uint32_t>(out, sub.indexCount);

@@ -15,6 +15,12 @@ bool SameState(const UiDrawCommand& a, const UiDrawCommand& b) {
 // rounded apart, are taken to overlap.
 constexpr float TOUCH_MARGIN = 1.0f;
 
+// A triangle with three equal corners covers no pixel: builders leave them in room they keep
+// for later, and they are dropped here.
+bool CoversNothing(const uint32_t* triangle) {
+    return triangle[0] == triangle[1] && triangle[1] == triangle[2];
+}
+
 } // namespace
 
 bool UiCommandMerger::Box::Touches(const Box& other) const {
@@ -27,24 +33,36 @@ void UiCommandMerger::Box::Add(const Box& other) {
     hi = glm::max(hi, other.hi);
 }
 
-UiCommandMerger::Box UiCommandMerger::BoxOf(const UiDrawList& source, const UiDrawCommand& command) {
+UiCommandMerger::Box UiCommandMerger::BoxOf(const UiDrawList& source, const UiDrawCommand& command,
+                                            bool& any) {
     // Plain floats: every vertex of the list passes here whenever the list changes, and debug
     // builds would pay a call for every vector operation.
     float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
     const uint32_t* index = source.indices.data() + command.firstIndex;
-    for (uint32_t i = 0; i < command.indexCount; ++i) {
-        const Vector2& p = source.vertices[index[i]].position;
-        lx = p.x < lx ? p.x : lx;
-        ly = p.y < ly ? p.y : ly;
-        hx = p.x > hx ? p.x : hx;
-        hy = p.y > hy ? p.y : hy;
+    any = false;
+    for (uint32_t i = 0; i + 3 <= command.indexCount; i += 3) {
+        if (CoversNothing(index + i)) {
+            continue;
+        }
+        any = true;
+        for (uint32_t k = i; k < i + 3; ++k) {
+            const Vector2& p = source.vertices[index[k]].position;
+            lx = p.x < lx ? p.x : lx;
+            ly = p.y < ly ? p.y : ly;
+            hx = p.x > hx ? p.x : hx;
+            hy = p.y > hy ? p.y : hy;
+        }
     }
     return Box{Vector2(lx, ly), Vector2(hx, hy)};
 }
 
 uint32_t UiCommandMerger::Place(const UiDrawList& source, uint32_t command) {
     const UiDrawCommand& cmd = source.commands[command];
-    const Box box = BoxOf(source, cmd);
+    bool any = false;
+    const Box box = BoxOf(source, cmd, any);
+    if (!any) {
+        return NO_GROUP;
+    }
     // Back through the groups made so far: the command may move before each one it does not touch.
     for (size_t g = m_Groups.size(); g-- > 0;) {
         Group& group = m_Groups[g];
@@ -73,11 +91,14 @@ void UiCommandMerger::Write(const UiDrawList& source) {
                 continue;
             }
             const UiDrawCommand& cmd = source.commands[c];
-            const auto first = source.indices.begin() + static_cast<std::ptrdiff_t>(cmd.firstIndex);
-            m_Merged.indices.insert(m_Merged.indices.end(), first,
-                                    first + static_cast<std::ptrdiff_t>(cmd.indexCount));
-            merged.indexCount += cmd.indexCount;
+            const uint32_t* index = source.indices.data() + cmd.firstIndex;
+            for (uint32_t i = 0; i + 3 <= cmd.indexCount; i += 3) {
+                if (!CoversNothing(index + i)) {
+                    m_Merged.indices.insert(m_Merged.indices.end(), index + i, index + i + 3);
+                }
+            }
         }
+        merged.indexCount = static_cast<uint32_t>(m_Merged.indices.size()) - merged.firstIndex;
         m_Merged.commands.push_back(merged);
     }
     ++m_Merged.version;

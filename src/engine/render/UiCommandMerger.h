@@ -9,8 +9,9 @@ namespace Engine {
 
 // Draws the UI in fewer calls: a command that shares texture, clip and flags with an earlier one
 // joins it although others lie between them, as long as it touches none of those. Only what does
-// not overlap changes order, so every pixel comes out as before. Worked out again only when the
-// list's version moves.
+// not overlap changes order, so every pixel comes out as before. Triangles with three equal
+// corners (room a builder keeps) are left out. Worked out again only when the list's version
+// moves.
 class UiCommandMerger {
 public:
     // `source` with its commands merged; the result lives until the next call.
@@ -28,7 +29,8 @@ private:
         Box box;
     };
 
-    static Box BoxOf(const UiDrawList& source, const UiDrawCommand& command);
+    // The box of the command's triangles; `any` false when it has none that cover a pixel.
+    static Box BoxOf(const UiDrawList& source, const UiDrawCommand& command, bool& any);
     // The group the command joins: the last one alike unless something after it is in the way.
     uint32_t Place(const UiDrawList& source, uint32_t command);
     void Write(const UiDrawList& source);

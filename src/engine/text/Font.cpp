@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <stb_truetype.h>
 
@@ -55,8 +56,14 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> data, const std
     font->m_LineGap = static_cast<float>(gap);
     // Units per em from the scale stb computes for a 1-pixel em.
     font->m_UnitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&font->m_Info->font, 1.0f);
-    font->m_Atlas = std::make_shared<Texture>(ATLAS_SIZE, ATLAS_SIZE, "FontAtlas");
     return font;
+}
+
+const TexturePtr& Font::GetAtlas() const {
+    if (!m_Atlas) {
+        m_Atlas = std::make_shared<Texture>(ATLAS_SIZE, ATLAS_SIZE, "FontAtlas");
+    }
+    return m_Atlas;
 }
 
 std::shared_ptr<Font> Font::GetDefault() {
@@ -102,8 +109,16 @@ std::pair<const Font*, int> Font::FindGlyph(char32_t codepoint) const {
 
 void Font::ClearAtlas() {
     m_Glyphs.clear();
-    std::fill(m_Atlas->Pixels().begin(), m_Atlas->Pixels().end(), 0);
-    m_Atlas->MarkChanged();
+    // Glyphs fill shelves from the top: only the rows down to the last shelf hold any (a fresh
+    // atlas's 4 MB are not written over again).
+    if (m_AtlasDrawn) {
+        const size_t rows =
+            std::min<size_t>(ATLAS_SIZE, static_cast<size_t>(m_ShelfY + m_ShelfHeight + PADDING));
+        std::vector<uint8_t>& px = m_Atlas->Pixels();
+        std::fill(px.begin(), px.begin() + static_cast<std::ptrdiff_t>(rows * ATLAS_SIZE * 4), 0);
+        m_Atlas->MarkChanged();
+        m_AtlasDrawn = false;
+    }
     m_ShelfX = m_ShelfY = 1;
     m_ShelfHeight = 0;
     ++m_Generation;
@@ -149,7 +164,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     if (w > 0 && h > 0 && Place(w, h, ax, ay)) {
         std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
         stbtt_MakeGlyphBitmap(info, bitmap.data(), w, h, w, scale, scale, index);
-        std::vector<uint8_t>& px = m_Atlas->Pixels();
+        std::vector<uint8_t>& px = GetAtlas()->Pixels();
         for (int row = 0; row < h; ++row) {
             for (int col = 0; col < w; ++col) {
                 const unsigned char c = bitmap[static_cast<size_t>(row) * w + col];
@@ -158,6 +173,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
             }
         }
         m_Atlas->MarkChanged();
+        m_AtlasDrawn = true;
         g.hasBitmap = true;
         // stb's boxes are y down from the baseline; ours are y up.
         g.boxMin = {static_cast<float>(x0), static_cast<float>(-y1)};

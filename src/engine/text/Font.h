@@ -53,7 +53,9 @@ public:
     // Baseline-to-baseline distance.
     float GetLineHeight(int pixelSize) const;
 
-    const TexturePtr& GetAtlas() const { return m_Atlas; }
+    // The glyph atlas, made on first use: a fallback font's glyphs go into the atlas of the
+    // font it stands behind, so a fallback never makes one.
+    const TexturePtr& GetAtlas() const;
     // Bumped when the atlas had to be cleared (every glyph's uvs changed).
     uint64_t GetAtlasGeneration() const { return m_Generation; }
 
@@ -70,7 +72,8 @@ private:
     std::unique_ptr<Info> m_Info;
     float m_Ascent = 0, m_Descent = 0, m_LineGap = 0, m_UnitsPerEm = 1;
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
-    TexturePtr m_Atlas;
+    mutable TexturePtr m_Atlas;
+    bool m_AtlasDrawn = false; // a glyph's bitmap is in the atlas
     int m_ShelfX = 1, m_ShelfY = 1, m_ShelfHeight = 0;
     uint64_t m_Generation = 1;
     std::vector<std::shared_ptr<Font>> m_Fallbacks;

@@ -29,8 +29,8 @@ bool TargetGone(const Tween& t) {
 
 void TweenSystem::OnAfterUpdate() {
     // Copy: callbacks may start or kill tweens; new ones run from the next frame.
-    const std::vector<TweenPtr> running = m_Tweens;
-    for (const TweenPtr& t : running) {
+    m_Running.assign(m_Tweens.begin(), m_Tweens.end());
+    for (const TweenPtr& t : m_Running) {
         if (!t->IsActive() || t->IsInSequence()) {
             continue;
         }
@@ -43,22 +43,31 @@ void TweenSystem::OnAfterUpdate() {
         }
         t->Advance(t->IsUnscaled() ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime());
     }
+    m_Running.clear(); // lets go of finished tweens now
     Compact();
 }
 
 void TweenSystem::Compact() {
+    if (m_Walks > 0) {
+        return;
+    }
     std::erase_if(m_Tweens, [](const TweenPtr& t) { return !t->IsActive() || t->IsInSequence(); });
 }
 
 int TweenSystem::KillByTarget(ObjectId target, bool complete) {
     int count = 0;
-    const std::vector<TweenPtr> running = m_Tweens;
-    for (const TweenPtr& t : running) {
+    // By place, up to the tweens there are now: a kill's callbacks may start more (left be)
+    // or kill others (only marked until the walk is done).
+    ++m_Walks;
+    const size_t end = m_Tweens.size();
+    for (size_t i = 0; i < end && i < m_Tweens.size(); ++i) { // KillAll from a callback empties it
+        const TweenPtr t = m_Tweens[i];
         if (t->IsActive() && !t->IsInSequence() && t->HasTarget() && t->GetTargetId() == target) {
             t->Kill(complete);
             ++count;
         }
     }
+    --m_Walks;
     Compact();
     return count;
 }

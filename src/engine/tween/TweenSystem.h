@@ -27,9 +27,16 @@ public:
     void OnAfterUpdate() override;
 
 private:
+    // Drops the finished tweens, unless a walk over the list is under way.
     void Compact();
 
     std::vector<TweenPtr> m_Tweens;
+    // The frame's copy of the list (callbacks may start or kill tweens): kept, so that a frame
+    // allocates nothing for it.
+    std::vector<TweenPtr> m_Running;
+    // Walks by place over m_Tweens under way (kills from callbacks nest): the list is compacted
+    // only when the outermost is done, so places stay valid.
+    int m_Walks = 0;
     bool m_Installed = false;
 };
 

@@ -23,6 +23,14 @@ CanvasRegistry& Registry() {
     return registry;
 }
 
+// Whether `a` draws after (over) `b`.
+bool DrawsAfter(const Canvas& a, const Canvas& b) {
+    if (a.sortingOrder != b.sortingOrder) {
+        return a.sortingOrder > b.sortingOrder;
+    }
+    return a.GetEnableSerial() > b.GetEnableSerial();
+}
+
 } // namespace
 
 Canvas::Canvas() = default;
@@ -124,30 +132,28 @@ void Canvas::Refresh() {
     rect->ApplyLayout();
 }
 
-std::vector<Canvas*> Canvas::GetActiveCanvases() {
-    std::vector<Canvas*> out;
+void Canvas::GetActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (const Ref<Canvas>& c : Registry().canvases) {
         if (Canvas* canvas = c.Get(); canvas && canvas->IsActiveAndEnabled()) {
             out.push_back(canvas);
         }
     }
-    return out;
 }
 
-std::vector<Canvas*> Canvas::GetCanvasesInDrawOrder() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : GetActiveCanvases()) {
-        if (c->IsSortingRoot()) {
-            out.push_back(c);
+void Canvas::GetCanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    GetActiveCanvases(out);
+    out.erase(std::remove_if(out.begin(), out.end(), [](const Canvas* c) { return !c->IsSortingRoot(); }),
+              out.end());
+    // Insertion sort: stable, and it works in place (the list is short and mostly in order).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && DrawsAfter(*out[j - 1], *c); --j) {
+            out[j] = out[j - 1];
         }
+        out[j] = c;
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) {
-            return a->sortingOrder < b->sortingOrder;
-        }
-        return a->m_EnableSerial < b->m_EnableSerial;
-    });
-    return out;
 }
 
 } // namespace Engine

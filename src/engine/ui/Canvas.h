@@ -28,6 +28,7 @@ public:
     Canvas(const Canvas& other);
 
     bool WantsFrameCalls() const override { return false; }
+    bool ShapesUiWalk() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -63,10 +64,11 @@ public:
     // Order in which canvases were enabled, for ties in sorting order.
     uint64_t GetEnableSerial() const { return m_EnableSerial; }
 
-    // Every enabled canvas in an active object, in enable order.
-    static std::vector<Canvas*> GetActiveCanvases();
-    // Sorting roots in draw order (sorting order, then enable order).
-    static std::vector<Canvas*> GetCanvasesInDrawOrder();
+    // Every enabled canvas in an active object, in enable order, into `out` (cleared first;
+    // a list that has grown to size is filled without allocating).
+    static void GetActiveCanvases(std::vector<Canvas*>& out);
+    // Sorting roots in draw order (sorting order, then enable order), into `out` as above.
+    static void GetCanvasesInDrawOrder(std::vector<Canvas*>& out);
 
 private:
     int m_AppliedStamp = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/core/Ref.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -16,15 +18,14 @@ bool EventTrigger::HandlesPointerEvent(PointerEventType type) const {
 }
 
 void EventTrigger::OnPointerEvent(PointerEventType type, PointerEventData& data) {
-    // Copy: a callback may add entries.
-    std::vector<UiEvent<PointerEventData&>> matching;
-    for (const Entry& e : triggers) {
-        if (e.eventID == type) {
-            matching.push_back(e.callback);
+    // By place, up to the entries there are now: a callback may add entries, called from the
+    // next event on (each list holds its callbacks while it calls them).
+    const Ref<EventTrigger> self(this); // a callback may destroy it at once
+    const size_t count = triggers.size();
+    for (size_t i = 0; i < count && self.IsValid() && i < triggers.size(); ++i) {
+        if (triggers[i].eventID == type) {
+            triggers[i].callback.Invoke(data);
         }
-    }
-    for (const auto& callback : matching) {
-        callback.Invoke(data);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Graphic.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -72,11 +74,21 @@ private:
         uint64_t atlasGeneration = 0;
         bool operator==(const LayoutKey&) const = default;
     };
+    // A line of the laid-out text: a range of its code points.
     struct Line {
-        std::u32string chars;
+        size_t begin = 0, end = 0;
         float width = 0;
     };
-    std::vector<Line> BreakLines(const std::u32string& text, int pixelSize, float unit, float maxWidth) const;
+    struct Quad {
+        Vector2 min, max, uvMin, uvMax;
+    };
+    // Breaks `text` (code points, line feeds but no carriage returns) into `lines`.
+    void BreakLines(std::u32string_view text, int pixelSize, float unit, float maxWidth,
+                    std::vector<Line>& lines) const;
+    float WidthOf(std::u32string_view text, const Line& line, int pixelSize, float unit) const;
+    // The text's code points without carriage returns, into `out`.
+    void Decode(std::u32string& out) const;
+    void Layout(const Vector4& color, float pixelsPerUnit);
     LayoutKey MakeKey(const Vector4& color, float pixelsPerUnit) const;
 
     std::string m_Text;
@@ -86,6 +98,10 @@ private:
     LayoutKey m_CachedKey;
     bool m_HasCache = false;
     UiMesh m_Cached;
+    // Laying out's own buffers, kept so that a label whose text changes allocates nothing.
+    std::u32string m_Chars;
+    std::vector<Line> m_Lines;
+    std::vector<Quad> m_Quads;
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -74,80 +75,142 @@ bool UiBatcher::MakeTriangles(const UiVisit& v, NodeState& state) {
     return true;
 }
 
+void UiBatcher::Note(const UiVisit& v, const Matrix4& matrix, const Rect& rect, uint64_t content,
+                     NodeState& state) {
+    state.content = content;
+    state.matrix = matrix;
+    state.rect = rect;
+    state.alpha = v.alpha;
+    state.clipped = v.clipped;
+    state.clip = v.clip;
+    state.live = true;
+}
+
+void UiBatcher::Fill(UiDrawList& list, NodeState& state, bool drawn) {
+    uint32_t used = 0;
+    if (drawn) {
+        std::memcpy(list.vertices.data() + state.firstVertex, m_Scratch.vertices.data(),
+                    m_Scratch.vertices.size() * sizeof(UiVertex));
+        uint32_t* out = list.indices.data() + state.firstIndex;
+        for (uint32_t index : m_Scratch.indices) {
+            out[used++] = state.firstVertex + index;
+        }
+        state.vertexCount = static_cast<uint32_t>(m_Scratch.vertices.size());
+    } else {
+        state.vertexCount = 0;
+    }
+    state.indexCount = used;
+    // The rest of the slot: triangles with three equal corners, which cover no pixel.
+    std::fill(list.indices.begin() + state.firstIndex + used,
+              list.indices.begin() + state.firstIndex + state.indexRoom, state.firstVertex);
+}
+
 void UiBatcher::Append(UiDrawList& list, NodeState& state) {
     state.firstVertex = static_cast<uint32_t>(list.vertices.size());
-    state.vertexCount = static_cast<uint32_t>(m_Scratch.vertices.size());
-    state.indexCount = static_cast<uint32_t>(m_Scratch.indices.size());
-    list.vertices.insert(list.vertices.end(), m_Scratch.vertices.begin(), m_Scratch.vertices.end());
+    state.firstIndex = static_cast<uint32_t>(list.indices.size());
+    list.vertices.resize(list.vertices.size() + state.vertexRoom);
+    list.indices.resize(list.indices.size() + state.indexRoom);
     if (list.commands.empty() ||
         !SameBatch(list.commands.back(), state.texture, state.clipPixels, state.grey, state.alphaTexture)) {
         UiDrawCommand cmd;
         cmd.texture = state.texture;
-        cmd.firstIndex = static_cast<uint32_t>(list.indices.size());
+        cmd.firstIndex = state.firstIndex;
         cmd.clip = state.clipPixels;
         cmd.grey = state.grey;
         cmd.alphaOnlyTexture = state.alphaTexture;
         list.commands.push_back(cmd);
     }
-    for (uint32_t index : m_Scratch.indices) {
-        list.indices.push_back(state.firstVertex + index);
-    }
-    list.commands.back().indexCount += state.indexCount;
+    list.commands.back().indexCount += state.indexRoom;
+    Fill(list, state, state.drawn);
 }
 
+namespace {
+
+// Room for `need` in a slot that has `room`: what it has when that is enough, else the need
+// and half as much again once it has outgrown a slot (labels that grow keep growing), rounded
+// to whole steps.
+uint32_t RoomFor(uint32_t need, uint32_t room, uint32_t step) {
+    if (need <= room) {
+        return room;
+    }
+    const uint32_t wanted = room == 0 ? need : need + need / 2;
+    return (wanted + step - 1) / step * step;
+}
+
+} // namespace
+
 void UiBatcher::Rebuild(UiDrawList& list) {
+    ++m_Rebuilds;
     list.Clear();
     for (size_t i = 0; i < m_Nodes.nodes.size(); ++i) {
-        const UiVisit v = UiTraversal::Evaluate(m_Nodes, m_Nodes.nodes[i]);
+        const UiNode& node = m_Nodes.nodes[i];
         NodeState& state = m_States[i];
-        state.content = v.graphic->GetContentHash();
-        state.alpha = v.alpha;
-        state.clipped = v.clipped;
-        state.clip = v.clip;
-        const RectTransform* rt = v.graphic->GetRectTransform();
-        state.matrix = rt ? rt->GetLocalToWorldMatrix() : Matrix4(0.0f);
-        state.drawn = MakeTriangles(v, state);
-        if (state.drawn) {
+        const UiVisit v = UiTraversal::Evaluate(m_Nodes, node);
+        if (!v.graphic) {
+            state.live = false;
+            state.drawn = false;
+            if (!node.graphic.IsValid()) {
+                state.vertexRoom = state.indexRoom = 0; // gone for good
+            }
+        } else {
+            const RectTransform* rt = v.graphic->GetRectTransform();
+            Note(v, rt ? rt->GetLocalToWorldMatrix() : Matrix4(0.0f), rt ? rt->GetRect() : Rect{},
+                 v.graphic->GetContentHash(), state);
+            state.drawn = MakeTriangles(v, state);
+            if (state.drawn) {
+                state.vertexRoom =
+                    RoomFor(static_cast<uint32_t>(m_Scratch.vertices.size()), state.vertexRoom, 4);
+                state.indexRoom =
+                    RoomFor(static_cast<uint32_t>(m_Scratch.indices.size()), state.indexRoom, 6);
+            }
+        }
+        if (state.vertexRoom > 0) {
             Append(list, state);
         }
     }
     list.version = NextVersion();
 }
 
-bool UiBatcher::Patch(UiDrawList& list) {
+bool UiBatcher::Patch(UiDrawList& list, bool layoutMoved) {
     bool changed = false;
     for (size_t i = 0; i < m_Nodes.nodes.size(); ++i) {
         const UiNode& node = m_Nodes.nodes[i];
         NodeState& state = m_States[i];
         const UiVisit v = UiTraversal::Evaluate(m_Nodes, node);
-        const RectTransform* rt = node.graphic->GetRectTransform();
+        if (!v.graphic) {
+            if (state.drawn) {
+                Fill(list, state, false);
+                state.drawn = false;
+                changed = true;
+            }
+            state.live = false;
+            continue;
+        }
+        const RectTransform* rt = v.graphic->GetRectTransform();
         const Matrix4& matrix = rt ? rt->GetLocalToWorldMatrix() : state.matrix;
-        const uint64_t content = node.graphic->GetContentHash();
-        if (content == state.content && matrix == state.matrix && v.alpha == state.alpha &&
-            v.clipped == state.clipped && (!v.clipped || v.clip == state.clip)) {
+        // Rectangles move only with the layout stamp; one coming back into sight is measured anew.
+        const Rect rect = rt && (layoutMoved || !state.live) ? rt->GetRect() : state.rect;
+        const uint64_t content = v.graphic->GetContentHash();
+        if (state.live && content == state.content && matrix == state.matrix && rect == state.rect &&
+            v.alpha == state.alpha && v.clipped == state.clipped && (!v.clipped || v.clip == state.clip)) {
             continue;
         }
         NodeState next = state;
-        next.content = content;
-        next.matrix = matrix;
-        next.alpha = v.alpha;
-        next.clipped = v.clipped;
-        next.clip = v.clip;
-        next.drawn = MakeTriangles(v, next);
-        const bool fits =
-            next.drawn == state.drawn &&
-            (!next.drawn || (m_Scratch.vertices.size() == state.vertexCount &&
-                             m_Scratch.indices.size() == state.indexCount && next.texture == state.texture &&
-                             next.clipPixels == state.clipPixels && next.grey == state.grey &&
-                             next.alphaTexture == state.alphaTexture));
-        if (!fits) {
-            return false;
+        Note(v, matrix, rect, content, next);
+        const bool drawn = MakeTriangles(v, next);
+        if (drawn) {
+            const bool fits = m_Scratch.vertices.size() <= state.vertexRoom &&
+                              m_Scratch.indices.size() <= state.indexRoom && next.texture == state.texture &&
+                              next.clipPixels == state.clipPixels && next.grey == state.grey &&
+                              next.alphaTexture == state.alphaTexture;
+            if (!fits) {
+                return false;
+            }
         }
-        // Same size and batch: only the corners move, the indices stay valid.
-        if (next.drawn) {
-            std::memcpy(list.vertices.data() + state.firstVertex, m_Scratch.vertices.data(),
-                        m_Scratch.vertices.size() * sizeof(UiVertex));
+        if (drawn || state.drawn) {
+            Fill(list, next, drawn);
         }
+        next.drawn = drawn;
         state = next;
         changed = true;
     }
@@ -157,21 +220,41 @@ bool UiBatcher::Patch(UiDrawList& list) {
     return true;
 }
 
+void UiBatcher::CarryRoom(const UiNodes& before, const std::vector<NodeState>& states) {
+    m_States.assign(m_Nodes.nodes.size(), NodeState{});
+    // The order mostly stays: look a few nodes ahead of the last match.
+    constexpr size_t LOOK_AHEAD = 8;
+    size_t next = 0;
+    for (size_t i = 0; i < m_Nodes.nodes.size() && next < before.nodes.size(); ++i) {
+        const size_t end = std::min(before.nodes.size(), next + LOOK_AHEAD);
+        for (size_t k = next; k < end; ++k) {
+            if (before.nodes[k].graphic == m_Nodes.nodes[i].graphic) {
+                m_States[i] = states[k];
+                m_States[i].live = false; // looked at afresh
+                next = k + 1;
+                break;
+            }
+        }
+    }
+}
+
 void UiBatcher::Build(UiDrawList& list) {
-    const bool reshaped =
-        m_HierarchyStamp != HierarchyStamp::GetUi() || m_ScreenStamp != Screen::GetChangeStamp() ||
-        m_LayoutStamp != RectTransform::GetLayoutStamp() || m_List != &list || m_ListVersion != list.version;
+    const bool reshaped = m_HierarchyStamp != HierarchyStamp::GetUi() ||
+                          m_ScreenStamp != Screen::GetChangeStamp() || m_List != &list ||
+                          m_ListVersion != list.version;
     if (reshaped) {
+        std::swap(m_Nodes, m_OldNodes);
+        std::swap(m_States, m_OldStates);
         // Gathering lays the canvases out, which may move the layout stamp itself.
         UiTraversal::Collect(m_Nodes);
-        m_States.resize(m_Nodes.nodes.size());
+        CarryRoom(m_OldNodes, m_OldStates);
         m_HierarchyStamp = HierarchyStamp::GetUi();
         m_ScreenStamp = Screen::GetChangeStamp();
-        m_LayoutStamp = RectTransform::GetLayoutStamp();
         Rebuild(list);
-    } else if (!Patch(list)) {
+    } else if (!Patch(list, m_LayoutStamp != RectTransform::GetLayoutStamp())) {
         Rebuild(list);
     }
+    m_LayoutStamp = RectTransform::GetLayoutStamp();
     m_List = &list;
     m_ListVersion = list.version;
 }

@@ -6,44 +6,77 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTraversal.h"
 
+#include <array>
+
 namespace Engine {
+
+namespace {
+
+bool Hits(const UiVisit& v, const Vector2& screenPoint) {
+    const Graphic* g = v.graphic;
+    if (!g->raycastTarget || !v.blocksRaycasts) {
+        return false;
+    }
+    if (v.clipped && !v.clip.Contains(screenPoint)) {
+        return false;
+    }
+    const RectTransform* rt = g->GetRectTransform();
+    if (!rt) {
+        return false;
+    }
+    const Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint, 0));
+    return g->HitTest(Vector2(local));
+}
+
+} // namespace
 
 std::vector<Graphic*> UiRaycaster::RaycastAll(const Vector2& screenPoint) {
     std::vector<Graphic*> hits;
-    UiTraversal::Walk([&](const UiVisit& v) {
-        Graphic* g = v.graphic;
-        if (!g->raycastTarget || !v.blocksRaycasts) {
-            return;
-        }
-        if (v.clipped && !v.clip.Contains(screenPoint)) {
-            return;
-        }
-        const RectTransform* rt = g->GetRectTransform();
-        if (!rt) {
-            return;
-        }
-        const Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint, 0));
-        if (g->HitTest(Vector2(local))) {
-            hits.push_back(g);
+    UiNodes nodes;
+    UiTraversal::Walk(nodes, [&](const UiVisit& v) {
+        if (Hits(v, screenPoint)) {
+            hits.push_back(v.graphic);
         }
     });
     return {hits.rbegin(), hits.rend()};
 }
 
 Graphic* UiRaycaster::Raycast(const Vector2& screenPoint) {
-    const auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    UiNodes nodes;
+    return Raycast(screenPoint, nodes);
+}
+
+Graphic* UiRaycaster::Raycast(const Vector2& screenPoint, UiNodes& scratch) {
+    // The last hit in draw order is the topmost.
+    Graphic* top = nullptr;
+    UiTraversal::Walk(scratch, [&](const UiVisit& v) {
+        if (Hits(v, screenPoint)) {
+            top = v.graphic;
+        }
+    });
+    return top;
 }
 
 namespace {
 
 template <class F> bool ForEachHandler(GameObject* o, PointerEventType type, F&& f) {
     bool any = false;
-    std::vector<Component*> components;
-    for (const auto& c : o->GetAllComponents()) {
-        components.push_back(c.get());
+    // A copy of the list, as a handler may add components: on the stack for the usual few.
+    constexpr size_t ON_STACK = 16;
+    std::array<Component*, ON_STACK> few{};
+    std::vector<Component*> many;
+    const auto& all = o->GetAllComponents();
+    Component** components = few.data();
+    if (all.size() > ON_STACK) {
+        many.resize(all.size());
+        components = many.data();
     }
-    for (Component* c : components) {
+    const size_t count = all.size();
+    for (size_t i = 0; i < count; ++i) {
+        components[i] = all[i].get();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
         auto* h = dynamic_cast<IPointerEventHandler*>(c);
         if (h && c->IsActiveAndEnabled() && h->HandlesPointerEvent(type)) {
             any = true;

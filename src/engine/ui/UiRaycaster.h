@@ -10,6 +10,7 @@ class Graphic;
 class GameObject;
 enum class PointerEventType;
 struct PointerEventData;
+struct UiNodes;
 
 // Finds what the pointer is over and delivers events to it.
 class UiRaycaster {
@@ -19,6 +20,8 @@ public:
     static std::vector<Graphic*> RaycastAll(const Vector2& screenPoint);
     // The topmost one, or null.
     static Graphic* Raycast(const Vector2& screenPoint);
+    // The same, gathering into `scratch`: a caller that keeps it finds hits without allocating.
+    static Graphic* Raycast(const Vector2& screenPoint, UiNodes& scratch);
 
     // The nearest object from `start` upwards that handles `type`, or null.
     static GameObject* FindHandler(GameObject* start, PointerEventType type);

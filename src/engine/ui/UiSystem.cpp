@@ -42,7 +42,7 @@ void UiSystem::OnDown() {
     // The press happens where the finger went down, even when it has moved on by this frame:
     // the move then arrives as a drag in the same frame.
     m_Data.position = m_Data.pressPosition = m_LastPosition = Input::GetPointerPressPosition();
-    Graphic* hit = UiRaycaster::Raycast(m_Data.position);
+    Graphic* hit = UiRaycaster::Raycast(m_Data.position, m_RaycastNodes);
     m_PressTarget = m_ClickTarget = m_DragTarget = nullptr;
     m_Pressed = hit != nullptr;
     if (!hit) {
@@ -91,7 +91,7 @@ void UiSystem::OnUp() {
         UiRaycaster::Execute(m_PressTarget.Get(), PointerEventType::PointerUp, m_Data);
     }
     if (m_ClickEligible && m_ClickTarget) {
-        Graphic* hit = UiRaycaster::Raycast(m_Data.position);
+        Graphic* hit = UiRaycaster::Raycast(m_Data.position, m_RaycastNodes);
         GameObject* over =
             hit ? UiRaycaster::FindHandler(hit->GetGameObject(), PointerEventType::PointerClick) : nullptr;
         if (over && over == m_ClickTarget.Get()) {

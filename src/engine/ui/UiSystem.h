@@ -30,6 +30,7 @@ private:
     void OnUp();
 
     UiBatcher m_Batcher;
+    UiNodes m_RaycastNodes; // kept, so that a press finds its target without allocating
     PointerEventData m_Data;
     Ref<GameObject> m_PressTarget;
     Ref<GameObject> m_ClickTarget;

@@ -19,58 +19,48 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
 }
 
-// The chain of groups and masks above the object being walked (top first).
-struct Chain {
-    std::vector<const CanvasGroup*> groups;
-    std::vector<const RectMask2D*> masks;
-};
-
-// Adds what sits on `o` to the chain; returns how many of each were added.
-std::pair<int, int> Push(const GameObject* o, Chain& chain) {
+// Adds what sits on `o` to the chain (enabled or not: that is read when evaluating); returns
+// how many of each were added.
+std::pair<int, int> Push(const GameObject* o, UiNodes& out) {
     std::pair<int, int> added{0, 0};
-    if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
-        chain.groups.push_back(g);
+    if (auto* g = o->GetComponent<CanvasGroup>()) {
+        out.chainGroups.emplace_back(g);
         added.first = 1;
     }
-    if (const auto* m = o->GetComponent<RectMask2D>(); m && m->IsEnabled()) {
-        if (RectTransform::Of(o->GetTransform())) {
-            chain.masks.push_back(m);
-            added.second = 1;
-        }
+    if (auto* m = o->GetComponent<RectMask2D>(); m && RectTransform::Of(o->GetTransform())) {
+        out.chainMasks.emplace_back(m);
+        added.second = 1;
     }
     return added;
 }
 
-void CollectObject(const GameObject* o, Canvas* canvas, Chain& chain, UiNodes& out) {
-    const auto added = Push(o, chain);
+void CollectObject(const GameObject* o, Canvas* canvas, UiNodes& out) {
+    const auto added = Push(o, out);
     for (const auto& c : o->GetAllComponents()) {
-        auto* g = c->IsGraphic() ? static_cast<Graphic*>(c.get()) : nullptr;
-        if (g && g->IsEnabled()) {
+        if (c->IsGraphic()) {
             UiNode node;
-            node.graphic = g;
+            node.graphic = static_cast<Graphic*>(c.get());
             node.canvas = canvas;
             node.groupFirst = static_cast<uint32_t>(out.groups.size());
-            node.groupCount = static_cast<uint32_t>(chain.groups.size());
-            out.groups.insert(out.groups.end(), chain.groups.begin(), chain.groups.end());
+            node.groupCount = static_cast<uint32_t>(out.chainGroups.size());
+            out.groups.insert(out.groups.end(), out.chainGroups.begin(), out.chainGroups.end());
             node.maskFirst = static_cast<uint32_t>(out.masks.size());
-            node.maskCount = static_cast<uint32_t>(chain.masks.size());
-            out.masks.insert(out.masks.end(), chain.masks.begin(), chain.masks.end());
+            node.maskCount = static_cast<uint32_t>(out.chainMasks.size());
+            out.masks.insert(out.masks.end(), out.chainMasks.begin(), out.chainMasks.end());
             out.nodes.push_back(node);
         }
     }
     for (size_t i = 0; i < o->GetChildCount(); ++i) {
         const GameObject* child = o->GetChild(i);
-        if (!child->IsActiveSelf()) {
-            continue;
-        }
+        // A nested canvas that sorts on its own is walked on its own turn.
         if (const Canvas* nested = child->GetComponent<Canvas>();
             nested && nested->IsEnabled() && nested->overrideSorting) {
             continue;
         }
-        CollectObject(child, canvas, chain, out);
+        CollectObject(child, canvas, out);
     }
-    chain.groups.resize(chain.groups.size() - static_cast<size_t>(added.first));
-    chain.masks.resize(chain.masks.size() - static_cast<size_t>(added.second));
+    out.chainGroups.resize(out.chainGroups.size() - static_cast<size_t>(added.first));
+    out.chainMasks.resize(out.chainMasks.size() - static_cast<size_t>(added.second));
 }
 
 } // namespace
@@ -88,52 +78,53 @@ Rect UiTraversal::ScreenBounds(const RectTransform* rect) {
 
 void UiTraversal::Collect(UiNodes& out) {
     out.Clear();
-    const std::vector<Canvas*> canvases = Canvas::GetCanvasesInDrawOrder();
-    for (Canvas* c : canvases) {
+    Canvas::GetCanvasesInDrawOrder(out.canvases);
+    for (Canvas* c : out.canvases) {
         if (c->IsRootCanvas()) {
             c->Refresh();
         }
     }
-    Chain chain;
-    for (Canvas* c : canvases) {
+    for (Canvas* c : out.canvases) {
         // The groups and masks above a sorting canvas count for it too.
-        std::vector<const GameObject*> above;
+        out.above.clear();
         for (const GameObject* o = c->GetGameObject()->GetParent(); o; o = o->GetParent()) {
-            above.push_back(o);
+            out.above.push_back(o);
         }
-        chain.groups.clear();
-        chain.masks.clear();
-        for (auto it = above.rbegin(); it != above.rend(); ++it) {
-            Push(*it, chain);
+        out.chainGroups.clear();
+        out.chainMasks.clear();
+        for (auto it = out.above.rbegin(); it != out.above.rend(); ++it) {
+            Push(*it, out);
         }
-        CollectObject(c->GetGameObject(), c, chain, out);
+        CollectObject(c->GetGameObject(), c, out);
     }
 }
 
 UiVisit UiTraversal::Evaluate(const UiNodes& nodes, const UiNode& node) {
     UiVisit v;
-    v.graphic = node.graphic;
     v.canvas = node.canvas;
+    Graphic* graphic = node.graphic.Get();
+    if (!graphic || !graphic->IsActiveAndEnabled()) {
+        return v;
+    }
+    v.graphic = graphic;
     for (uint32_t i = 0; i < node.groupCount; ++i) {
-        const CanvasGroup* g = nodes.groups[node.groupFirst + i];
+        const CanvasGroup* g = nodes.groups[node.groupFirst + i].Get();
+        if (!g || !g->IsActiveAndEnabled()) {
+            continue;
+        }
         v.alpha = g->ignoreParentGroups ? g->GetAlpha() : v.alpha * g->GetAlpha();
         v.blocksRaycasts = v.blocksRaycasts && g->blocksRaycasts;
     }
     for (uint32_t i = 0; i < node.maskCount; ++i) {
-        const auto* rt = static_cast<const RectTransform*>(nodes.masks[node.maskFirst + i]->GetTransform());
-        const Rect bounds = ScreenBounds(rt);
+        const RectMask2D* m = nodes.masks[node.maskFirst + i].Get();
+        if (!m || !m->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Rect bounds = ScreenBounds(static_cast<const RectTransform*>(m->GetTransform()));
         v.clip = v.clipped ? Intersect(v.clip, bounds) : bounds;
         v.clipped = true;
     }
     return v;
-}
-
-void UiTraversal::Walk(const std::function<void(const UiVisit&)>& visitor) {
-    UiNodes nodes;
-    Collect(nodes);
-    for (const UiNode& node : nodes.nodes) {
-        visitor(Evaluate(nodes, node));
-    }
 }
 
 } // namespace Engine

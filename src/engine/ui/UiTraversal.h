@@ -1,22 +1,22 @@
 #pragma once
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Engine {
 
 class Canvas;
-class CanvasGroup;
-class Graphic;
-class RectMask2D;
+class GameObject;
 class RectTransform;
 
 // What the walk knows about one graphic when it reaches it.
 struct UiVisit {
-    Graphic* graphic = nullptr;
+    Graphic* graphic = nullptr; // null when it draws nothing now (gone, disabled, inactive)
     Canvas* canvas = nullptr;   // the sorting canvas it draws with
     float alpha = 1;            // canvas groups above, multiplied
     bool blocksRaycasts = true; // false under a group that lets the pointer through
@@ -24,20 +24,28 @@ struct UiVisit {
     Rect clip;                  // screen pixels, when clipped
 };
 
-// One visible graphic in draw order with what lies above it: the groups and masks that
-// affect it, as ranges of UiNodes' shared lists (top first). Valid until the hierarchy changes.
+// One graphic in draw order with what lies above it: the groups and masks that may affect
+// it, as ranges of UiNodes' shared lists (top first). Graphics of inactive objects and
+// disabled ones are gathered too, so that showing or hiding one needs no new gathering:
+// whether it draws is read from it each time. Valid until the hierarchy's shape changes.
 struct UiNode {
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;
     Canvas* canvas = nullptr;
     uint32_t groupFirst = 0, groupCount = 0;
     uint32_t maskFirst = 0, maskCount = 0;
 };
 
-// The graphics of every canvas in draw order, gathered once after the hierarchy changed.
+// The graphics of every canvas in draw order, gathered once after the hierarchy changed,
+// with the walk's own lists: kept, so that gathering again allocates nothing once they grew.
 struct UiNodes {
     std::vector<UiNode> nodes;
-    std::vector<const CanvasGroup*> groups;
-    std::vector<const RectMask2D*> masks;
+    std::vector<Ref<CanvasGroup>> groups;
+    std::vector<Ref<RectMask2D>> masks;
+    // The walk's scratch.
+    std::vector<Canvas*> canvases;
+    std::vector<const GameObject*> above;
+    std::vector<Ref<CanvasGroup>> chainGroups;
+    std::vector<Ref<RectMask2D>> chainMasks;
     void Clear() {
         nodes.clear();
         groups.clear();
@@ -50,10 +58,19 @@ struct UiNodes {
 // override sorting are walked on their own turn. Lays out each canvas before walking it.
 class UiTraversal {
 public:
-    static void Walk(const std::function<void(const UiVisit&)>& visitor);
+    // Calls `visitor(const UiVisit&)` for every graphic that draws now, gathering into `nodes`.
+    template <class Visitor> static void Walk(UiNodes& nodes, Visitor&& visitor) {
+        Collect(nodes);
+        for (const UiNode& node : nodes.nodes) {
+            if (const UiVisit v = Evaluate(nodes, node); v.graphic) {
+                visitor(v);
+            }
+        }
+    }
     // Gathers the nodes (clears `out` first); lays out each root canvas first.
     static void Collect(UiNodes& out);
-    // A node's alpha, raycast blocking and clip as they stand now.
+    // A node's graphic (null when it draws nothing now), alpha, raycast blocking and clip as
+    // they stand now.
     static UiVisit Evaluate(const UiNodes& nodes, const UiNode& node);
     // A rectangle's screen-space bounds (pixels).
     static Rect ScreenBounds(const RectTransform* rect);

@@ -1,5 +1,6 @@
 #include "framework/assets/EngineComponents.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -23,10 +24,11 @@
 #include "framework/assets/ComponentRegistry.h"
 #include "framework/assets/MaterialAsset.h"
 #include "framework/assets/TextAsset.h"
+#include "framework/resource/CookedMesh.h"
 #include "framework/resource/ResourceComponent.h"
 
+#include <filesystem>
 #include <string_view>
-#include <unordered_map>
 
 namespace Framework {
 
@@ -42,16 +44,19 @@ Engine::MeshPtr ExtractPart(const Engine::Mesh& whole, const std::string& part, 
         if (sub.name != part) {
             continue;
         }
+        // The part's vertices in first-use order; each whole-mesh index to its new number.
+        constexpr uint32_t UNUSED = ~0u;
+        std::vector<uint32_t> renumber(whole.GetVertices().size(), UNUSED);
         std::vector<Engine::MeshVertex> vertices;
         std::vector<uint32_t> indices;
-        std::unordered_map<uint32_t, uint32_t> renumber;
+        indices.reserve(sub.indexCount);
         for (uint32_t k = 0; k < sub.indexCount; ++k) {
             const uint32_t old = whole.GetIndices()[sub.firstIndex + k];
-            auto [at, added] = renumber.emplace(old, static_cast<uint32_t>(vertices.size()));
-            if (added) {
+            if (renumber[old] == UNUSED) {
+                renumber[old] = static_cast<uint32_t>(vertices.size());
                 vertices.push_back(whole.GetVertices()[old]);
             }
-            indices.push_back(at->second);
+            indices.push_back(renumber[old]);
         }
         auto mesh = std::make_shared<Engine::Mesh>(name);
         mesh->SetData(std::move(vertices), std::move(indices), {{0, sub.indexCount, part}});
@@ -78,7 +83,24 @@ void RegisterTransforms(ComponentRegistry& registry) {
         .Property<Vector2>("sizeDelta", [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
 }
 
-// A file's whole mesh: a mesh file as it stands, anything else read as OBJ text.
+// The mesh the build cooked beside a loose OBJ, when it is current; null otherwise, with a
+// warning when a cooked file was there but could not be used.
+Engine::MeshPtr CookedBeside(const std::string& name, const std::vector<uint8_t>& source, ReadContext& ctx) {
+    const ResourceComponent* resource = ctx.GetResource();
+    const std::filesystem::path loose = resource ? resource->LooseFile(name) : std::filesystem::path();
+    if (loose.empty()) {
+        return nullptr;
+    }
+    std::string problem;
+    Engine::MeshPtr mesh = CookedMesh::LoadBeside(loose, source, name, &problem);
+    if (!problem.empty()) {
+        Engine::Log::Warning("{}", problem);
+    }
+    return mesh;
+}
+
+// A file's whole mesh: a mesh file as it stands, a loose OBJ from its cooked file when that is
+// current, anything else read as OBJ text.
 Engine::MeshPtr DecodeMesh(const std::string& name, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
     if (Engine::MeshFile::IsMeshFile(bytes.data(), bytes.size())) {
         std::string error;
@@ -87,6 +109,9 @@ Engine::MeshPtr DecodeMesh(const std::string& name, const std::vector<uint8_t>& 
             ctx.Fail("mesh '" + name + "': " + error);
         }
         return mesh;
+    }
+    if (Engine::MeshPtr cooked = CookedBeside(name, bytes, ctx)) {
+        return cooked;
     }
     Engine::ObjLoadResult result = Engine::ObjLoader::Parse(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);

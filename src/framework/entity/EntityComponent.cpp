@@ -26,16 +26,7 @@ bool EntityComponent::AddEntityGroup(const std::string& entityGroupName) {
 void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
                                  std::function<std::unique_ptr<EntityLogic>()> makeLogic,
                                  const std::string& entityAssetName, const std::string& entityGroupName,
-                                 int priority, const void* userData) {
-    // Not owned: the caller keeps it alive.
-    ShowEntity(entityId, logicType, std::move(makeLogic), entityAssetName, entityGroupName, priority,
-               std::shared_ptr<const void>(userData, [](const void*) {}));
-}
-
-void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
-                                 std::function<std::unique_ptr<EntityLogic>()> makeLogic,
-                                 const std::string& entityAssetName, const std::string& entityGroupName,
-                                 int priority, std::shared_ptr<const void> userData) {
+                                 int priority, EntityPayload userData) {
     if (!m_Templates) {
         Engine::Log::Error("Entity manager is not set up.");
         return;
@@ -93,16 +84,15 @@ void EntityComponent::ShowNow(int entityId, const Pending& pending, Engine::Game
     Entity* raw = entity.get();
     m_Shown.push_back(std::move(entity));
     m_ById[entityId] = raw;
-    EntityLogic* logic = TakeInstance(pending, asset, pending.userData.get());
+    EntityLogic* logic = TakeInstance(pending, asset);
     raw->m_Logic = logic;
     logic->m_Entity = raw;
     logic->m_Available = true;
     logic->GetGameObject()->SetActive(true);
-    logic->OnShow(pending.userData.get());
+    logic->OnShow(pending.userData);
 }
 
-EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameObject* asset,
-                                           const void* userData) {
+EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameObject* asset) {
     auto& pool = m_Pools[pending.assetName];
     for (auto it = pool.begin(); it != pool.end(); ++it) {
         if (it->logicType == pending.logicType && it->logic.IsValid()) {
@@ -116,11 +106,11 @@ EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameO
         Engine::GameObject::Instantiate(asset, m_Groups[pending.groupName]->GetTransform());
     instance->SetActive(false);
     EntityLogic* logic = static_cast<EntityLogic*>(instance->AddComponentInstance(pending.makeLogic()));
-    logic->OnInit(userData);
+    logic->OnInit(pending.userData);
     return logic;
 }
 
-void EntityComponent::HideEntity(int entityId, const void* userData) {
+void EntityComponent::HideEntity(int entityId, const EntityPayload& userData) {
     if (m_Loading.erase(entityId)) {
         return;
     }
@@ -136,7 +126,7 @@ void EntityComponent::HideEntity(int entityId, const void* userData) {
     Hide(std::move(entity), false, userData);
 }
 
-void EntityComponent::HideEntity(Entity* entity, const void* userData) {
+void EntityComponent::HideEntity(Entity* entity, const EntityPayload& userData) {
     if (!entity) {
         Engine::Log::Error("Entity is invalid.");
         return;
@@ -144,7 +134,7 @@ void EntityComponent::HideEntity(Entity* entity, const void* userData) {
     HideEntity(entity->GetId(), userData);
 }
 
-void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData) {
+void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData) {
     EntityLogic* logic = entity->m_Logic.Get();
     if (!logic) {
         return;
@@ -221,7 +211,7 @@ void EntityComponent::OnDestroy() {
     m_Shown.clear();
     m_ById.clear();
     for (auto& e : shown) {
-        Hide(std::move(e), true, nullptr);
+        Hide(std::move(e), true, {});
     }
 }
 

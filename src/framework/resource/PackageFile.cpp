@@ -4,6 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
+#include "framework/resource/CookedMesh.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +47,8 @@ bool PackageFile::Write(const std::vector<std::filesystem::path>& assetRoots,
         }
         for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file()) {
+            // Cooked files beside the sources are the loose game's: the pack cooks its own.
+            if (it->is_regular_file() && !CookedMesh::IsCookedFile(it->path())) {
                 rootOf[fs::relative(it->path(), assetRoot).generic_string()] = assetRoot;
             }
         }

@@ -82,6 +82,14 @@ bool ResourceComponent::HasAsset(const std::string& assetName) const {
     return !relative.empty() && Exists(relative);
 }
 
+std::filesystem::path ResourceComponent::LooseFile(const std::string& assetName) const {
+    if (m_Mode != ResourceMode::Editor) {
+        return {};
+    }
+    const std::string relative = Resolve(assetName, nullptr);
+    return relative.empty() ? std::filesystem::path() : m_AssetRoot / relative;
+}
+
 AssetBytes ResourceComponent::ReadAssetBytes(const std::string& assetName, std::string* error) {
     const std::string relative = Resolve(assetName, error);
     if (relative.empty()) {

@@ -56,6 +56,9 @@ public:
     AssetBytes ReadAssetBytes(const std::string& assetName, std::string* error);
     // True when the asset can be read (the name is valid and the file exists).
     bool HasAsset(const std::string& assetName) const;
+    // The loose file an asset is read from (variant applied); empty in package mode and for a
+    // name that is refused.
+    std::filesystem::path LooseFile(const std::string& assetName) const;
     // Loads requested but not completed yet.
     size_t GetLoadingCount() const { return m_Pending.size(); }
     // Forgets the cached bytes and made assets of everything read so far.

@@ -6,15 +6,12 @@
 #include "data/user/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/GameEntry.h"
 #include "game/NumberUtils.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/characters/Player.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
-#include "game/drops/EntityExtension.h"
 #include "game/sound/SoundExtension.h"
-#include "kernel/utils/UID.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +19,13 @@
 namespace Quarn {
 
 namespace {
+
+// Where on the digger a coin lands: about its basket.
+constexpr float COIN_TARGET_HEIGHT = 1.0f;
+// Over the post's middle, for a template without a start point.
+constexpr float COIN_START_HEIGHT = 2.2f;
+// Sideways between the coins of one trade.
+constexpr float COIN_SPREAD = 0.35f;
 
 void SetText(const Engine::Ref<Engine::TextMesh>& label, const std::string& text) {
     if (Engine::TextMesh* t = label.Get()) {
@@ -39,6 +43,9 @@ void TradeBuildScript::SetData(std::shared_ptr<BuildData> record, Engine::GameOb
     if (world && world->TradeValue().size() >= 2) {
         SetRate(world->TradeValue()[0], world->TradeValue()[1]);
     }
+    const TradeDefined* defined = obj ? obj->GetComponent<TradeDefined>() : nullptr;
+    coins.Take(defined ? defined->Coins.Get() : nullptr);
+    coinStart = defined ? defined->CoinStart.Get() : nullptr;
 }
 
 void TradeBuildScript::SetRate(int32_t sandValue, int32_t goldValue) {
@@ -59,12 +66,19 @@ void TradeBuildScript::SetRate(int32_t sandValue, int32_t goldValue) {
 
 void TradeBuildScript::UpdateLogic(float delta) {
     frameDelta = delta;
+    if (coins.InFlight() > 0) {
+        const GameBaseController* controller = Controller();
+        if (const Player* player = controller ? controller->GetPlayer() : nullptr) {
+            coins.Update(delta, CoinTarget(player->CacheTransform()->GetPosition()));
+        }
+    }
     BuildInteractiveScript::UpdateLogic(delta);
 }
 
 void TradeBuildScript::OnPlayerEnterActionZone() {
     exchangeSpeed = 1;
     timer = FIRST_STEP_TIME;
+    coins.ResetPitch();
 }
 
 void TradeBuildScript::OnPlayerStayActionZone() {
@@ -102,15 +116,27 @@ void TradeBuildScript::Trade() {
     user.RemoveItem(Game::ItemId::SAND, n);
     Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
     user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
-    FirstHints::Done(FirstHints::TRADE);
-    GameBaseController* controller = Controller();
-    Player* player = controller ? controller->GetPlayer() : nullptr;
-    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
-    if (player && entities) {
-        auto data = std::make_shared<TradeGoldData>(Kernel::UID::Get(), Game::ItemId::GOLD);
-        data->SetPosition(player->CacheTransform()->GetPosition());
-        EntityExtension::ShowTradeGold(*entities, std::move(data));
+    FirstHints::Done(Context(), FirstHints::TRADE);
+    const Engine::Vector3 start = CoinStart();
+    const int32_t thrown = std::min(n / tradeSandValue, COINS_PER_TRADE);
+    for (int32_t k = 0; k < thrown; ++k) {
+        // 0, then right and left of it.
+        const float side = static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0f : -1.0f);
+        coins.Throw({start.x + side * COIN_SPREAD, start.y, start.z});
     }
+}
+
+Engine::Vector3 TradeBuildScript::CoinStart() const {
+    if (const Engine::GameObject* start = coinStart.Get()) {
+        return start->GetTransform()->GetPosition();
+    }
+    const Engine::GameObject* obj = go.Get();
+    const Engine::Vector3 p = obj ? obj->GetTransform()->GetPosition() : Engine::Vector3(0.0f);
+    return {p.x, p.y + COIN_START_HEIGHT, p.z};
+}
+
+Engine::Vector3 TradeBuildScript::CoinTarget(const Engine::Vector3& playerPos) {
+    return {playerPos.x, playerPos.y + COIN_TARGET_HEIGHT, playerPos.z};
 }
 
 } // namespace Quarn

@@ -9,7 +9,9 @@ void TradeDefined::Register(Framework::ComponentRegistry& registry) {
         .Field("SandText1", &TradeDefined::SandText1)
         .Field("SandText2", &TradeDefined::SandText2)
         .Field("GoldText1", &TradeDefined::GoldText1)
-        .Field("GoldText2", &TradeDefined::GoldText2);
+        .Field("GoldText2", &TradeDefined::GoldText2)
+        .Field("Coins", &TradeDefined::Coins)
+        .Field("CoinStart", &TradeDefined::CoinStart);
 }
 
 } // namespace Quarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/text/TextMesh.h"
 
@@ -11,7 +12,7 @@ class ComponentRegistry;
 namespace Quarn {
 
 // Set on the trade post template: the signs that show the world's rate, sand for gold, on
-// both faces of the post.
+// both faces of the post, and the coins it throws at the digger while it trades.
 class TradeDefined : public Engine::ComponentT<TradeDefined> {
 public:
     // Declares the fields for template files.
@@ -23,12 +24,16 @@ public:
         remap.Apply(SandText2);
         remap.Apply(GoldText1);
         remap.Apply(GoldText2);
+        remap.Apply(Coins);
+        remap.Apply(CoinStart);
     }
 
-    Engine::Ref<Engine::TextMesh> SandText1; // sand per trade unit
-    Engine::Ref<Engine::TextMesh> SandText2; // the same on the other face
-    Engine::Ref<Engine::TextMesh> GoldText1; // gold per trade unit
-    Engine::Ref<Engine::TextMesh> GoldText2; // the same on the other face
+    Engine::Ref<Engine::TextMesh> SandText1;   // sand per trade unit
+    Engine::Ref<Engine::TextMesh> SandText2;   // the same on the other face
+    Engine::Ref<Engine::TextMesh> GoldText1;   // gold per trade unit
+    Engine::Ref<Engine::TextMesh> GoldText2;   // the same on the other face
+    Engine::Ref<Engine::GameObject> Coins;     // its children are the coins, hidden until thrown
+    Engine::Ref<Engine::GameObject> CoinStart; // where a throw leaves the post
 };
 
 } // namespace Quarn

@@ -10,7 +10,6 @@
 #include "game/drops/DropMoney.h"
 #include "game/drops/Effect.h"
 #include "game/drops/FollowItem.h"
-#include "game/drops/TradeGoldEntity.h"
 
 namespace Quarn {
 
@@ -36,7 +35,7 @@ void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, st
     const int id = data->Id();
     entityComponent.ShowEntity(id, logicType, std::move(makeLogic),
                                Game::AssetUtility::GetEntityAsset(row->AssetName()), entityGroup, priority,
-                               std::shared_ptr<const void>(std::move(data)));
+                               std::move(data));
 }
 
 void EntityExtension::ShowDropMoney(Framework::EntityComponent& entityComponent,
@@ -52,11 +51,6 @@ void EntityExtension::ShowDropItem(Framework::EntityComponent& entityComponent,
 void EntityExtension::ShowFollowItem(Framework::EntityComponent& entityComponent,
                                      std::shared_ptr<const FollowItemData> data) {
     ShowEntity<FollowItem>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
-}
-
-void EntityExtension::ShowTradeGold(Framework::EntityComponent& entityComponent,
-                                    std::shared_ptr<const TradeGoldData> data) {
-    ShowEntity<TradeGoldEntity>(entityComponent, DROP_GROUP, PRIORITY, std::move(data));
 }
 
 void EntityExtension::ShowEffect(Framework::EntityComponent& entityComponent,

@@ -53,9 +53,6 @@ public:
     // A sand model flying into the player.
     static void ShowFollowItem(Framework::EntityComponent& entityComponent,
                                std::shared_ptr<const FollowItemData> data);
-    // A gold model falling onto the player.
-    static void ShowTradeGold(Framework::EntityComponent& entityComponent,
-                              std::shared_ptr<const TradeGoldData> data);
     // A timed effect.
     static void ShowEffect(Framework::EntityComponent& entityComponent,
                            std::shared_ptr<const EffectData> data);

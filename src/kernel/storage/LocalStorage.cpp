@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <openssl/rand.h>
 #include <random>
 #include <sstream>
 #include <unistd.h>
@@ -82,15 +81,17 @@ void LocalStorage::Init() {
     OnInit();
 }
 
-// Save keys come from the system's cryptographic source, not the game's seeded generator, so
-// no two installs share a key and --seed runs do not make keys predictable.
+// Save keys come from the system's cryptographic source (the kernel's, or the browser's), not
+// the game's seeded generator, so no two installs share a key and --seed runs do not make keys
+// predictable. Asked for directly: setting up a generator of the crypto library's own on the way
+// cost a first start millions of instructions for 32 letters.
 std::string LocalStorage::GenerateKey() {
     std::string key;
     key.reserve(KEY_LENGTH);
     while (key.size() < KEY_LENGTH) {
         unsigned char bytes[64];
-        if (RAND_bytes(bytes, sizeof bytes) != 1) {
-            std::random_device device; // the kernel's source, should OpenSSL's ever fail
+        if (::getentropy(bytes, sizeof bytes) != 0) {
+            std::random_device device; // the standard library's way to the same source
             std::generate(std::begin(bytes), std::end(bytes),
                           [&] { return static_cast<unsigned char>(device()); });
         }

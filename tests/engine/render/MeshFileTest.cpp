@@ -15,10 +15,13 @@ MeshPtr TwoGroups() {
     return obj.mesh;
 }
 
-TEST(MeshFileTest, AMeshReadsBackExactlyAsItWasWritten) {
+TEST(MeshFileTest, AMeshReadsBackExactlyAsItWasWrittenWithItsSource) {
     const MeshPtr mesh = TwoGroups();
-    const std::vector<uint8_t> file = MeshFile::Write(*mesh);
+    const MeshSource source{123456789012ull, 0xCAFEF00Du};
+    const std::vector<uint8_t> file = MeshFile::Write(*mesh, source);
     ASSERT_TRUE(MeshFile::IsMeshFile(file.data(), file.size()));
+    EXPECT_EQ(MeshFile::ReadSource(file.data(), file.size()), source);
+    EXPECT_EQ(MeshFile::ReadSource(file.data(), 20), std::nullopt) << "a header cut short";
     std::string error;
     const MeshPtr back = MeshFile::Read(file.data(), file.size(), "Back", &error);
     ASSERT_NE(back, nullptr) << error;
@@ -53,9 +56,9 @@ TEST(MeshFileTest, BrokenFilesAreRefused) {
         {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 12)},
         {"unknown version", set32(good, 4, 99)},
         {"more vertices than stored", set32(good, 8, 1000000)},
-        {"a sub-mesh past the indices", set32(good, 24, 100)},
+        {"a sub-mesh past the indices", set32(good, 40, 100)},
         {"an index past the vertices", set32(good, lastIndex, 1000)},
-        {"a huge sub-mesh name", set32(good, 28, 0xFFFFFFF0u)},
+        {"a huge sub-mesh name", set32(good, 44, 0xFFFFFFF0u)},
         // Counts the file can't hold: refused before a vector is sized from them.
         {"4294967295 sub-meshes", counts(0xFFFFFFFFu)},
         {"50000000 sub-meshes", counts(50000000u)},
