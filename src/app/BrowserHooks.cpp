@@ -20,6 +20,7 @@ namespace Game {
 
 namespace {
 struct HookState {
+    const QuarnContext* game = nullptr;
     std::string bootError;
     std::string lastJson; // kept so the pointer handed to the page stays valid
     std::string lastLayout;
@@ -41,12 +42,16 @@ nlohmann::json ScreenRect(const Engine::Transform* transform) {
 }
 } // namespace
 
+void BrowserHooks::SetGame(const QuarnContext& game) {
+    State().game = &game;
+}
+
 void BrowserHooks::SetBootError(const std::string& error) {
     State().bootError = error;
 }
 
 const char* BrowserHooks::StateJson() {
-    State().lastJson = StateDump::Collect(State().bootError).dump();
+    State().lastJson = State().game ? StateDump::Collect(*State().game, State().bootError).dump() : "{}";
     return State().lastJson.c_str();
 }
 

@@ -20,14 +20,14 @@
 
 namespace Game {
 
-void GameApp::Init() {
+void GameApp::Init(QuarnContext& game) {
     if (inited) {
         return;
     }
     inited = true;
     Engine::GameObject* object = Engine::GameObject::Create(OBJECT_NAME);
     Engine::GameObject::DontDestroyOnLoad(object);
-    object->AddComponent<GameApp>();
+    object->AddComponent<GameApp>()->game = &game;
     // What the storages gathered while the game was closed, and the time it was left: first, so
     // the time of leaving is in the saves the next one sends out.
     object->AddComponent<AwayWatch>();
@@ -59,34 +59,32 @@ void GameApp::CapResolution() {
 }
 
 void GameApp::Start() {
-    QuarnContext* context = QuarnContext::Instance();
-    context->Init();
+    game->Init();
     // The forms and the watch of the time away reach the game through the services.
     if (Framework::GameEntry::UI) {
-        GuiForm::HandContextToForms(*Framework::GameEntry::UI, context->Services());
+        GuiForm::HandContextToForms(*Framework::GameEntry::UI, game->Services());
     }
     if (AwayWatch* away = GetGameObject()->GetComponent<AwayWatch>()) {
-        away->SetContext(&context->Services());
+        away->SetContext(&game->Services());
     }
-    GameEventForms::Listen(*context->Dispatcher());
-    Quarn::GameBaseController* controller = context->GameController();
-    UserData::Instance();
-    controller->PrepareLevel(0);
+    GameEventForms::Listen(*game->Dispatcher());
+    game->GameController()->PrepareLevel(0);
     CapResolution();
 }
 
 void GameApp::Update() {
     const float delta = Engine::Time::GetDeltaTime();
     // The saves are paced by the clock that never stops, so a paused game still saves.
-    UserData::Instance().Update(Engine::Time::GetUnscaledDeltaTime());
-    QuarnContext::Instance()->Update(delta);
+    game->Services().User().Update(Engine::Time::GetUnscaledDeltaTime());
+    game->Update(delta);
     const bool settingsFailing = RetrySettings(delta);
     const Framework::SettingComponent* settings = Framework::GameEntry::Setting;
-    if (UserData::Instance().IsAnyKeptAside() || (settings && settings->WasKeptAside())) {
+    const UserData& user = game->Services().User();
+    if (user.IsAnyKeptAside() || (settings && settings->WasKeptAside())) {
         SaveFailureNotice::TellKeptAside();
     }
     // After both kinds of save had their turn this frame.
-    SaveFailureNotice::Follow(UserData::Instance().IsAnyWriteFailing() || settingsFailing, delta);
+    SaveFailureNotice::Follow(user.IsAnyWriteFailing() || settingsFailing, delta);
 }
 
 bool GameApp::RetrySettings(float delta) {
@@ -103,7 +101,7 @@ bool GameApp::RetrySettings(float delta) {
 }
 
 void GameApp::LateUpdate() {
-    QuarnContext::Instance()->LateUpdate(Engine::Time::GetDeltaTime());
+    game->LateUpdate(Engine::Time::GetDeltaTime());
 }
 
 } // namespace Game

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class QuarnContext;
+
 // The frame-loop host "GameApp": made once per run, kept across scene changes. In its first
 // frame it sets up the game context; every frame it lets the user data save itself and runs
 // the controller, and after all updates moves the camera.
@@ -16,8 +18,8 @@ public:
     // The short side the screen is capped to.
     static constexpr int MAX_SHORT_SIDE = 1080;
 
-    // Makes the host unless it was made already this run.
-    static void Init();
+    // Makes the host of `game` unless it was made already this run; `game` outlives the host.
+    static void Init(QuarnContext& game);
     // True once Init made the host.
     static bool IsInited() { return inited; }
     // Forgets that the host was made (tests that tear the world down between cases).
@@ -39,6 +41,7 @@ private:
     // A failed settings write is tried again after this long.
     static constexpr float SETTINGS_RETRY_SECONDS = 1.0f;
     static inline bool inited = false;
+    QuarnContext* game = nullptr; // the game this host runs, handed to Init
     float settingsRetryIn = 0.0f;
 };
 

@@ -81,6 +81,10 @@ void Declare(CLI::App& app, GameOptions& o, RawOptions& raw) {
     app.add_option("--screenshot", o.screenshotFile, "Render off screen and write the last frame as a PNG")
         ->type_name("FILE")
         ->check(PathValue());
+    app.add_option("--text-boxes", o.textBoxesFile,
+                   "With --screenshot: write where every text of the last frame lies, as JSON")
+        ->type_name("FILE.json")
+        ->check(PathValue());
     app.add_option("--log", o.logFile, "Also write every log line, debug lines too, to FILE")
         ->type_name("FILE")
         ->check(PathValue());
@@ -146,6 +150,9 @@ std::optional<std::string> Convert(const RawOptions& raw, GameOptions& o, const 
     }
     if (!o.economyFile.empty() && !o.autoplay) {
         return "--economy needs --autoplay: the economy log is written by the bot";
+    }
+    if (!o.textBoxesFile.empty() && o.screenshotFile.empty()) {
+        return "--text-boxes needs --screenshot: it tells where the screenshot's texts lie";
     }
     if (!o.language.empty()) {
         const auto language = Framework::ParseLanguage(o.language);

@@ -26,6 +26,7 @@ struct GameOptions {
     std::string scriptFile;
     std::string dumpStateFile;
     std::string screenshotFile;
+    std::string textBoxesFile; // with a screenshot: where its texts lie, as JSON
     std::string logFile;
     Engine::LogLevel logLevel = Engine::LogLevel::Warning; // what reaches the console
     std::string language;    // set: the interface language, kept in the settings

@@ -11,6 +11,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/Engine.h"
+#include "game/QuarnContext.h"
 #include "game/language/Languages.h"
 #include "map/layout/WorldDataManager.h"
 #include "ui/Loading.h"
@@ -24,11 +25,11 @@ namespace {
 
 // A save in a world the game can't build (no row in the world table, no layout) goes back to
 // the first world, with the save kept aside, instead of stopping every start.
-void ReturnToABuildableWorld(UserData& user) {
+void ReturnToABuildableWorld(UserData& user, const Quarn::WorldDataManager& layouts) {
     const int32_t id = user.World.Value();
     const Framework::DataTableComponent* tables = Framework::GameEntry::DataTable;
     const bool hasRow = tables && DataTableComponentExtension::GetItem<DRWorld>(*tables, id);
-    if (hasRow && Quarn::WorldDataManager::Instance().HasWorldData(id)) {
+    if (hasRow && layouts.HasWorldData(id)) {
         return;
     }
     user.KeepAside(fmt::format("World {}, which can't be built", id));
@@ -43,12 +44,13 @@ void ProcedureBoot::OnEnter() {
         Languages::UseFontsFor(Framework::GameEntry::Localization->GetLanguage());
     }
     Host::Engine::Instance();
-    GameApp::Init();
+    GameApp::Init(services.game);
     UI::Init();
     ExpDataExtension::OnInit(*Framework::GameEntry::DataTable);
     UpgradeExtension::OnInit(*Framework::GameEntry::DataTable);
-    UserData::Instance().Init();
-    ReturnToABuildableWorld(UserData::Instance());
+    UserData& user = services.game.Services().User();
+    user.Init();
+    ReturnToABuildableWorld(user, services.layouts);
     Loading::Init();
 }
 

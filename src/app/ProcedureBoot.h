@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "framework/procedure/ProcedureBase.h"
 
 namespace Game {
@@ -13,8 +14,13 @@ public:
     // The scene the game plays in.
     static constexpr const char* GAME_SCENE = "Game";
 
+    explicit ProcedureBoot(const AppServices& services) : services(services) {}
+
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    AppServices services;
 };
 
 } // namespace Game

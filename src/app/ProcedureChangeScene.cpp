@@ -28,7 +28,7 @@ void ProcedureChangeScene::OnEnter() {
         }
         Engine::Log::Info("Load scene '{}' OK.", e.SceneAssetName);
         m_IsChangeSceneComplete = true;
-        QuarnContext::Instance()->GameController()->OnSceneLoaded(
+        services.game.GameController()->OnSceneLoaded(
             Framework::GameEntry::Scene->GetScene(e.SceneAssetName));
     });
     m_FailureId = scenes->LoadSceneFailure.Subscribe([this](const Framework::LoadSceneFailureEventArgs& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "framework/procedure/ProcedureBase.h"
 
 #include <string>
@@ -9,6 +10,8 @@ namespace Game {
 // Unloads whatever scenes are loaded, loads the next one and hands it to the controller.
 class ProcedureChangeScene : public Framework::ProcedureBase {
 public:
+    explicit ProcedureChangeScene(const AppServices& services) : services(services) {}
+
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(bool isShutdown) override;
@@ -18,6 +21,7 @@ public:
     const std::string& GetError() const { return m_Error; }
 
 private:
+    AppServices services;
     bool m_IsChangeSceneComplete = false;
     std::string m_Error;
     int m_SuccessId = 0;

@@ -18,6 +18,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIFormLogic.h"
 #include "game/AssetUtility.h"
+#include "game/QuarnContext.h"
 #include "kernel/pool/ScenePoolManager.h"
 #include "map/layout/WorldDataManager.h"
 
@@ -69,8 +70,7 @@ void ProcedurePreload::OnEnter() {
     for (const char* name : SceneTemplateNames) {
         LoadTemplate(AssetUtility::GetSceneTemplate(name));
     }
-    Quarn::WorldDataManager::Instance().LoadAllWorld(*Framework::GameEntry::Resource,
-                                                     GlobalSetting::Current().OpenWorld);
+    services.layouts.LoadAllWorld(*Framework::GameEntry::Resource, GlobalSetting::Current().OpenWorld);
 }
 
 void ProcedurePreload::LoadTemplate(const std::string& assetName) {
@@ -190,7 +190,7 @@ void ProcedurePreload::OnTemplateLoaded(const std::string& assetName, Engine::Ga
         return;
     }
     // The first template of a name wins; a second one with the same object name adds no pool.
-    Kernel::ScenePoolManager::Instance()->Register(asset->GetName(), asset);
+    services.game.Services().Pools().Register(asset->GetName(), asset);
 }
 
 void ProcedurePreload::OnTemplateLoadFail(const std::string& assetName, const std::string& errorMessage,
@@ -222,7 +222,7 @@ void ProcedurePreload::OnUpdate(float, float) {
             return;
         }
     }
-    if (!Quarn::WorldDataManager::Instance().LoadComplete() || !AddGeneratedRows()) {
+    if (!services.layouts.LoadComplete() || !AddGeneratedRows()) {
         return;
     }
     ChangeProcedure<ProcedureBoot>();

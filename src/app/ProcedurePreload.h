@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "map/layout/LayoutTables.h"
 
@@ -32,6 +33,8 @@ public:
     // The list is the map layer's, so layouts can only name what the game preloads.
     static constexpr const auto& SceneTemplateNames = Quarn::SCENE_TEMPLATE_NAMES;
 
+    explicit ProcedurePreload(const AppServices& services) : services(services) {}
+
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(bool isShutdown) override;
@@ -57,6 +60,7 @@ private:
     void LoadFormsWhenTableArrived();
     void LoadForm(int rowId, const std::string& assetName);
 
+    AppServices services;
     std::map<std::string, bool> m_LoadedFlag;
     std::vector<std::string> m_Errors;
     bool m_SoundsRequested = false;

@@ -10,6 +10,7 @@
 #include "app/ProcedurePreload.h"
 #include "app/ProcedureSplash.h"
 #include "app/StateDump.h"
+#include "app/TextBoxes.h"
 #include "data/settings/Constant.h"
 #include "data/user/UserData.h"
 #include "engine/core/AllocationCounter.h"
@@ -50,7 +51,9 @@ constexpr double DEFAULT_RUN_AFTER_WORLD = 1.0;
 constexpr const char* ICON_ASSET = "Assets/Game/UI/Sprites/AppIcon.png";
 } // namespace
 
-QuarnApp::QuarnApp(GameOptions options) : m_Options(std::move(options)) {}
+QuarnApp::QuarnApp(GameOptions options)
+    : m_Options(std::move(options)), m_Services{*QuarnContext::Instance(),
+                                                Quarn::WorldDataManager::Instance()} {}
 
 std::string QuarnApp::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -141,7 +144,8 @@ bool QuarnApp::SetUp() {
         std::filesystem::permissions(m_Options.dataDir, std::filesystem::perms::owner_all, ec);
     }
     for (const auto& [option, file] : {std::pair{"--screenshot", &m_Options.screenshotFile},
-                                       std::pair{"--dump-state", &m_Options.dumpStateFile}}) {
+                                       std::pair{"--dump-state", &m_Options.dumpStateFile},
+                                       std::pair{"--text-boxes", &m_Options.textBoxesFile}}) {
         if (!file->empty() && !CanWriteFile(*file)) {
             std::cerr << "quarn: " << option << " can't write '" << *file
                       << "': its folder is missing or read-only\n";
@@ -158,7 +162,7 @@ bool QuarnApp::SetUp() {
         m_HasScript = true;
     }
     if (m_Options.autoplay) {
-        m_Bot = std::make_unique<Bot::AutoPlayer>(QuarnContext::Instance()->Services());
+        m_Bot = std::make_unique<Bot::AutoPlayer>(m_Services.game.Services());
         std::string error;
         if (!m_Options.economyFile.empty() && !m_Bot->OpenEconomy(m_Options.economyFile, &error)) {
             std::cerr << "quarn: " << error << "\n";
@@ -208,6 +212,7 @@ void QuarnApp::StartFramework() {
     // Headless runs and screenshots open no sound device: nobody hears the clips.
     settings.decodeSounds = !m_Options.headless && m_Options.screenshotFile.empty();
     Framework::GameEntry::Create<GameEntry>(settings);
+    BrowserHooks::SetGame(m_Services.game);
     if (!m_Options.language.empty() && Framework::GameEntry::Setting) {
         // Chosen on the command line: kept as if picked in the settings panel.
         Framework::GameEntry::Setting->SetString(Constant::Setting::Language, m_Options.language);
@@ -217,9 +222,9 @@ void QuarnApp::StartFramework() {
     procedures->AddProcedure<ProcedureLaunch>("ProcedureLaunch");
     procedures->AddProcedure<ProcedureSplash>("ProcedureSplash");
     procedures->AddProcedure<ProcedureInitResources>("ProcedureInitResources");
-    procedures->AddProcedure<ProcedurePreload>("ProcedurePreload");
-    procedures->AddProcedure<ProcedureBoot>("ProcedureBoot");
-    procedures->AddProcedure<ProcedureChangeScene>("ProcedureChangeScene");
+    procedures->AddProcedure<ProcedurePreload>("ProcedurePreload", m_Services);
+    procedures->AddProcedure<ProcedureBoot>("ProcedureBoot", m_Services);
+    procedures->AddProcedure<ProcedureChangeScene>("ProcedureChangeScene", m_Services);
     procedures->AddProcedure<ProcedureMain>("ProcedureMain");
     procedures->StartProcedure<ProcedureLaunch>();
 }
@@ -240,24 +245,22 @@ std::optional<std::string> QuarnApp::FindBootError() const {
         change && !change->GetError().empty()) {
         return change->GetError();
     }
-    if (const std::string& layout = Quarn::WorldDataManager::Instance().GetError(); !layout.empty()) {
+    if (const std::string& layout = m_Services.layouts.GetError(); !layout.empty()) {
         return layout;
     }
-    if (QuarnContext::HasInstance()) {
-        if (const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
-            controller && !controller->GetBuildError().empty()) {
-            return controller->GetBuildError();
-        }
+    if (const Quarn::GameBaseController* controller = m_Services.game.GameController();
+        controller && !controller->GetBuildError().empty()) {
+        return controller->GetBuildError();
     }
     return std::nullopt;
 }
 
 bool QuarnApp::IsWorldRunning() const {
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
-    if (!procedures || !procedures->IsCurrent<ProcedureMain>() || !QuarnContext::HasInstance()) {
+    if (!procedures || !procedures->IsCurrent<ProcedureMain>()) {
         return false;
     }
-    const Quarn::GameBaseController* controller = QuarnContext::Instance()->GameController();
+    const Quarn::GameBaseController* controller = m_Services.game.GameController();
     if (!controller || !controller->IsStarted()) {
         return false;
     }
@@ -297,7 +300,7 @@ bool QuarnApp::OnFrame(float delta) {
     }
     if (!m_WorldStartTime && IsWorldRunning()) {
         m_WorldStartTime = m_Time;
-        Engine::Log::Info("World {} is running", UserData::Instance().World.Value());
+        Engine::Log::Info("World {} is running", m_Services.game.Services().User().World.Value());
         if (m_HasScript) {
             m_Script.SetStickResolver([this] {
                 // The stick of the start form (looked for once, not at every entry: the search
@@ -395,8 +398,12 @@ int QuarnApp::Run() {
         application->SetFrameHook([this](float delta) { return OnFrame(delta); });
         code = application->Run();
         if (!m_Options.dumpStateFile.empty() &&
-            !StateDump::Write(m_Options.dumpStateFile, m_BootError, Summary())) {
+            !StateDump::Write(m_Options.dumpStateFile, m_Services.game, m_BootError, Summary())) {
             std::cerr << "quarn: can't write the state dump '" << m_Options.dumpStateFile << "'\n";
+            code = code == 0 ? 1 : code;
+        }
+        if (!m_Options.textBoxesFile.empty() && !TextBoxes::Write(m_Options.textBoxesFile)) {
+            std::cerr << "quarn: can't write the text boxes '" << m_Options.textBoxesFile << "'\n";
             code = code == 0 ? 1 : code;
         }
         Engine::Runtime::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "app/GameOptions.h"
 #include "bot/AutoPlayer.h"
 #include "engine/core/Ref.h"
@@ -58,6 +59,7 @@ private:
     nlohmann::ordered_json Summary() const;
 
     GameOptions m_Options;
+    AppServices m_Services; // fetched once, handed to the procedures, the bot and the dump
     Engine::InputScript m_Script;
     Engine::Ref<Quarn::InputJoystick> m_Stick; // the stick the script's entries press
     bool m_HasScript = false;

@@ -288,17 +288,17 @@ Json CollectAudio() {
 
 } // namespace
 
-void StateDump::CollectWorld(Json& out) {
+void StateDump::CollectWorld(Json& out, const QuarnContext& game) {
     out["player"] = nullptr;
     out["platforms"] = Json::array();
     out["holes"] = Json::array();
     out["builds"] = Json::array();
     out["drops"] = Json::array();
     out["workers"] = Json::array();
-    if (!QuarnContext::HasInstance() || !QuarnContext::Instance()->GameController()) {
+    if (!game.GameController()) {
         return;
     }
-    const Quarn::GameBaseController& controller = *QuarnContext::Instance()->GameController();
+    const Quarn::GameBaseController& controller = *game.GameController();
     out["status"] = StatusName(controller.GetGameStatus());
     out["paused"] = controller.IsPaused();
     out["player"] = CollectPlayer(controller.GetPlayer());
@@ -312,8 +312,7 @@ void StateDump::CollectWorld(Json& out) {
     out["boat"] = StateDumpTravel::CollectBoatRide(controller);
 }
 
-Json StateDump::CollectUser() {
-    UserData& user = UserData::Instance();
+Json StateDump::CollectUser(const UserData& user) {
     Json upgrades = Json::object();
     for (const auto& [type, level] : user.UpgradeLevel.Entries()) {
         upgrades[std::to_string(type)] = level;
@@ -324,7 +323,7 @@ Json StateDump::CollectUser() {
                 {"Treasures", user.Treasures.Items()}};
 }
 
-Json StateDump::Collect(const std::string& bootError) {
+Json StateDump::Collect(const QuarnContext& game, const std::string& bootError) {
     Json out;
     Framework::ProcedureComponent* procedures = Framework::GameEntry::Procedure;
     out["procedure"] = procedures ? procedures->GetCurrentProcedureName() : std::string();
@@ -347,8 +346,8 @@ Json StateDump::Collect(const std::string& bootError) {
     }
     out["saveNotice"] = SaveFailureNotice::IsShown();
     out["saveKeptAsideNotice"] = SaveFailureNotice::WasKeptAsideTold();
-    out["user"] = CollectUser();
-    CollectWorld(out);
+    out["user"] = CollectUser(game.Services().User());
+    CollectWorld(out, game);
     Json forms = Json::array();
     if (Framework::GameEntry::UI) {
         for (const Framework::UIGroup* group : Framework::GameEntry::UI->GetAllUIGroups()) {
@@ -367,12 +366,13 @@ Json StateDump::Collect(const std::string& bootError) {
     return out;
 }
 
-bool StateDump::Write(const std::string& path, const std::string& bootError, const Json& extra) {
+bool StateDump::Write(const std::string& path, const QuarnContext& game, const std::string& bootError,
+                      const Json& extra) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         return false;
     }
-    Json out = Collect(bootError);
+    Json out = Collect(game, bootError);
     for (const auto& item : extra.items()) {
         Json& into = out[item.key()];
         if (into.is_object() && item.value().is_object()) {

@@ -4,18 +4,13 @@
 
 #include "data/rows/DRWorld.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/records/BuildData.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <fstream>
 #include <string>
 
 namespace Game::Bot {
@@ -74,34 +69,15 @@ constexpr float DIG_STAND_SHARE = 0.6f;
 constexpr float DIG_ARRIVE_SHARE = 0.75f;
 // A glowing hole's squared distance counts this much: it wins against holes three times nearer.
 constexpr float GLOW_PULL = 0.1f;
-// How far outside a platform's middle the digger stands to pay (the square is 2.05 each way).
-constexpr float PLATFORM_STAND = 1.85f;
 // Where the digger stands beside a chest (its box reaches 0.6 out; it opens within 1.41).
 constexpr float CHEST_STAND = 0.95f;
 // Shut chests farther than this (units) wait until the digger comes nearer.
 constexpr float CHEST_RANGE = 30.0f;
-// How far outside a foundation the digger stands to pay (the area reaches 0.5 beyond it).
-constexpr float FOUNDATION_STAND = 0.3f;
 
 const char* GoalName(int goal) {
     static constexpr const char* NAMES[] = {"none",  "dig",     "collect", "pay",  "trade",
                                             "empty", "upgrade", "board",   "chest"};
     return goal >= 0 && goal < static_cast<int>(std::size(NAMES)) ? NAMES[goal] : "?";
-}
-
-// The most memory the process has held so far (KiB), where the system tells; 0 elsewhere.
-long PeakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -111,7 +87,7 @@ bool AutoPlayer::OpenEconomy(const std::string& path, std::string* error) {
 }
 
 void AutoPlayer::Update(double time, float /*delta*/) {
-    ReportHour(time);
+    m_Soak.Tick(time);
     Observe(time);
     if (HandleForms(time)) {
         // A form is up: the finger is busy with its buttons.
@@ -129,31 +105,6 @@ void AutoPlayer::Update(double time, float /*delta*/) {
         Act(time);
     }
     m_Finger.Feed();
-}
-
-// Every hour of game time, for soaks: how much memory the game has needed and what a frame costs.
-void AutoPlayer::ReportHour(double time) {
-    ++m_HourFrames;
-    if (time < m_NextHour) {
-        return;
-    }
-    // The clocks are read only here, at the first frame and at each hour's end. Processor time as
-    // well as wall time: on a busy machine the wall clock says more about the neighbours than the game.
-    const double wall = WallSeconds();
-    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    if (m_NextHour > 0) {
-        const double frames = static_cast<double>(m_HourFrames);
-        Engine::Log::Info(
-            "Bot: hour {} of play: peak memory {} KiB, {:.1f} us a frame over {} frames ({:.1f} us "
-            "of processor time), {} live objects, {} live components",
-            static_cast<int>(m_NextHour / 3600.0), PeakMemoryKiB(), (wall - m_HourWallStart) * 1e6 / frames,
-            m_HourFrames, (cpu - m_HourCpuStart) * 1e6 / frames, Engine::ObjectTable::LiveCount(),
-            Engine::Runtime::LiveComponentCount());
-    }
-    m_NextHour += 3600.0;
-    m_HourWallStart = wall;
-    m_HourCpuStart = cpu;
-    m_HourFrames = 0;
 }
 
 bool AutoPlayer::HandleForms(double time) {
@@ -275,9 +226,9 @@ void AutoPlayer::Observe(double time) {
     const int32_t worldBefore = m_View.world;
     // The digger and the counters every frame; the whole screen when a decision is due.
     if (time >= m_NextDecision) {
-        m_View.Read(Controller());
+        m_View.Read(*m_Context);
     } else {
-        m_View.ReadQuick(Controller());
+        m_View.ReadQuick(*m_Context);
     }
     if (m_LastSand >= 0 && m_View.world == worldBefore) {
         AttributeSand(goldBefore);
@@ -446,10 +397,14 @@ bool AutoPlayer::ChooseBoard(double time) {
     if (m_Plan.goal == Goal::Board) {
         return true;
     }
-    // Home by the arrival pier while world 1 is unfinished, else on by the exit pier.
+    // Home by the arrival pier while world 1 is unfinished, else on by the exit pier; the other
+    // pier only in a world without the one wanted. A wanted pier left alone for a while (the way
+    // there was blocked) is waited for: sailing on instead would leave world 1 unfinished for a
+    // whole world more.
     const bool home = m_View.world != 1 && m_Completed.count(1) == 0;
-    const BotView::Zone* zone = NearestZone(home ? BOAT_ENTER : BOAT_EXIT, time);
-    if (!zone) {
+    const int32_t wanted = home ? BOAT_ENTER : BOAT_EXIT;
+    const BotView::Zone* zone = NearestZone(wanted, time);
+    if (!zone && !HasZone(wanted)) {
         zone = NearestZone(home ? BOAT_EXIT : BOAT_ENTER, time);
     }
     if (!zone) {
@@ -462,6 +417,11 @@ bool AutoPlayer::ChooseBoard(double time) {
     plan.stand = zone->pos;
     Choose(plan, time, "time to sail on");
     return true;
+}
+
+bool AutoPlayer::HasZone(int32_t type) const {
+    return std::any_of(m_View.zones.begin(), m_View.zones.end(),
+                       [type](const BotView::Zone& zone) { return zone.type == type; });
 }
 
 const BotView::Zone* AutoPlayer::NearestZone(int32_t type, double time) const {
@@ -559,7 +519,7 @@ bool AutoPlayer::ChoosePay(double time) {
         if (!best) {
             return false;
         }
-        stand = StandPointFor(*best);
+        stand = m_Stands.For(*best, m_View.playerPos);
         if (stand) {
             break;
         }
@@ -704,7 +664,7 @@ bool AutoPlayer::ChooseChest(double time) {
     if (!best) {
         return false;
     }
-    const std::optional<Engine::Vector3> stand = StandPointNear(best->pos, CHEST_STAND);
+    const std::optional<Engine::Vector3> stand = m_Stands.Near(best->pos, CHEST_STAND, m_View.playerPos);
     if (!stand) {
         Block(Goal::Chest, best->uid, time, 60.0);
         return false;
@@ -802,7 +762,8 @@ bool AutoPlayer::ChooseDig(double time) {
         return false;
     }
     const Engine::Vector3 holePos = m_View.holes[static_cast<size_t>(best)].pos;
-    const std::optional<Engine::Vector3> stand = StandPointNear(holePos, m_View.digReach * DIG_STAND_SHARE);
+    const std::optional<Engine::Vector3> stand =
+        m_Stands.Near(holePos, m_View.digReach * DIG_STAND_SHARE, m_View.playerPos);
     if (!stand) {
         Block(Goal::Dig, best, time, 60.0);
         return false;
@@ -928,98 +889,6 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
 bool AutoPlayer::PlanWalk(const Engine::Vector3& stand, float radius) {
     Quarn::GameBaseController* controller = Controller();
     return controller && m_Path.Plan(*controller, m_View.playerPos, stand, radius);
-}
-
-bool AutoPlayer::Walkable(Engine::Vector3 point) const {
-    Quarn::GameBaseController* controller = Controller();
-    if (!controller) {
-        return false;
-    }
-    // The path search rounds to the nearest quarter cell; that cell must be open ground too.
-    Engine::Vector3 cell{std::nearbyint(point.x * 4.0f) / 4.0f, 0.0f, std::nearbyint(point.z * 4.0f) / 4.0f};
-    return controller->GetMapData().WalkAble(point) && controller->GetMapData().WalkAble(cell);
-}
-
-bool AutoPlayer::Reachable(const Engine::Vector3& point) const {
-    Quarn::GameBaseController* controller = Controller();
-    if (!controller || !Walkable(point)) {
-        return false;
-    }
-    if (GroundDistanceSqr(point, m_View.playerPos) < 1.5f * 1.5f) {
-        return true;
-    }
-    return BotPath::FindPath(*controller, m_View.playerPos, point, m_Scratch);
-}
-
-std::optional<Engine::Vector3> AutoPlayer::StandPointNear(const Engine::Vector3& centre, float radius) const {
-    // Eight points around, the one nearest the digger first.
-    std::optional<Engine::Vector3> best;
-    float bestDistance = 0;
-    for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * 0.785398f;
-        const Engine::Vector3 p{centre.x + std::cos(angle) * radius, 0.0f,
-                                centre.z + std::sin(angle) * radius};
-        if (!Walkable(p)) {
-            continue;
-        }
-        const float d = GroundDistanceSqr(p, m_View.playerPos);
-        if (!best || d < bestDistance) {
-            best = p;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
-std::optional<Engine::Vector3> AutoPlayer::StandPointFor(const BotView::Offer& offer) const {
-    std::optional<Engine::Vector3> best;
-    float bestDistance = 0;
-    auto consider = [&](const Engine::Vector3& p) {
-        if (!Reachable(p)) {
-            return;
-        }
-        const float d = GroundDistanceSqr(p, m_View.playerPos);
-        if (!best || d < bestDistance) {
-            best = p;
-            bestDistance = d;
-        }
-    };
-    const Engine::Vector3 c = offer.standPos;
-    if (!offer.building) {
-        // The inner square reaches 2.05 from the middle; the open neighbour's edge lies within it.
-        for (float stand : {PLATFORM_STAND, PLATFORM_STAND + 0.1f, PLATFORM_STAND - 0.1f}) {
-            for (float dx : {-stand, 0.0f, stand}) {
-                for (float dz : {-stand, 0.0f, stand}) {
-                    consider({c.x + dx, 0.0f, c.z + dz});
-                }
-            }
-            if (best) {
-                return best;
-            }
-        }
-        return best;
-    }
-    const Quarn::GameBaseController* controller = Controller();
-    if (!controller) {
-        return best;
-    }
-    for (const auto& script : controller->GetBuildScripts()) {
-        const auto* d = script->GetData();
-        if (d->Index != offer.index || d->ScriptableBuild.Base.empty()) {
-            continue;
-        }
-        const auto& base = d->ScriptableBuild.Base.front();
-        const float x0 = base.Min.x - FOUNDATION_STAND, x1 = base.Max.x + FOUNDATION_STAND;
-        const float z0 = base.Min.z - FOUNDATION_STAND, z1 = base.Max.z + FOUNDATION_STAND;
-        const float xm = (x0 + x1) * 0.5f, zm = (z0 + z1) * 0.5f;
-        for (const Engine::Vector3& p :
-             {Engine::Vector3{xm, 0, z0}, Engine::Vector3{xm, 0, z1}, Engine::Vector3{x0, 0, zm},
-              Engine::Vector3{x1, 0, zm}, Engine::Vector3{x0, 0, z0}, Engine::Vector3{x1, 0, z0},
-              Engine::Vector3{x0, 0, z1}, Engine::Vector3{x1, 0, z1}}) {
-            consider(p);
-        }
-    }
-    return best;
 }
 
 } // namespace Game::Bot

@@ -3,6 +3,8 @@
 #include "bot/BotFinger.h"
 #include "bot/BotForms.h"
 #include "bot/BotPath.h"
+#include "bot/BotSoakReport.h"
+#include "bot/BotStandPoints.h"
 #include "bot/BotView.h"
 #include "bot/EconomyLog.h"
 #include "game/GameContext.h"
@@ -33,7 +35,7 @@ public:
     };
 
     // A bot for the game of `context`, which outlives it (its controller may come later).
-    explicit AutoPlayer(const Quarn::GameContext& context) : m_Context(&context) {}
+    explicit AutoPlayer(const Quarn::GameContext& context) : m_Context(&context), m_Stands(context) {}
 
     // Writes the economy CSV to `path`; false with a message when it can't.
     bool OpenEconomy(const std::string& path, std::string* error);
@@ -64,7 +66,6 @@ private:
     // Deals with an open form; true while one is up.
     bool HandleForms(double time);
     void HandleUpgradeForm(double time);
-    void ReportHour(double time);
     void Decide(double time);
     void Act(double time);
     void Choose(const Plan& plan, double time, const char* why);
@@ -82,11 +83,6 @@ private:
     void ActStay(double time);
     bool WalkTo(double time, const Engine::Vector3& stand, float radius);
     bool PlanWalk(const Engine::Vector3& stand, float radius);
-    std::optional<Engine::Vector3> StandPointFor(const BotView::Offer& offer) const;
-    std::optional<Engine::Vector3> StandPointNear(const Engine::Vector3& centre, float radius) const;
-    bool Walkable(Engine::Vector3 point) const;
-    // Open ground the digger can walk to from where it stands.
-    bool Reachable(const Engine::Vector3& point) const;
     int32_t Have(int32_t itemId) const;
     bool Blocked(Goal goal, int32_t key, double time) const;
     void Block(Goal goal, int32_t key, double time, double seconds);
@@ -97,6 +93,8 @@ private:
     const BotView::Zone* ZoneAt(const Engine::Vector3& pos) const;
     // The building whose zone is nearest the digger (0 when there is none).
     int32_t NearestZoneIndex() const;
+    // True when the world has a zone of `type`, whether or not it is left alone now.
+    bool HasZone(int32_t type) const;
     const BotView::Zone* NearestZone(int32_t type, double time) const;
     bool KeepZone(double time);
     bool SandOfferAffordable() const;
@@ -109,8 +107,9 @@ private:
     // Gold free for upgrades.
     int32_t SpendableGold() const;
 
-    const Quarn::GameContext* m_Context;            // the game played, owned by its context
-    mutable std::vector<Engine::Vector3> m_Scratch; // path points of reachability checks
+    const Quarn::GameContext* m_Context; // the game played, owned by its context
+    BotStandPoints m_Stands;
+    BotSoakReport m_Soak;
     std::vector<BotForms::UpgradeRow> m_Rows;
     bool m_FormOpen = false;
     int m_Scrolls = 0;     // swipes of the upgrade list on this visit
@@ -131,10 +130,6 @@ private:
     std::set<int32_t> m_Completed;
     std::set<std::pair<int32_t, int32_t>> m_ShutChests; // (world, uid) of chests seen shut
     int32_t m_LastWorld = 0;
-    double m_NextHour = 0;      // game time of the next soak report
-    double m_HourWallStart = 0; // wall clock at the start of this hour
-    double m_HourCpuStart = 0;
-    int64_t m_HourFrames = 0;       // frames in this hour
     double m_ArrivedAt = 0;         // game time of the last arrival in a world
     std::set<int32_t> m_Reached;    // worlds set foot in
     int32_t m_UpgradePrice = 0;     // the cheapest upgrade the shop's form showed (0: not seen yet)

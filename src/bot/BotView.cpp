@@ -10,6 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/GameContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -31,8 +32,7 @@ namespace Game::Bot {
 
 namespace {
 
-void ReadUser(BotView& view) {
-    UserData& user = UserData::Instance();
+void ReadUser(BotView& view, const UserData& user) {
     view.gold = user.Gold.Value();
     view.sand = user.Sand.Value();
     view.level = user.Level.Value();
@@ -190,16 +190,16 @@ void ReadForms(BotView& view) {
 
 } // namespace
 
-void BotView::Read(const Quarn::GameBaseController* game) {
+void BotView::Read(const Quarn::GameContext& game) {
     running = false;
     offers.clear();
     zones.clear();
-    ReadUser(*this);
+    ReadUser(*this, game.User());
     ReadForms(*this);
-    if (!game) {
+    if (!game.Controller) {
         return;
     }
-    const Quarn::GameBaseController& controller = *game;
+    const Quarn::GameBaseController& controller = *game.Controller;
     running = controller.IsStarted();
     ReadPlayer(*this, controller);
     workers = static_cast<int32_t>(controller.GetAi().size());
@@ -210,13 +210,13 @@ void BotView::Read(const Quarn::GameBaseController* game) {
     ReadDrops(*this);
 }
 
-void BotView::ReadQuick(const Quarn::GameBaseController* game) {
-    ReadUser(*this);
-    if (!game) {
+void BotView::ReadQuick(const Quarn::GameContext& game) {
+    ReadUser(*this, game.User());
+    if (!game.Controller) {
         running = false;
         return;
     }
-    const Quarn::GameBaseController& controller = *game;
+    const Quarn::GameBaseController& controller = *game.Controller;
     running = controller.IsStarted();
     ReadPlayer(*this, controller);
 }

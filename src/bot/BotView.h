@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace Quarn {
-class GameBaseController;
+class GameContext;
 }
 
 namespace Game::Bot {
@@ -71,10 +71,10 @@ struct BotView {
     std::vector<Chest> chests;
     std::vector<std::string> forms; // asset names of the open forms
 
-    // Reads the scene; vectors keep their storage between reads.
-    void Read(const Quarn::GameBaseController* controller);
+    // Reads the scene of `game`; vectors keep their storage between reads.
+    void Read(const Quarn::GameContext& game);
     // Reads only the digger and the counters (every frame).
-    void ReadQuick(const Quarn::GameBaseController* controller);
+    void ReadQuick(const Quarn::GameContext& game);
     bool HasForm(const std::string& assetNamePart) const;
     // Every platform and building of this world is open.
     bool WorldComplete() const { return platformsOpen == platformsTotal && buildingsOpen == buildingsTotal; }

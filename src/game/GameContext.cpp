@@ -1,8 +1,10 @@
 #include "game/GameContext.h"
 
 #include "data/user/UserData.h"
+#include "game/BootDefined.h"
 #include "kernel/events/EventDispatcher.h"
 #include "kernel/pool/ScenePoolManager.h"
+#include "map/layout/WorldDataManager.h"
 
 namespace Quarn {
 
@@ -18,6 +20,14 @@ Game::UserData& GameContext::User() const {
 
 Kernel::ScenePoolManager& GameContext::Pools() const {
     return *Kernel::ScenePoolManager::Instance();
+}
+
+const ScriptableWorld* GameContext::Layout(int32_t worldId) const {
+    return WorldDataManager::Instance().GetWorldData(worldId);
+}
+
+Game::BootDefined* GameContext::Look() const {
+    return Game::BootDefined::Instance();
 }
 
 const GameContext& GameContext::Detached() {

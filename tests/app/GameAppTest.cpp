@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/QuarnContext.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ protected:
 };
 
 TEST_F(GameAppHostTest, InitTwiceMakesOneHostThatSurvivesSceneChanges) {
-    Game::GameApp::Init();
-    Game::GameApp::Init();
+    Game::QuarnContext game;
+    Game::GameApp::Init(game);
+    Game::GameApp::Init(game);
     const auto hosts = Engine::SceneManager::FindObjectsOfType<Game::GameApp>(true);
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts[0]->GetGameObject()->GetName(), "GameApp");

@@ -60,6 +60,7 @@ TEST(GameOptionsTest, BadArgumentsNameTheProblem) {
         {{"--package", "Game.pack", "--assets", "a"}, "excludes"},
         {{"--script", "--headless"}, "--script"},
         {{"--economy", "e.csv"}, "--autoplay"},
+        {{"--text-boxes", "t.json"}, "--text-boxes needs --screenshot"},
         {{"--log-level", "loud"}, "--log-level needs"},
         {{"--language", "Japanese"}, "--language needs"},
         {{"--screenshot", "--help"}, "--screenshot"},
@@ -77,10 +78,11 @@ TEST(GameOptionsTest, HelpAndVersionStopBeforeAnythingRuns) {
     EXPECT_TRUE(ParseGameOptions({"--headless", "--help"}, nullptr)->help);
     EXPECT_TRUE(ParseGameOptions({"--version"}, nullptr)->version);
     const std::string help = Game::GameOptions::Help();
-    for (const char* option : {"--assets",   "--package",    "--data-dir",   "--size",    "--fullscreen",
-                               "--seed",     "--headless",   "--dt",         "--frames",  "--seconds",
-                               "--script",   "--dump-state", "--screenshot", "--log",     "--log-level",
-                               "--language", "--autoplay",   "--economy",    "--version", "--help"}) {
+    for (const char* option :
+         {"--assets",     "--package", "--data-dir",  "--size",     "--fullscreen", "--seed",
+          "--headless",   "--dt",      "--frames",    "--seconds",  "--script",     "--dump-state",
+          "--screenshot", "--log",     "--log-level", "--language", "--autoplay",   "--economy",
+          "--version",    "--help",    "--text-boxes"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -20,9 +20,10 @@
 #include <vector>
 
 using namespace Engine;
-using QuarnTest::MakeRect;
 
 namespace {
+
+using QuarnTest::MakeRect;
 
 // What a list draws once merged: each command's state and the corners of its triangles.
 struct Drawn {

@@ -17,9 +17,10 @@
 #include "support/UiRect.h"
 
 using namespace Engine;
-using QuarnTest::MakeRect;
 
 namespace {
+
+using QuarnTest::MakeRect;
 
 // A panel with a title, a button, a filled bar and a scroll list of five rows in a
 // 300-unit viewport.

@@ -13,13 +13,18 @@ namespace {
 
 std::vector<std::string> g_Calls;
 
+// What a coin is shown with when it is to hide itself in its first update.
+struct HideMe : EntityShowData {};
+struct Other : EntityShowData {};
+struct OtherKind : Other {};
+
 class Coin : public EntityLogic {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Coin>(); }
-    void OnInit(const void*) override { g_Calls.push_back("Init " + std::to_string(++inits)); }
-    void OnShow(const void* userData) override {
+    void OnInit(const EntityPayload&) override { g_Calls.push_back("Init " + std::to_string(++inits)); }
+    void OnShow(const EntityPayload& userData) override {
         g_Calls.push_back("Show " + std::to_string(GetId()));
-        hideOnUpdate = userData != nullptr;
+        hideOnUpdate = userData.As<HideMe>() != nullptr;
     }
     void OnUpdate(float, float) override {
         g_Calls.push_back("Update " + std::to_string(GetId()));
@@ -27,7 +32,7 @@ public:
             GameEntry::Entity->HideEntity(GetId());
         }
     }
-    void OnHide(bool shutdown, const void*) override {
+    void OnHide(bool shutdown, const EntityPayload&) override {
         g_Calls.push_back((shutdown ? "Shutdown " : "Hide ") + std::to_string(GetId()));
     }
     int inits = 0;
@@ -49,9 +54,8 @@ protected:
 };
 
 TEST_F(EntityComponentTest, ShowsAfterLoadingUpdatesInShowOrderAndReusesHiddenInstances) {
-    static const int HIDE_ME = 1;
     entity->ShowEntity<Coin>(7, COIN, "Drop", 80);
-    entity->ShowEntity<Coin>(3, COIN, "Drop", 80, &HIDE_ME);
+    entity->ShowEntity<Coin>(3, COIN, "Drop", 80, std::make_shared<const HideMe>());
     EXPECT_TRUE(entity->IsLoadingEntity(7));
     EXPECT_FALSE(entity->HasEntity(7));
     Step(); // loaded and shown, then updated; 3 hides itself in its update
@@ -97,6 +101,22 @@ TEST_F(EntityComponentTest, HideWhileLoadingCancelsAndErrorsAreLogged) {
     entity->HideAllLoadedEntities();
     EXPECT_EQ(entity->GetEntityCount(), 0u);
     EXPECT_EQ(entity->GetPooledCount(COIN), 1u);
+}
+
+TEST_F(EntityComponentTest, DataOfAnotherTypeIsReadAsNothingAndLogged) {
+    const EntityPayload payload(std::make_shared<OtherKind>());
+    EXPECT_NE(payload.As<Other>(), nullptr) << "data of a derived type reads as its base";
+    EXPECT_NE(payload.As<OtherKind>(), nullptr);
+    EXPECT_FALSE(log.ContainsPart("was read as"));
+    EXPECT_EQ(payload.As<HideMe>(), nullptr);
+    EXPECT_TRUE(log.ContainsPart("was read as"));
+    EXPECT_EQ(EntityPayload().As<HideMe>(), nullptr);
+
+    // A coin shown with someone else's data does not take it for its own.
+    entity->ShowEntity<Coin>(5, COIN, "Drop", 0, std::make_shared<const Other>());
+    Step();
+    Step();
+    EXPECT_TRUE(entity->HasEntity(5));
 }
 
 } // namespace

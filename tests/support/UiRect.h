@@ -7,7 +7,7 @@
 
 namespace QuarnTest {
 
-// A UI object of `size` under `parent` (a root when null), centred on it.
+// A new UI object under `parent` (none: a root), `size` units wide and high.
 inline Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent,
                                        Engine::Vector2 size) {
     auto* r = static_cast<Engine::RectTransform*>(

@@ -273,16 +273,31 @@ TEST(ArtAssets, HoleAtlasCellsAreTransparentOutsideAndFollowTheViewFrames) {
                 EXPECT_EQ(alphaAt(*t, x0 + 126, y0 + 126), 0) << "cell " << k;
             }
         }
-        // The views' frames: the leaf cover of row 0 and row 1 is closed in column 0 and open in
-        // column 3; the rock pit is darker at dug-out (cell 12) than at the first frames (8, 13).
-        auto centre = [](int k) { return glm::ivec2((k % 4) * 128 + 64 + 24, (k / 4) * 128 + 64); };
+        // The views' frames: the tufts of row 0 and row 1 stay on the rim, never over the pit, and
+        // thin out from column 0 to column 3; the pit is dark from the first frames (8, 13), darker
+        // than the rim, and darker still when dug out (cell 12).
+        auto centre = [](int k) { return glm::ivec2((k % 4) * 128 + 64, (k / 4) * 128 + 64); };
+        auto tufts = [&](int k) {
+            int opaque = 0;
+            for (int y = 0; y < 128; ++y) {
+                for (int x = 0; x < 128; ++x) {
+                    opaque += alphaAt(*leaf, (k % 4) * 128 + x, (k / 4) * 128 + y) > 128;
+                }
+            }
+            return opaque;
+        };
         for (int row : {0, 1}) {
-            EXPECT_EQ(alphaAt(*leaf, centre(row * 4).x, centre(row * 4).y), 255) << "row " << row;
-            EXPECT_EQ(alphaAt(*leaf, centre(row * 4 + 3).x, centre(row * 4 + 3).y), 0) << "row " << row;
+            for (int column = 0; column < 4; ++column) {
+                EXPECT_EQ(alphaAt(*leaf, centre(row * 4 + column).x, centre(row * 4 + column).y), 0)
+                    << "row " << row << ", column " << column;
+            }
+            EXPECT_GT(tufts(row * 4), tufts(row * 4 + 3)) << "row " << row;
         }
         for (int first : {8, 13}) {
-            EXPECT_LT(brightnessAt(*rock, centre(12).x, centre(12).y),
-                      brightnessAt(*rock, centre(first).x, centre(first).y));
+            const glm::ivec2 c = centre(first);
+            EXPECT_LT(brightnessAt(*rock, c.x, c.y) * 2, brightnessAt(*rock, c.x + 40, c.y))
+                << "cell " << first;
+            EXPECT_LE(brightnessAt(*rock, centre(12).x, centre(12).y), brightnessAt(*rock, c.x, c.y));
         }
     }
 }

@@ -86,13 +86,15 @@ struct HoleLook {
 constexpr float ROCK_STAGE[16] = {0.0f, 0.07f, 0.13f, 0.2f, 0.27f, 0.33f, 0.4f, 0.47f,
                                   0.2f, 0.4f,  0.6f,  0.8f, 1.0f,  0.2f,  0.4f, 0.6f};
 
-// The leaf cover opens along each row: the views use row 0 (family 1) or row 1 (family 2),
-// closed in the first column and open in the last, which they keep once the hole is dug out.
+// The rim's tufts thin out along each row: the views use row 0 (family 1) or row 1 (family 2),
+// fullest in the first column and thinnest in the last, which they keep once the hole is dug out.
 float LeafStage(int k) {
     return static_cast<float>(k % 4) / 3.0f;
 }
 
-constexpr HoleLook ROCKY{0xECC874, 0xC99A4B, 0x2E1F17, 0x9AA3AE, 0x6B7380, {0x6CC05A, 0x3E8E41, 0xA8E27C},
+// The rims are turned earth, a few shades darker than the sand floor around them, so a hole
+// reads as a place to dig from afar; the pit is dark from the first stroke on.
+constexpr HoleLook ROCKY{0xC48A4E, 0x94602F, 0x24160E, 0x9AA3AE, 0x6B7380, {0x6CC05A, 0x3E8E41, 0xA8E27C},
                          true};
 constexpr HoleLook CLAY{0xD9895B, 0xA85A3A, 0x2A1A22, 0xE6C9A8, 0xB98B6A, {0xF4A259, 0xE76F51, 0xFFD166},
                         false};
@@ -104,7 +106,7 @@ void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
     const glm::vec2 o(static_cast<float>((k % 4) * TEXTURE_CELL), static_cast<float>((k / 4) * TEXTURE_CELL));
     const glm::vec2 m = o + glm::vec2(TEXTURE_CELL * 0.5f);
     const float outer = TEXTURE_CELL * 0.47f;
-    const float pit = TEXTURE_CELL * (0.06f + 0.3f * t);
+    const float pit = TEXTURE_CELL * (0.14f + 0.24f * t);
     const glm::vec2 lo = o, hi = o + glm::vec2(TEXTURE_CELL);
     auto wobble = [&](glm::vec2 p, float r, uint32_t s) {
         const float a = std::atan2(p.y - m.y, p.x - m.x);
@@ -145,25 +147,16 @@ void RockCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
     }
 }
 
-// Draws cell `k` of the leaf layer: a full cover of grass blades or leaves at stage 0 that
-// opens from the middle outwards; at stage 15 only a few tufts stay on the rim.
+// Draws cell `k` of the leaf layer: tufts of grass or fallen leaves on the rim, never over the
+// pit (a cover of them read as a bush, not a hole), thinning outwards as the hole is dug.
 void LeafCell(Canvas& c, int k, const HoleLook& look, uint32_t seed) {
     const float t = LeafStage(k);
     const glm::vec2 o(static_cast<float>((k % 4) * TEXTURE_CELL), static_cast<float>((k / 4) * TEXTURE_CELL));
     const glm::vec2 m = o + glm::vec2(TEXTURE_CELL * 0.5f);
     const float outer = TEXTURE_CELL * 0.46f;
-    const float open = outer * (0.05f + 0.85f * t);
+    const float open = outer * (0.66f + 0.22f * t);
     const glm::vec2 lo = o, hi = o + glm::vec2(TEXTURE_CELL);
-    // A solid mat under the loose leaves, so a closed hole is fully covered.
-    const float mat = outer * 0.8f;
-    if (open < mat - 4.0f) {
-        c.Fill([&](glm::vec2 p) { return Sdf::Ring(p, m, open + 4.0f, mat); },
-               [&](glm::vec2 p) {
-                   return glm::mix(Hex(look.leaf[1]), Hex(look.leaf[0]), ValueNoise(p, 7.0f, seed));
-               },
-               lo, hi);
-    }
-    const int count = 150;
+    const int count = 70;
     for (int i = 0; i < count; ++i) {
         const float a = 2 * PI * Hash2(i, 1, seed);
         const float r = (outer - 12.0f) * std::sqrt(Hash2(i, 2, seed));
@@ -304,13 +297,13 @@ std::vector<ArtImage> BuildTextures() {
     images.push_back(Palette());
     images.push_back(BlossomPalette());
     images.push_back(HoleAtlas("HoleRock", true, ROCKY, 11,
-                               "Hole family 1, rock layer: sandy rim, grey stones, dark pit"));
+                               "Hole family 1, rock layer: a rim of turned earth, grey stones, dark pit"));
     images.push_back(HoleAtlas("HoleLeaf", false, ROCKY, 12,
-                               "Hole family 1, leaf layer: grass blades opening from the middle"));
+                               "Hole family 1, leaf layer: grass tufts on the rim, thinning as it is dug"));
     images.push_back(HoleAtlas("HoleRock2", true, CLAY, 21,
                                "Hole family 2, rock layer: clay rim, pale pebbles, dark pit"));
     images.push_back(HoleAtlas("HoleLeaf2", false, CLAY, 22,
-                               "Hole family 2, leaf layer: fallen autumn leaves opening from the middle"));
+                               "Hole family 2, leaf layer: fallen autumn leaves on the rim, thinning as it is dug"));
     images.push_back(Puff("DustPuff", {0.97f, 0.9f, 0.7f}, {0.8f, 0.62f, 0.35f}, 3,
                           "Dig dust puff, sand coloured, soft edges"));
     images.push_back(Puff("SmokePuff", {1.0f, 1.0f, 1.0f}, {0.68f, 0.7f, 0.76f}, 4,

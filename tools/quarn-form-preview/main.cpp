@@ -1,11 +1,12 @@
 // Renders a form of the game off screen over a plain backdrop and writes it as a PNG, to check
 // layout, art and safe-area handling by eye:
 //   quarn-form-preview out.png [--size WxH] [--insets LEFT,RIGHT,TOP,BOTTOM] [--form N]
-//                      [--scroll-end]
+//                      [--scroll-end] [--text-boxes TEXTS.json]
 // The upgrade form (3) is shown with 45 gold and a mix of levels: some rows affordable,
 // some grey, dig power at its highest level; --scroll-end shows the end of its list.
 #include "app/CommandLine.h"
 #include "app/GameEntry.h"
+#include "app/TextBoxes.h"
 #include "data/lookups/ExpDataExtension.h"
 #include "data/lookups/UpgradeExtension.h"
 #include "data/rows/DRExp.h"
@@ -43,6 +44,7 @@ struct PreviewOptions {
     float insets[4] = {0, 0, 0, 0};
     int form = 1;
     bool scrollEnd = false;
+    std::string textBoxes; // where the form's texts lie, for quarn-contrast
 };
 
 template <class T> bool LoadTable(const std::string& name) {
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
     cli.add_option("--form", preview.form, "The form's id (1: start form, 3: upgrade form; default: 1)")
         ->type_name("N");
     cli.add_flag("--scroll-end", preview.scrollEnd, "Scroll the upgrade form's list to its end");
+    cli.add_option("--text-boxes", preview.textBoxes,
+                   "Also write where every text of the picture lies, as JSON")
+        ->type_name("FILE.json");
     std::string language = "English";
     cli.add_option("--language", language,
                    "The interface language: English, ChineseSimplified, ChineseTraditional or Korean")
@@ -173,5 +178,10 @@ int main(int argc, char** argv) {
             return true;
         });
     }
-    return app.Run();
+    const int code = app.Run();
+    if (code == 0 && !preview.textBoxes.empty() && !Game::TextBoxes::Write(preview.textBoxes)) {
+        std::fprintf(stderr, "quarn-form-preview: can't write %s\n", preview.textBoxes.c_str());
+        return 1;
+    }
+    return code;
 }

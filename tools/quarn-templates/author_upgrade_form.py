@@ -16,6 +16,7 @@ OVERFLOW = 1
 INK = [0.36, 0.22, 0.1, 1]        # dark brown on the cream window
 WHITE = [1, 1, 1, 1]
 SHADOW = [0.1, 0.12, 0.2, 0.55]
+BUTTON_INK = [0.23, 0.14, 0.06, 1]  # the price on the green button and on the grey one: 5.8:1 or more
 
 ROW_W, ROW_H, ROW_GAP = 900, 210, 16
 PANEL_W, PANEL_H = 980, 1600
@@ -102,14 +103,14 @@ def row_template():
         node("PrevValueLabel", left(340, -42, 110, 62), [text("", 44, [0.35, 0.35, 0.4, 1], MIDDLE_LEFT)]),
         node("Arrow", at([0, 0.5], [0.5, 0.5], [474, -42], [44, 44], rot=[0, 0, -90]),
              [image("JoystickArrow.png", [0.3, 0.7, 0.3, 1])]),
-        node("NextValueLabel", left(506, -42, 120, 62), [text("", 46, [0.18, 0.55, 0.2, 1], MIDDLE_LEFT)]),
+        node("NextValueLabel", left(506, -42, 120, 62), [text("", 46, [0.14, 0.48, 0.16, 1], MIDDLE_LEFT)]),
         node("UpgradeButton", at([1, 0.5], [0.5, 0.5], [-24 - BUTTON_W // 2, 4], [BUTTON_W, BUTTON_H]),
              [image("ButtonGreen.png", sliced=True, raycast=True, kind="CustomImage"),
               {"type": "Button", "fields": {"disabledColor": [1, 1, 1, 1]}}],
              children=[
                  node("GoldIcon", at([0.5, 0.5], [0.5, 0.5], [-60, 4], [60, 60]), [image("Gold.png", aspect=True)]),
                  node("UpgradePriceLabel", at([0.5, 0.5], [0, 0.5], [-20, 4], [150, 80]),
-                      [text("0", 46, WHITE, MIDDLE_LEFT, shadow=True)]),
+                      [text("0", 46, BUTTON_INK, MIDDLE_LEFT)]),
              ]),
     ])
 

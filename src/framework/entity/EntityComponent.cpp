@@ -36,16 +36,7 @@ bool EntityComponent::AddEntityGroup(const std::string& entityGroupName) {
 void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
                                  std::function<std::unique_ptr<EntityLogic>()> makeLogic,
                                  const std::string& entityAssetName, const std::string& entityGroupName,
-                                 int priority, const void* userData) {
-    // Not owned: the caller keeps it alive.
-    ShowEntity(entityId, logicType, std::move(makeLogic), entityAssetName, entityGroupName, priority,
-               std::shared_ptr<const void>(userData, [](const void*) {}));
-}
-
-void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
-                                 std::function<std::unique_ptr<EntityLogic>()> makeLogic,
-                                 const std::string& entityAssetName, const std::string& entityGroupName,
-                                 int priority, std::shared_ptr<const void> userData) {
+                                 int priority, EntityPayload userData) {
     if (!m_Templates) {
         Engine::Log::Error("Entity manager is not set up.");
         return;
@@ -59,8 +50,7 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
         return;
     }
     if (Engine::GameObject* asset = m_Templates->GetLoadedTemplate(entityAssetName)) {
-        ShowNow(entityId, Request{logicType, makeLogic, entityAssetName, entityGroupName, userData.get()},
-                asset);
+        ShowNow(entityId, Request{logicType, makeLogic, entityAssetName, entityGroupName, userData}, asset);
         return;
     }
     m_Loading.emplace(entityId, Pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName,
@@ -93,10 +83,10 @@ void EntityComponent::OnTemplateReady(int entityId, Engine::GameObject* asset) {
     }
     const Pending pending = std::move(it->second);
     m_Loading.erase(it);
-    ShowNow(entityId,
-            Request{pending.logicType, pending.makeLogic, pending.assetName, pending.groupName,
-                    pending.userData.get()},
-            asset);
+    ShowNow(
+        entityId,
+        Request{pending.logicType, pending.makeLogic, pending.assetName, pending.groupName, pending.userData},
+        asset);
 }
 
 void EntityComponent::ShowNow(int entityId, const Request& request, Engine::GameObject* asset) {
@@ -112,8 +102,7 @@ void EntityComponent::ShowNow(int entityId, const Request& request, Engine::Game
     entity->m_GroupName = request.groupName;
     Entity* raw = entity.get();
     m_Shown.push_back(std::move(entity));
-    const auto place = PlaceOf(m_ById, entityId);
-    m_ById.insert(place, {entityId, raw});
+    m_ById.insert(PlaceOf(m_ById, entityId), {entityId, raw});
     EntityLogic* logic = TakeInstance(request, asset);
     raw->m_Logic = logic;
     logic->m_Entity = raw;
@@ -140,7 +129,7 @@ EntityLogic* EntityComponent::TakeInstance(const Request& request, Engine::GameO
     return logic;
 }
 
-void EntityComponent::HideEntity(int entityId, const void* userData) {
+void EntityComponent::HideEntity(int entityId, const EntityPayload& userData) {
     if (m_Loading.erase(entityId)) {
         return;
     }
@@ -152,14 +141,13 @@ void EntityComponent::HideEntity(int entityId, const void* userData) {
     }
     std::unique_ptr<Entity> entity = std::move(*it);
     m_Shown.erase(it);
-    const auto byId = PlaceOf(m_ById, entityId);
-    if (byId != m_ById.end() && byId->first == entityId) {
+    if (const auto byId = PlaceOf(m_ById, entityId); byId != m_ById.end() && byId->first == entityId) {
         m_ById.erase(byId);
     }
     Hide(std::move(entity), false, userData);
 }
 
-void EntityComponent::HideEntity(Entity* entity, const void* userData) {
+void EntityComponent::HideEntity(Entity* entity, const EntityPayload& userData) {
     if (!entity) {
         Engine::Log::Error("Entity is invalid.");
         return;
@@ -167,7 +155,7 @@ void EntityComponent::HideEntity(Entity* entity, const void* userData) {
     HideEntity(entity->GetId(), userData);
 }
 
-void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData) {
+void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData) {
     EntityLogic* logic = entity->m_Logic.Get();
     if (!logic) {
         Recycle(std::move(entity));
@@ -252,7 +240,7 @@ void EntityComponent::OnDestroy() {
     m_Shown.clear();
     m_ById.clear();
     for (auto& e : shown) {
-        Hide(std::move(e), true, nullptr);
+        Hide(std::move(e), true, {});
     }
 }
 

@@ -20,8 +20,7 @@ class TemplateComponent;
 // then takes an idle instance of the same asset and logic type or clones a new one; once the
 // template is loaded, a show happens at once. The manager updates every shown entity once a
 // frame, in show order.
-// User data given as a plain pointer must outlive the show (a template load takes frames);
-// data given as a shared pointer is kept by the manager until OnShow has run.
+// The user data of a show is kept by the manager until the entity's OnShow has run.
 class EntityComponent : public Engine::Component {
 public:
     EntityComponent();
@@ -41,26 +40,21 @@ public:
     // Shows entity `entityId` with logic T made from `entityAssetName` in `entityGroupName`.
     template <class T>
     void ShowEntity(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
-                    int priority, const void* userData = nullptr) {
+                    int priority, EntityPayload userData = {}) {
         static_assert(std::is_base_of_v<EntityLogic, T>);
         ShowEntity(
             entityId, std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, entityAssetName,
-            entityGroupName, priority, userData);
+            entityGroupName, priority, std::move(userData));
     }
     // The same with the logic type given at run time.
     void ShowEntity(int entityId, std::type_index logicType,
                     std::function<std::unique_ptr<EntityLogic>()> makeLogic,
                     const std::string& entityAssetName, const std::string& entityGroupName, int priority,
-                    const void* userData);
-    // The same with user data the manager keeps alive until the entity's OnShow has run.
-    void ShowEntity(int entityId, std::type_index logicType,
-                    std::function<std::unique_ptr<EntityLogic>()> makeLogic,
-                    const std::string& entityAssetName, const std::string& entityGroupName, int priority,
-                    std::shared_ptr<const void> userData);
+                    EntityPayload userData);
 
     // Hides a shown entity (its instance goes back to the pool) or cancels a loading one.
-    void HideEntity(int entityId, const void* userData = nullptr);
-    void HideEntity(Entity* entity, const void* userData = nullptr);
+    void HideEntity(int entityId, const EntityPayload& userData = {});
+    void HideEntity(Entity* entity, const EntityPayload& userData = {});
     void HideAllLoadingEntities();
     void HideAllLoadedEntities();
 
@@ -87,7 +81,7 @@ private:
         std::function<std::unique_ptr<EntityLogic>()> makeLogic;
         std::string assetName;
         std::string groupName;
-        std::shared_ptr<const void> userData; // owning or not, as the caller gave it
+        EntityPayload userData;
     };
     // What a show is made from, as the caller has it (nothing copied: a show of a loaded
     // template allocates nothing once the pools hold an instance).
@@ -96,7 +90,7 @@ private:
         const std::function<std::unique_ptr<EntityLogic>()>& makeLogic;
         const std::string& assetName;
         const std::string& groupName;
-        const void* userData;
+        const EntityPayload& userData;
     };
     struct Idle {
         std::type_index logicType;
@@ -108,7 +102,7 @@ private:
     void ShowNow(int entityId, const Request& request, Engine::GameObject* asset);
     void OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error);
     EntityLogic* TakeInstance(const Request& request, Engine::GameObject* asset);
-    void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const void* userData);
+    void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData);
     // Keeps a hidden entity's record for the next show.
     void Recycle(std::unique_ptr<Entity> entity);
 

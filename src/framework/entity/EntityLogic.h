@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/entity/EntityPayload.h"
 
 #include <string>
 
@@ -21,9 +22,9 @@ public:
     int GetId() const;
     bool IsAvailable() const { return m_Available; }
 
-    virtual void OnInit(const void* userData) { (void)userData; }
-    virtual void OnShow(const void* userData) { (void)userData; }
-    virtual void OnHide(bool isShutdown, const void* userData) {
+    virtual void OnInit(const EntityPayload& userData) { (void)userData; }
+    virtual void OnShow(const EntityPayload& userData) { (void)userData; }
+    virtual void OnHide(bool isShutdown, const EntityPayload& userData) {
         (void)isShutdown;
         (void)userData;
     }

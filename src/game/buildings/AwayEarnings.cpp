@@ -11,7 +11,7 @@
 #include "game/buildings/StorageScript.h"
 #include "game/controller/GameBaseController.h"
 #include "map/QuarnUtils.h"
-#include "map/layout/WorldDataManager.h"
+#include "map/layout/ScriptableWorld.h"
 #include "map/records/BuildData.h"
 
 #include <algorithm>
@@ -123,7 +123,7 @@ AwayReport AwayEarnings::CollectLive(int64_t seconds, GameBaseController& contro
 
 AwayReport AwayEarnings::CollectWorld(int32_t world, int64_t seconds, GameBaseController& controller) {
     AwayReport report;
-    const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(world);
+    const ScriptableWorld* layout = controller.Context().Layout(world);
     const Framework::DataTableComponent* tables = controller.GetDataTables();
     if (!layout || !tables) {
         return report;

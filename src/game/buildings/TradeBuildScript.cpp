@@ -116,7 +116,7 @@ void TradeBuildScript::Trade() {
     user.RemoveItem(Game::ItemId::SAND, n);
     Game::SoundExtension::PlaySound(Game::SoundId::TRADE);
     user.AddItem(Game::ItemId::GOLD, (n / tradeSandValue) * tradeGoldValue);
-    FirstHints::Done(FirstHints::TRADE);
+    FirstHints::Done(Context(), FirstHints::TRADE);
     const Engine::Vector3 start = CoinStart();
     const int32_t thrown = std::min(n / tradeSandValue, COINS_PER_TRADE);
     for (int32_t k = 0; k < thrown; ++k) {

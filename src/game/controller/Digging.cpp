@@ -68,7 +68,7 @@ void Digging::Dig(BaseCharacter* character) {
         }
     }
     if (struck && character->CharacterType == CharacterType::PLAYER) {
-        FirstHints::Done(FirstHints::DIG);
+        FirstHints::Done(game.Context(), FirstHints::DIG);
     }
     if (struck) {
         Game::SoundExtension::PlaySoundAt(Game::SoundId::DIG, character->GetTransform()->GetPosition());

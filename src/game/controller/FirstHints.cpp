@@ -3,6 +3,7 @@
 #include "data/rows/DRBuild.h"
 #include "data/rows/DRPlatform.h"
 #include "data/user/UserData.h"
+#include "game/GameContext.h"
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/PlatformScript.h"
@@ -53,7 +54,7 @@ std::optional<Engine::Vector3> NearestHole(const GameBaseController& controller,
 // The nearest platform or building whose price the player holds.
 std::optional<Engine::Vector3> NearestAffordable(const GameBaseController& controller,
                                                  const Engine::Vector3& from) {
-    const Game::UserData& user = Game::UserData::Instance();
+    const Game::UserData& user = controller.Context().User();
     Nearest nearest{from};
     for (const auto& script : controller.GetPlatformScripts()) {
         const PlatformData* d = script->Data();
@@ -85,7 +86,7 @@ std::optional<Engine::Vector3> NearestChest(const GameBaseController& controller
 }
 
 std::optional<Engine::Vector3> TradePost(const GameBaseController& controller) {
-    if (Game::UserData::Instance().Sand.Value() < FirstHints::TRADE_SAND) {
+    if (controller.Context().User().Sand.Value() < FirstHints::TRADE_SAND) {
         return std::nullopt;
     }
     for (const auto& script : controller.GetBuildScripts()) {
@@ -102,7 +103,7 @@ std::optional<Engine::Vector3> TradePost(const GameBaseController& controller) {
 } // namespace
 
 FirstHints::Inputs FirstHints::InputsOf(const GameBaseController& controller) {
-    const Game::UserData& user = Game::UserData::Instance();
+    const Game::UserData& user = controller.Context().User();
     Inputs in;
     in.sand = user.Sand.Value();
     in.gold = user.Gold.Value();
@@ -115,7 +116,7 @@ FirstHints::Inputs FirstHints::InputsOf(const GameBaseController& controller) {
 }
 
 FirstHints::Hint FirstHints::Pick(const GameBaseController& controller, Engine::Vector3& anchor) {
-    const Game::UserData& user = Game::UserData::Instance();
+    const Game::UserData& user = controller.Context().User();
     const Player* player = controller.GetPlayer();
     if (!player || !player->CacheTransform() || !controller.IsStarted()) {
         return NONE;
@@ -146,8 +147,8 @@ FirstHints::Hint FirstHints::Pick(const GameBaseController& controller, Engine::
     return NONE;
 }
 
-void FirstHints::Done(Hint hint) {
-    Game::UserData::Instance().SetHintDone(hint);
+void FirstHints::Done(const GameContext& context, Hint hint) {
+    context.User().SetHintDone(hint);
 }
 
 } // namespace Quarn

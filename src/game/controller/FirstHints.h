@@ -7,6 +7,7 @@
 namespace Quarn {
 
 class GameBaseController;
+class GameContext;
 
 // The first-time guidance: one hint at a time, picked from what the game shows now, each shown
 // until its action has been done once and never again after (the save keeps what was done).
@@ -35,8 +36,8 @@ public:
     static Inputs InputsOf(const GameBaseController& controller);
     // The hint to show now and, for all but DRAG, the point in the world it marks.
     static Hint Pick(const GameBaseController& controller, Engine::Vector3& anchor);
-    // The action of `hint` was done.
-    static void Done(Hint hint);
+    // The action of `hint` was done: the save of `context` keeps it.
+    static void Done(const GameContext& context, Hint hint);
 };
 
 } // namespace Quarn

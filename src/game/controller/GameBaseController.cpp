@@ -173,7 +173,7 @@ void GameBaseController::OnJoystickMove(Kernel::Event* e) {
     }
     // The stick's up axis is the world's forward.
     p->Turn({v->x, 0.0f, v->y});
-    FirstHints::Done(FirstHints::DRAG);
+    FirstHints::Done(Context(), FirstHints::DRAG);
 }
 
 void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {

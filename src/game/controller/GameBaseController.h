@@ -7,6 +7,7 @@
 #include "game/controller/CameraController.h"
 #include "game/controller/Digging.h"
 #include "game/controller/DropRouter.h"
+#include "game/controller/FirstHints.h"
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/controller/RunStory.h"
@@ -183,6 +184,9 @@ private:
     void OnJoystickEnd(Kernel::Event* e);
     void DestroyWorld();
     void PlaceArrival(int32_t worldId, const ScriptableWorld& layout);
+    // What every opening ends with: the world's revision grows, the first-time hint of the
+    // opening is done and, after a purchase, the world may be bought out.
+    void FinishOpening(FirstHints::Hint hint);
     QuarnMap* Map() const;
     void Unsubscribe();
 

@@ -34,7 +34,6 @@
 #include "kernel/pool/ScenePoolManager.h"
 #include "kernel/utils/TransformExtension.h"
 #include "map/layout/ScriptableWorld.h"
-#include "map/layout/WorldDataManager.h"
 #include "map/records/DecorationData.h"
 #include "map/records/TreasureData.h"
 #include "map/render/MapUtils.h"
@@ -81,8 +80,8 @@ void GameBaseController::OnSceneLoaded(Engine::Scene* scene) {
         Engine::Log::Error("The game scene has no root object named '{0}'", PLAYER_OBJECT);
         return;
     }
-    if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
-        floorAssets = boot->GetFloorAssets();
+    if (const Game::BootDefined* look = Context().Look()) {
+        floorAssets = look->GetFloorAssets();
     }
     FloorAssets defaults = DefaultFloorAssets();
     for (size_t k = 0; k < floorAssets.FloorMesh.size(); ++k) {
@@ -141,15 +140,15 @@ void GameBaseController::OnWorldLoaded() {
         if (QuarnMap* map = Map()) {
             map->SetFloorMaterialId(WorldConfig->PlatformId());
         }
-        if (Game::BootDefined* boot = Game::BootDefined::Instance()) {
-            boot->ShowWorldWater(id);
+        if (Game::BootDefined* look = Context().Look()) {
+            look->ShowWorldWater(id);
         }
         CurrentWorldData = &Context().User().EnterWorld(id);
         // Each visit's loot starts from the seed, the world and the visit alone: two runs of one
         // seed find the same power-ups in a world even when one dug a few more holes before.
         Engine::Random::Restart(Engine::Random::Stream::Loot,
                                 (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | ++worldBuilds);
-        const ScriptableWorld* layout = WorldDataManager::Instance().GetWorldData(id);
+        const ScriptableWorld* layout = Context().Layout(id);
         if (!layout) {
             throw WorldBuildError(fmt::format("world {0} has no layout", id));
         }
@@ -198,7 +197,6 @@ void GameBaseController::PlaceArrival(int32_t worldId, const ScriptableWorld& /*
 }
 
 void GameBaseController::OnPlatformOpen(PlatformData& data) {
-    ++worldRevision;
     data.Open = true;
     auto it = mapData->allPlatform.find(data.Index);
     if (it != mapData->allPlatform.end()) {
@@ -225,18 +223,15 @@ void GameBaseController::OnPlatformOpen(PlatformData& data) {
         }
     }
     CheckUnlockBuild();
-    FirstHints::Done(FirstHints::BUY);
-    runStory.Check(Context().User().World.Value());
+    FinishOpening(FirstHints::BUY);
 }
 
 void GameBaseController::OnBuildOpen(BuildData& data) {
-    ++worldRevision;
     data.Open = true;
     mapData->OnBuildOpen(data);
     CheckUnlockBuild();
     runStory.OnBuildBought(data);
-    FirstHints::Done(FirstHints::BUY);
-    runStory.Check(Context().User().World.Value());
+    FinishOpening(FirstHints::BUY);
 }
 
 void GameBaseController::CheckUnlockBuild() {
@@ -258,10 +253,18 @@ void GameBaseController::OnTreasureOpen(TreasureScript* treasure) {
     if (CurrentWorldData) {
         CurrentWorldData->SetTreasureOpened(treasure->Data()->GetUid());
     }
-    ++worldRevision;
     mapData->SetCollisionActive(*treasure->Data(), false);
     runStory.OnChestOpened();
-    FirstHints::Done(FirstHints::CHEST);
+    FinishOpening(FirstHints::CHEST);
+}
+
+void GameBaseController::FinishOpening(FirstHints::Hint hint) {
+    ++worldRevision;
+    FirstHints::Done(Context(), hint);
+    if (hint == FirstHints::BUY) {
+        // Only a purchase can buy a world out.
+        runStory.Check(Context().User().World.Value());
+    }
 }
 
 Ai* GameBaseController::CreateAi(StorageScript* storage) {

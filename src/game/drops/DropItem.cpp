@@ -43,9 +43,9 @@ float DropItem::DisappearTime(int32_t itemId) {
     }
 }
 
-void DropItem::OnShow(const void* userData) {
+void DropItem::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
-    const auto* data = dynamic_cast<const DropData*>(ReadData(userData));
+    const auto* data = userData.As<DropData>();
     if (!data) {
         return;
     }
@@ -62,7 +62,7 @@ void DropItem::OnShow(const void* userData) {
     floatGo = FindDirectChild(GetGameObject(), FLOAT_NODE);
 }
 
-void DropItem::OnHide(bool isShutdown, const void* userData) {
+void DropItem::OnHide(bool isShutdown, const Framework::EntityPayload& userData) {
     Entity::OnHide(isShutdown, userData);
     if (listening) {
         GameServices::Dispatcher().RemoveListener(QuarnEvent::HIDE_DROP,

@@ -31,9 +31,9 @@ public:
     static constexpr const char* FLOAT_NODE = "floatGo";
 
     // Takes the DropData, starts the fall and the vanishing clock; listens to "HIDE_DROP".
-    void OnShow(const void* userData) override;
+    void OnShow(const Framework::EntityPayload& userData) override;
     // Stops listening.
-    void OnHide(bool isShutdown, const void* userData) override;
+    void OnHide(bool isShutdown, const Framework::EntityPayload& userData) override;
     // One frame: falling, bobbing, the touch test and the vanishing clock.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // "HIDE_DROP": hides it.

@@ -23,9 +23,9 @@ namespace Quarn {
 
 namespace {} // namespace
 
-void DropMoney::OnShow(const void* userData) {
+void DropMoney::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
-    const auto* data = dynamic_cast<const DropData*>(ReadData(userData));
+    const auto* data = userData.As<DropData>();
     if (!data) {
         return;
     }
@@ -42,7 +42,7 @@ void DropMoney::OnShow(const void* userData) {
     listening = true;
 }
 
-void DropMoney::OnHide(bool isShutdown, const void* userData) {
+void DropMoney::OnHide(bool isShutdown, const Framework::EntityPayload& userData) {
     Entity::OnHide(isShutdown, userData);
     if (listening) {
         GameServices::Dispatcher().RemoveListener(QuarnEvent::HIDE_DROP,

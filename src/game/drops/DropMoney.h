@@ -35,9 +35,9 @@ public:
     static constexpr float SUCK_STEP = 0.167f;
 
     // Takes the DropData and starts the throw; listens to "HIDE_DROP".
-    void OnShow(const void* userData) override;
+    void OnShow(const Framework::EntityPayload& userData) override;
     // Stops listening.
-    void OnHide(bool isShutdown, const void* userData) override;
+    void OnHide(bool isShutdown, const Framework::EntityPayload& userData) override;
     // One frame: flying, asking for a character, or bouncing and lying.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // "HIDE_DROP": hides this drop without credit.

@@ -8,14 +8,14 @@
 
 namespace Quarn {
 
-void Effect::OnInit(const void* userData) {
+void Effect::OnInit(const Framework::EntityPayload& userData) {
     Entity::OnInit(userData);
     groupParent = GetTransform()->GetParent();
 }
 
-void Effect::OnShow(const void* userData) {
+void Effect::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
-    const auto* data = dynamic_cast<const EffectData*>(static_cast<const EntityData*>(userData));
+    const auto* data = userData.As<EffectData>();
     if (!data) {
         Engine::Log::Error("Effect data is invalid.");
         m_HasData = false;
@@ -47,7 +47,7 @@ void Effect::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     }
 }
 
-void Effect::OnHide(bool isShutdown, const void* userData) {
+void Effect::OnHide(bool isShutdown, const Framework::EntityPayload& userData) {
     Entity::OnHide(isShutdown, userData);
     m_EffectData.Follow = nullptr;
     m_EffectData.Parent = nullptr;

@@ -33,13 +33,13 @@ private:
 class Effect : public Engine::ComponentT<Effect, Entity> {
 public:
     // Remembers the group object the manager put it under.
-    void OnInit(const void* userData) override;
+    void OnInit(const Framework::EntityPayload& userData) override;
     // Takes the EffectData ("Effect data is invalid." without one) and moves under Parent.
-    void OnShow(const void* userData) override;
+    void OnShow(const Framework::EntityPayload& userData) override;
     // Counts the keep time, then follows.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // Forgets the followed and parent objects.
-    void OnHide(bool isShutdown, const void* userData) override;
+    void OnHide(bool isShutdown, const Framework::EntityPayload& userData) override;
     // Seconds since the show.
     float GetElapseSeconds() const { return m_ElapseSeconds; }
     // The data of the current show.

@@ -8,19 +8,12 @@
 
 namespace Quarn {
 
-const EntityData* Entity::ReadData(const void* userData) {
+void Entity::OnShow(const Framework::EntityPayload& userData) {
     // Every game entity is shown through EntityExtension, which hands over an EntityData.
-    const auto* data = static_cast<const EntityData*>(userData);
-    if (!data) {
-        Engine::Log::Error("Entity data is invalid.");
-    }
-    return data;
-}
-
-void Entity::OnShow(const void* userData) {
-    const EntityData* data = ReadData(userData);
+    const EntityData* data = userData.As<EntityData>();
     m_HasData = data != nullptr;
     if (!data) {
+        Engine::Log::Error("Entity data is invalid.");
         return;
     }
     m_EntityData = *data;

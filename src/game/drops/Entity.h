@@ -10,16 +10,14 @@ namespace Quarn {
 class Entity : public Framework::EntityLogic {
 public:
     bool WantsFrameCalls() const override { return false; }
-    // Takes the EntityData (a `const EntityData*`) and places the object; logs a missing one.
-    void OnShow(const void* userData) override;
+    // Takes the EntityData it is shown with and places the object; logs a missing one.
+    void OnShow(const Framework::EntityPayload& userData) override;
     // The id the entity is shown under.
     int32_t Id() const { return GetId(); }
     // The data of the current show.
     const EntityData& GetEntityData() const { return m_EntityData; }
 
 protected:
-    // The data cast for a show, or null after logging "Entity data is invalid.".
-    static const EntityData* ReadData(const void* userData);
     // True when the current show had valid data.
     bool HasData() const { return m_HasData; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "framework/entity/EntityPayload.h"
 #include "game/GameContextUser.h"
 
 #include <cstdint>
@@ -9,11 +10,10 @@ namespace Quarn {
 
 // What an entity is shown with: its id, the "Entity" table row naming its template (the game
 // uses item ids as entity types), where it appears, and the context its maker hands on.
-class EntityData : public GameContextUser {
+class EntityData : public GameContextUser, public Framework::EntityShowData {
 public:
     // An entity `entityId` of type `typeId` at the origin, unrotated.
     EntityData(int32_t entityId, int32_t typeId) : m_Id(entityId), m_TypeId(typeId) {}
-    virtual ~EntityData() = default;
 
     // The id the entity is shown under (unique per show).
     int32_t Id() const { return m_Id; }

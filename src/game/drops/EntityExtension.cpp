@@ -52,7 +52,7 @@ void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, st
     }
     const int id = data->Id();
     entityComponent.ShowEntity(id, logicType, std::move(makeLogic), EntityAssetPath(row->AssetName()),
-                               entityGroup, priority, std::shared_ptr<const void>(std::move(data)));
+                               entityGroup, priority, std::move(data));
 }
 
 void EntityExtension::ShowDropMoney(Framework::EntityComponent& entityComponent,

@@ -10,11 +10,11 @@
 
 namespace Quarn {
 
-void FollowItem::OnShow(const void* userData) {
+void FollowItem::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
     GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
     percent = 0;
-    const auto* data = dynamic_cast<const FollowItemData*>(ReadData(userData));
+    const auto* data = userData.As<FollowItemData>();
     hasTarget = data && data->HasTarget;
     target = data ? data->Target : Engine::Vector3(0.0f);
 }

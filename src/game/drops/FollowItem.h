@@ -13,7 +13,7 @@ public:
     static constexpr float TARGET_HEIGHT = 0.5f;
 
     // Takes the data and starts the flight at its position, at 1.5 times the size.
-    void OnShow(const void* userData) override;
+    void OnShow(const Framework::EntityPayload& userData) override;
     // One frame of the flight toward where the player is now.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // Share of the flight done, 0 to 1.
