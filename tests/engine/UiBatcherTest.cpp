@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
+#include "support/UiRect.h"
 
 #include <cstring>
 #include <functional>
@@ -22,12 +23,7 @@ using namespace Engine;
 
 namespace {
 
-RectTransform* Make(const std::string& name, Transform* parent, Vector2 size) {
-    auto* r =
-        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->GetTransform());
-    r->SetSizeDelta(size);
-    return r;
-}
+using QuarnTest::MakeRect;
 
 // What a list draws once merged: each command's state and the corners of its triangles.
 struct Drawn {
@@ -81,18 +77,18 @@ public:
         Screen::SetResolution(540, 1140, false);
         GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObject->AddComponent<Canvas>();
-        panel = Make("Panel", canvasObject->GetTransform(), {900, 200});
+        panel = MakeRect("Panel", canvasObject->GetTransform(), {900, 200});
         panel->GetGameObject()->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.2f, 0.9f});
         group = panel->GetGameObject()->AddComponent<CanvasGroup>();
         gold = Label("Gold", "1,234", {0, 40});
         gain = Label("Gain", "+5", {0, -40});
-        RectTransform* iconRect = Make("Icon", panel, {80, 80});
+        RectTransform* iconRect = MakeRect("Icon", panel, {80, 80});
         iconRect->SetAnchoredPosition({-380, 0});
         icon = iconRect->GetGameObject()->AddComponent<Image>();
     }
 
     Text* Label(const std::string& name, const std::string& text, Vector2 at) {
-        RectTransform* rect = Make(name, panel, {600, 70});
+        RectTransform* rect = MakeRect(name, panel, {600, 70});
         rect->SetAnchoredPosition(at);
         auto* label = rect->GetGameObject()->AddComponent<Text>();
         label->SetText(text);

@@ -14,17 +14,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMesh.h"
 #include "support/TestWorld.h"
+#include "support/UiRect.h"
 
 using namespace Engine;
 
 namespace {
 
-RectTransform* Make(const std::string& name, Transform* parent, Vector2 size) {
-    auto* r =
-        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->GetTransform());
-    r->SetSizeDelta(size);
-    return r;
-}
+using QuarnTest::MakeRect;
 
 // A panel with a title, a button, a filled bar and a scroll list of five rows in a
 // 300-unit viewport.
@@ -37,45 +33,45 @@ protected:
         GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObject->AddComponent<Canvas>();
         root = canvasObject->GetTransform();
-        panel = Make("Panel", root, {900, 1400});
+        panel = MakeRect("Panel", root, {900, 1400});
         panel->GetGameObject()->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.2f, 0.9f});
         group = panel->GetGameObject()->AddComponent<CanvasGroup>();
 
-        RectTransform* titleRect = Make("Title", panel, {800, 100});
+        RectTransform* titleRect = MakeRect("Title", panel, {800, 100});
         titleRect->SetAnchoredPosition({0, 600});
         title = titleRect->GetGameObject()->AddComponent<Text>();
         title->SetText("Upgrades");
         title->fontSize = 64;
         title->alignment = TextAnchor::MiddleCenter;
 
-        RectTransform* buttonRect = Make("Button", panel, {300, 120});
+        RectTransform* buttonRect = MakeRect("Button", panel, {300, 120});
         buttonRect->SetAnchoredPosition({0, 450});
         buttonRect->GetGameObject()->AddComponent<Image>()->SetColor({0.2f, 0.7f, 0.3f, 1});
         buttonRect->GetGameObject()->AddComponent<Button>();
 
-        RectTransform* barRect = Make("Bar", panel, {600, 40});
+        RectTransform* barRect = MakeRect("Bar", panel, {600, 40});
         barRect->SetAnchoredPosition({0, 330});
         bar = barRect->GetGameObject()->AddComponent<Image>();
         bar->type = Image::Type::Filled;
         bar->SetFillAmount(0.25f);
         bar->SetColor({1, 0.8f, 0.1f, 1});
 
-        RectTransform* view = Make("ScrollList", panel, {800, 300});
+        RectTransform* view = MakeRect("ScrollList", panel, {800, 300});
         view->SetAnchoredPosition({0, -100});
         view->GetGameObject()->AddComponent<Image>()->SetColor({0, 0, 0, 0.3f});
         view->GetGameObject()->AddComponent<RectMask2D>();
         scroll = view->GetGameObject()->AddComponent<ScrollRect>();
-        content = Make("Content", view, {0, 500});
+        content = MakeRect("Content", view, {0, 500});
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0, 1});
         scroll->content = content;
         for (int i = 0; i < 5; ++i) {
-            RectTransform* row = Make("Row" + std::to_string(i), content, {780, 90});
+            RectTransform* row = MakeRect("Row" + std::to_string(i), content, {780, 90});
             row->SetAnchors({0.5f, 1}, {0.5f, 1});
             row->SetPivot({0.5f, 1});
             row->SetAnchoredPosition({0, -10.0f - 100.0f * i});
             row->GetGameObject()->AddComponent<Image>()->SetColor({0.3f, 0.3f, 0.5f, 1});
-            RectTransform* labelRect = Make("Label", row, {700, 80});
+            RectTransform* labelRect = MakeRect("Label", row, {700, 80});
             auto* label = labelRect->GetGameObject()->AddComponent<Text>();
             label->SetText("Row " + std::to_string(i));
             label->fontSize = 40;

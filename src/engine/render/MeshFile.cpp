@@ -1,6 +1,6 @@
 #include "engine/render/MeshFile.h"
 
-#include "engine/core/Crc32.h"
+#include "engine/core/ContentHash.h"
 #include "engine/core/LittleEndian.h"
 
 #include <array>
@@ -74,14 +74,14 @@ struct Header {
     MeshSource source;
     bool Read(Cursor& in) {
         return in.U32(version) && version == MeshFile::VERSION && in.U32(vertexCount) && in.U32(indexCount) &&
-               in.U32(subCount) && in.Number(source.size) && in.Number(source.crc);
+               in.U32(subCount) && in.Number(source.size) && in.Number(source.hash);
     }
 };
 
 } // namespace
 
 MeshSource MeshSource::Of(const uint8_t* data, size_t size) {
-    return {size, Crc32::Of(data, size)};
+    return {size, ContentHash::Of(data, size)};
 }
 
 bool MeshFile::IsMeshFile(const uint8_t* data, size_t size) {
@@ -170,7 +170,7 @@ std::vector<uint8_t> MeshFile::Write(const Mesh& mesh, const MeshSource& source)
     LittleEndian::Append<uint32_t>(out, static_cast<uint32_t>(mesh.GetIndices().size()));
     LittleEndian::Append<uint32_t>(out, static_cast<uint32_t>(mesh.GetSubMeshes().size()));
     LittleEndian::Append<uint64_t>(out, source.size);
-    LittleEndian::Append<uint32_t>(out, source.crc);
+    LittleEndian::Append<uint64_t>(out, source.hash);
     for (const SubMesh& sub : mesh.GetSubMeshes()) {
         LittleEndian::Append<uint32_t>(out, sub.firstIndex);
         LittleEndian::Append<uint32_t>(out, sub.indexCount);

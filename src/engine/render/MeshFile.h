@@ -10,11 +10,11 @@
 
 namespace Engine {
 
-// What a mesh file was made from: the length and CRC-32 of its source's bytes, so a cooked
-// file can be told from one made from an older or another source.
+// What a mesh file was made from: the length and content hash of its source's bytes, so a
+// cooked file can be told from one made from an older or another source.
 struct MeshSource {
     uint64_t size = 0;
-    uint32_t crc = 0;
+    uint64_t hash = 0;
     // The stamp of `size` bytes at `data`.
     static MeshSource Of(const uint8_t* data, size_t size);
     bool operator==(const MeshSource&) const = default;
@@ -23,12 +23,12 @@ struct MeshSource {
 // The binary mesh of the asset pack and of the cooked files beside loose OBJs: what an OBJ
 // gave, stored so that loading is a copy.
 // Layout (little endian): "QMSH", version u32, vertex count u32, index count u32, sub-mesh
-// count u32, source size u64, source CRC u32; per sub-mesh its first index u32, index count
+// count u32, source size u64, source hash u64; per sub-mesh its first index u32, index count
 // u32, name length u32 and name; then per vertex eight floats (position, normal, uv); then the
 // indices u32.
 class MeshFile {
 public:
-    static constexpr uint32_t VERSION = 2;
+    static constexpr uint32_t VERSION = 3;
 
     // True when the bytes start like a mesh file.
     static bool IsMeshFile(const uint8_t* data, size_t size);

@@ -21,6 +21,11 @@ ComponentRegistry::TypeInfo& ComponentRegistry::Add(const std::string& name, std
     info->isTransform = isTransform;
     TypeInfo& ref = *info;
     m_Types[name] = std::move(info);
+    // A name registered again may have dropped another type's entry: the index starts afresh.
+    m_ByType.clear();
+    for (const auto& [typeName, registered] : m_Types) {
+        m_ByType.emplace(registered->type, registered.get());
+    }
     return ref;
 }
 
@@ -30,12 +35,8 @@ const ComponentRegistry::TypeInfo* ComponentRegistry::Find(const std::string& na
 }
 
 const ComponentRegistry::TypeInfo* ComponentRegistry::FindByType(std::type_index type) const {
-    for (const auto& [name, info] : m_Types) {
-        if (info->type == type) {
-            return info.get();
-        }
-    }
-    return nullptr;
+    auto it = m_ByType.find(type);
+    return it == m_ByType.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> ComponentRegistry::GetNames() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Framework {
@@ -134,6 +135,9 @@ private:
     const TypeInfo* FindByType(std::type_index type) const;
 
     std::map<std::string, std::unique_ptr<TypeInfo>> m_Types;
+    // Each C++ type's registration (the first by name when several share one), for the lookups
+    // every object and component read makes.
+    std::unordered_map<std::type_index, const TypeInfo*> m_ByType;
     std::map<std::type_index, AssetLoader> m_AssetLoaders;
     std::map<std::type_index, bool> m_SharedAssetTypes;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m_Builtins;

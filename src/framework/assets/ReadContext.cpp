@@ -33,6 +33,14 @@ void ReadContext::KeepAsset(std::type_index type, const std::string& name, std::
     m_Assets[std::string(type.name()) + '|' + name] = std::move(asset);
 }
 
+void ReadContext::AppendEscaped(const std::string& segment) {
+    if (segment.find_first_of("~/") == std::string::npos) {
+        m_Path += segment; // nearly every member name and index
+        return;
+    }
+    m_Path += Escape(segment);
+}
+
 std::string ReadContext::Escape(const std::string& segment) {
     std::string out;
     for (char c : segment) {

@@ -40,7 +40,7 @@ public:
     template <class F> void At(const std::string& segment, F&& body) {
         const size_t size = m_Path.size();
         m_Path += '/';
-        m_Path += Escape(segment);
+        AppendEscaped(segment);
         body();
         m_Path.resize(size);
     }
@@ -65,6 +65,8 @@ public:
     static std::string Escape(const std::string& segment);
 
 private:
+    // Appends `segment` to the path, escaped as Escape does.
+    void AppendEscaped(const std::string& segment);
     struct Deferred {
         std::string path;
         std::function<void(const PathLookup&)> fix;

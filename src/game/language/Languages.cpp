@@ -1,6 +1,7 @@
 #include "game/language/Languages.h"
 
 #include "data/settings/Constant.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/text/Font.h"
 #include "framework/GameEntry.h"
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,8 +34,9 @@ std::vector<unsigned char> ReadFontBytes(const std::string& file) {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     for (const std::filesystem::path& folder : {program / "fonts", program / ".." / "fonts"}) {
         std::ifstream in(folder / "Game" / "Fonts" / file, std::ios::binary);
-        if (in) {
-            return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<unsigned char> bytes;
+        if (in && Engine::ReadWholeStream(in, bytes)) {
+            return bytes;
         }
     }
     return {};

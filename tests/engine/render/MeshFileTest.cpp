@@ -56,9 +56,9 @@ TEST(MeshFileTest, BrokenFilesAreRefused) {
         {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 12)},
         {"unknown version", set32(good, 4, 99)},
         {"more vertices than stored", set32(good, 8, 1000000)},
-        {"a sub-mesh past the indices", set32(good, 36, 100)},
+        {"a sub-mesh past the indices", set32(good, 40, 100)},
         {"an index past the vertices", set32(good, lastIndex, 1000)},
-        {"a huge sub-mesh name", set32(good, 40, 0xFFFFFFF0u)},
+        {"a huge sub-mesh name", set32(good, 44, 0xFFFFFFF0u)},
         // Counts the file can't hold: refused before a vector is sized from them.
         {"4294967295 sub-meshes", counts(0xFFFFFFFFu)},
         {"50000000 sub-meshes", counts(50000000u)},
