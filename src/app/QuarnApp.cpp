@@ -23,6 +23,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -174,7 +175,9 @@ bool QuarnApp::SetUp() {
 nlohmann::ordered_json QuarnApp::Summary() const {
     nlohmann::ordered_json extra = BotSummary();
     if (m_SteadyStart) {
-        extra["frame"] = {{"steadyFrames", m_SteadyFrames}, {"steadyAllocations", m_SteadyAllocations}};
+        extra["frame"] = {{"steadyFrames", m_SteadyFrames},
+                          {"steadyAllocations", m_SteadyAllocations},
+                          {"steadyUiRebuilds", m_SteadyUiRebuilds}};
     }
     return extra;
 }
@@ -271,11 +274,14 @@ void QuarnApp::CountSteadyAllocations() {
         return;
     }
     const uint64_t now = Engine::AllocationCounter::GetThisThread();
+    const uint64_t rebuilds = Engine::UiSystem::Get().GetBatchRebuildCount();
     if (m_SteadyStart) {
         m_SteadyAllocations = now - *m_SteadyStart;
+        m_SteadyUiRebuilds = rebuilds - m_SteadyUiStart;
         ++m_SteadyFrames;
     } else if (m_Time - *m_WorldStartTime >= STEADY_AFTER) {
         m_SteadyStart = now;
+        m_SteadyUiStart = rebuilds;
     }
 }
 

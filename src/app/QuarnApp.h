@@ -71,6 +71,9 @@ private:
     std::optional<uint64_t> m_SteadyStart;
     uint64_t m_SteadyAllocations = 0;
     int64_t m_SteadyFrames = 0;
+    // Times the UI's draw list was laid out from scratch over those frames, from what it was then.
+    uint64_t m_SteadyUiStart = 0;
+    uint64_t m_SteadyUiRebuilds = 0;
     // Seconds a world runs before its frames must stop allocating (pools and caches filled).
     static constexpr double STEADY_AFTER = 2.0;
     void CountSteadyAllocations();

@@ -5,6 +5,7 @@
 #include "support/GameRun.h"
 #include "support/Sanitized.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -69,14 +70,20 @@ void WriteRichPlayer(const TempFolder& data, int world) {
 // Starts the bot on `data` `kills` times and kills it each time: once it has saved something (a
 // sanitized build boots slowly), then at a random moment. The progress in `files` must never go
 // back; returns the last.
+//
+// A life after the first save lasts up to 1.2 s, or up to three times what the boot to that save
+// took when that is longer: on a loaded machine (a sanitized build beside seven other tests on two
+// cores) a life of fixed length ends before the bot reaches anything to buy, every time.
 std::tuple<long, int, int> KillRepeatedly(const TempFolder& data, int kills, unsigned seed,
                                           std::initializer_list<const char*> files) {
+    using Clock = std::chrono::steady_clock;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> lifetime(0, 1200); // milliseconds of wall time
+    std::uniform_real_distribution<double> share(0.0, 1.0);
     std::tuple<long, int, int> last{0, 0, 0};
     const std::filesystem::path userSave = data.Path() / "user.data";
     for (int kill = 0; kill < kills; ++kill) {
         const auto written = std::filesystem::last_write_time(userSave);
+        const Clock::time_point started = Clock::now();
         const int child =
             QuarnTest::StartGame(data, {"--autoplay", "--dt", "0.05", "--seed", std::to_string(kill)});
         EXPECT_GT(child, 0);
@@ -86,7 +93,9 @@ std::tuple<long, int, int> KillRepeatedly(const TempFolder& data, int kills, uns
         for (int wait = 0; wait < 600 && std::filesystem::last_write_time(userSave) == written; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+        const auto boot = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+        const double longest = std::max(1200.0, 3.0 * static_cast<double>(boot.count()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(share(random) * longest)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

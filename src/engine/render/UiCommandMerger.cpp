@@ -80,12 +80,14 @@ uint32_t UiCommandMerger::Place(const UiDrawList& source, uint32_t command) {
 
 void UiCommandMerger::Write(const UiDrawList& source) {
     m_Merged.vertices.assign(source.vertices.begin(), source.vertices.end());
-    m_Merged.indices.clear();
+    // Written in place: at most every index of the source, cut to what was written.
+    m_Merged.indices.resize(source.indices.size());
+    uint32_t* out = m_Merged.indices.data();
+    uint32_t written = 0;
     m_Merged.commands.clear();
     for (uint32_t g = 0; g < m_Groups.size(); ++g) {
         UiDrawCommand merged = source.commands[m_Groups[g].command];
-        merged.firstIndex = static_cast<uint32_t>(m_Merged.indices.size());
-        merged.indexCount = 0;
+        merged.firstIndex = written;
         for (size_t c = m_Groups[g].command; c < source.commands.size(); ++c) {
             if (m_GroupOf[c] != g) {
                 continue;
@@ -94,13 +96,17 @@ void UiCommandMerger::Write(const UiDrawList& source) {
             const uint32_t* index = source.indices.data() + cmd.firstIndex;
             for (uint32_t i = 0; i + 3 <= cmd.indexCount; i += 3) {
                 if (!CoversNothing(index + i)) {
-                    m_Merged.indices.insert(m_Merged.indices.end(), index + i, index + i + 3);
+                    out[written] = index[i];
+                    out[written + 1] = index[i + 1];
+                    out[written + 2] = index[i + 2];
+                    written += 3;
                 }
             }
         }
-        merged.indexCount = static_cast<uint32_t>(m_Merged.indices.size()) - merged.firstIndex;
+        merged.indexCount = written - merged.firstIndex;
         m_Merged.commands.push_back(merged);
     }
+    m_Merged.indices.resize(written);
     ++m_Merged.version;
 }
 

@@ -90,9 +90,11 @@ SequencePtr Sequence::InsertCallback(float time, std::function<void()> callback)
 }
 
 void Sequence::Render(float time) {
-    // Copy: a callback may append to the sequence.
-    const std::vector<Item> items = m_Items;
-    for (const Item& item : items) {
+    // By place, up to the items there are now: a callback may append to the sequence (which
+    // may move the list), so each item is held while it runs.
+    const size_t count = m_Items.size();
+    for (size_t i = 0; i < count && i < m_Items.size(); ++i) {
+        const Item item = m_Items[i];
         const float local = time - item.start;
         if (local < 0 && item.tween->GetElapsed() <= 0) {
             continue;

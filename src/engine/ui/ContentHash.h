@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace Engine {
 
-// A running FNV-1a hash of what a graphic draws: cheap to work out every frame, and equal
+// A running hash in the manner of FNV-1a of what a graphic draws: cheap to work out every frame, and equal
 // from one frame to the next exactly when the values fed in are.
 class ContentHash {
 public:
@@ -15,9 +16,17 @@ public:
         Add(text.size());
         return AddBytes(text.data(), text.size());
     }
+    // Eight bytes a step (every graphic is hashed every frame), the rest one by one.
     ContentHash& AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < size; ++i) {
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            m_Value = (m_Value ^ word) * 1099511628211ull;
+            m_Value ^= m_Value >> 29;
+        }
+        for (; i < size; ++i) {
             m_Value = (m_Value ^ bytes[i]) * 1099511628211ull;
         }
         return *this;

@@ -23,6 +23,8 @@ public:
     bool IsPointerOverUi() const { return m_Pressed; }
     // The pointer state of the current press.
     const PointerEventData& GetPointerData() const { return m_Data; }
+    // How many times the UI's draw list was laid out from scratch (not patched in place).
+    uint64_t GetBatchRebuildCount() const { return m_Batcher.GetRebuildCount(); }
 
 private:
     void OnDown();

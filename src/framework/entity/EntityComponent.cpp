@@ -10,6 +10,16 @@
 
 namespace Framework {
 
+namespace {
+
+// Where an id stands, or would stand, in the list of shown entities by id.
+template <class ById> auto PlaceOf(ById& byId, int id) {
+    return std::lower_bound(byId.begin(), byId.end(), id,
+                            [](const auto& e, int key) { return e.first < key; });
+}
+
+} // namespace
+
 EntityComponent::EntityComponent() = default;
 EntityComponent::~EntityComponent() = default;
 
@@ -39,12 +49,12 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType,
         Engine::Log::Error("Entity group '{}' is not exist.", entityGroupName);
         return;
     }
-    Pending pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName, std::move(userData)};
     if (Engine::GameObject* asset = m_Templates->GetLoadedTemplate(entityAssetName)) {
-        ShowNow(entityId, pending, asset);
+        ShowNow(entityId, Request{logicType, makeLogic, entityAssetName, entityGroupName, userData}, asset);
         return;
     }
-    m_Loading.emplace(entityId, std::move(pending));
+    m_Loading.emplace(entityId, Pending{logicType, std::move(makeLogic), entityAssetName, entityGroupName,
+                                        std::move(userData)});
     Engine::Ref<EntityComponent> self(this);
     LoadTemplateCallbacks callbacks;
     callbacks.success = [self, entityId](const std::string&, Engine::GameObject* asset, float, const void*) {
@@ -73,40 +83,49 @@ void EntityComponent::OnTemplateReady(int entityId, Engine::GameObject* asset) {
     }
     const Pending pending = std::move(it->second);
     m_Loading.erase(it);
-    ShowNow(entityId, pending, asset);
+    ShowNow(
+        entityId,
+        Request{pending.logicType, pending.makeLogic, pending.assetName, pending.groupName, pending.userData},
+        asset);
 }
 
-void EntityComponent::ShowNow(int entityId, const Pending& pending, Engine::GameObject* asset) {
-    auto entity = std::make_unique<Entity>();
+void EntityComponent::ShowNow(int entityId, const Request& request, Engine::GameObject* asset) {
+    std::unique_ptr<Entity> entity;
+    if (m_Spare.empty()) {
+        entity = std::make_unique<Entity>();
+    } else {
+        entity = std::move(m_Spare.back());
+        m_Spare.pop_back();
+    }
     entity->m_Id = entityId;
-    entity->m_AssetName = pending.assetName;
-    entity->m_GroupName = pending.groupName;
+    entity->m_AssetName = request.assetName;
+    entity->m_GroupName = request.groupName;
     Entity* raw = entity.get();
     m_Shown.push_back(std::move(entity));
-    m_ById[entityId] = raw;
-    EntityLogic* logic = TakeInstance(pending, asset);
+    m_ById.insert(PlaceOf(m_ById, entityId), {entityId, raw});
+    EntityLogic* logic = TakeInstance(request, asset);
     raw->m_Logic = logic;
     logic->m_Entity = raw;
     logic->m_Available = true;
     logic->GetGameObject()->SetActive(true);
-    logic->OnShow(pending.userData);
+    logic->OnShow(request.userData);
 }
 
-EntityLogic* EntityComponent::TakeInstance(const Pending& pending, Engine::GameObject* asset) {
-    auto& pool = m_Pools[pending.assetName];
+EntityLogic* EntityComponent::TakeInstance(const Request& request, Engine::GameObject* asset) {
+    auto& pool = m_Pools[request.assetName];
     for (auto it = pool.begin(); it != pool.end(); ++it) {
-        if (it->logicType == pending.logicType && it->logic.IsValid()) {
+        if (it->logicType == request.logicType && it->logic.IsValid()) {
             EntityLogic* logic = it->logic.Get();
             pool.erase(it);
-            logic->GetTransform()->SetParent(m_Groups[pending.groupName].Get()->GetTransform(), false);
+            logic->GetTransform()->SetParent(m_Groups[request.groupName].Get()->GetTransform(), false);
             return logic;
         }
     }
     Engine::GameObject* instance =
-        Engine::GameObject::Instantiate(asset, m_Groups[pending.groupName]->GetTransform());
+        Engine::GameObject::Instantiate(asset, m_Groups[request.groupName]->GetTransform());
     instance->SetActive(false);
-    EntityLogic* logic = static_cast<EntityLogic*>(instance->AddComponentInstance(pending.makeLogic()));
-    logic->OnInit(pending.userData);
+    EntityLogic* logic = static_cast<EntityLogic*>(instance->AddComponentInstance(request.makeLogic()));
+    logic->OnInit(request.userData);
     return logic;
 }
 
@@ -122,7 +141,9 @@ void EntityComponent::HideEntity(int entityId, const EntityPayload& userData) {
     }
     std::unique_ptr<Entity> entity = std::move(*it);
     m_Shown.erase(it);
-    m_ById.erase(entityId);
+    if (const auto byId = PlaceOf(m_ById, entityId); byId != m_ById.end() && byId->first == entityId) {
+        m_ById.erase(byId);
+    }
     Hide(std::move(entity), false, userData);
 }
 
@@ -137,6 +158,7 @@ void EntityComponent::HideEntity(Entity* entity, const EntityPayload& userData) 
 void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData) {
     EntityLogic* logic = entity->m_Logic.Get();
     if (!logic) {
+        Recycle(std::move(entity));
         return;
     }
     logic->m_Available = false;
@@ -148,6 +170,13 @@ void EntityComponent::Hide(std::unique_ptr<Entity> entity, bool isShutdown, cons
     logic->GetGameObject()->SetActive(false);
     logic->OnRecycle();
     m_Pools[entity->m_AssetName].push_back({std::type_index(typeid(*logic)), logic});
+    Recycle(std::move(entity));
+}
+
+void EntityComponent::Recycle(std::unique_ptr<Entity> entity) {
+    entity->m_Id = 0;
+    entity->m_Logic = nullptr;
+    m_Spare.push_back(std::move(entity));
 }
 
 void EntityComponent::HideAllLoadingEntities() {
@@ -161,8 +190,8 @@ void EntityComponent::HideAllLoadedEntities() {
 }
 
 Entity* EntityComponent::FindShown(int entityId) const {
-    auto it = m_ById.find(entityId);
-    return it == m_ById.end() ? nullptr : it->second;
+    const auto it = PlaceOf(m_ById, entityId);
+    return it == m_ById.end() || it->first != entityId ? nullptr : it->second;
 }
 
 std::vector<Entity*> EntityComponent::GetAllEntities() const {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Framework {
@@ -84,6 +83,15 @@ private:
         std::string groupName;
         EntityPayload userData;
     };
+    // What a show is made from, as the caller has it (nothing copied: a show of a loaded
+    // template allocates nothing once the pools hold an instance).
+    struct Request {
+        std::type_index logicType;
+        const std::function<std::unique_ptr<EntityLogic>()>& makeLogic;
+        const std::string& assetName;
+        const std::string& groupName;
+        const EntityPayload& userData;
+    };
     struct Idle {
         std::type_index logicType;
         Engine::Ref<EntityLogic> logic;
@@ -91,17 +99,20 @@ private:
 
     Entity* FindShown(int entityId) const;
     void OnTemplateReady(int entityId, Engine::GameObject* asset);
-    void ShowNow(int entityId, const Pending& pending, Engine::GameObject* asset);
+    void ShowNow(int entityId, const Request& request, Engine::GameObject* asset);
     void OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error);
-    EntityLogic* TakeInstance(const Pending& pending, Engine::GameObject* asset);
+    EntityLogic* TakeInstance(const Request& request, Engine::GameObject* asset);
     void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData);
+    // Keeps a hidden entity's record for the next show.
+    void Recycle(std::unique_ptr<Entity> entity);
 
     TemplateComponent* m_Templates = nullptr;
     std::map<std::string, Engine::Ref<Engine::GameObject>> m_Groups;
     std::map<int, Pending> m_Loading;
     std::vector<std::unique_ptr<Entity>> m_Shown;     // in show order
     std::vector<int> m_UpdateIds;                     // the ids an Update walks, kept for its storage
-    std::unordered_map<int, Entity*> m_ById;          // the shown ones by id
+    std::vector<std::pair<int, Entity*>> m_ById;      // the shown ones, sorted by id
+    std::vector<std::unique_ptr<Entity>> m_Spare;     // records of hidden entities, for reuse
     std::map<std::string, std::vector<Idle>> m_Pools; // by asset
 };
 

@@ -16,7 +16,6 @@
 #include "game/drops/UpcastMotion.h"
 #include "game/holes/HoleScript.h"
 #include "kernel/events/Event.h"
-#include "kernel/utils/FloatExtension.h"
 
 namespace Quarn {
 
@@ -30,28 +29,11 @@ GameBaseController::~GameBaseController() {
 }
 
 void GameBaseController::Init() {
-    gameEvents = Context().Events;
-    if (!gameEvents) {
-        return;
-    }
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_START,
-                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_MOVE,
-                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
-    gameEvents->AddListener(QuarnEvent::JOYSTICK_END,
-                            Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
+    steering.Listen(Context().Events);
 }
 
 void GameBaseController::Unsubscribe() {
-    if (gameEvents) {
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_START,
-                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickStart));
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_MOVE,
-                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickMove));
-        gameEvents->RemoveListener(QuarnEvent::JOYSTICK_END,
-                                   Kernel::EventCallback::Bind(this, &GameBaseController::OnJoystickEnd));
-        gameEvents = nullptr;
-    }
+    steering.Stop();
     if (levelListened) {
         Context().User().Level.RemoveListener(Kernel::Event::CHANGE,
                                               Kernel::EventCallback::Bind(&tour, &UnlockTour::OnLevelUp));
@@ -153,33 +135,6 @@ void GameBaseController::ShowJoystick() {
 
 void GameBaseController::HideJoystick() {
     Context().Raise(QuarnEvent::JOYSTICK_HIDE);
-}
-
-void GameBaseController::OnJoystickStart(Kernel::Event* /*e*/) {
-    if (Player* p = player.Get()) {
-        p->Run();
-    }
-}
-
-void GameBaseController::OnJoystickMove(Kernel::Event* e) {
-    Player* p = player.Get();
-    const Engine::Vector3* v = e ? std::any_cast<Engine::Vector3>(&e->Data()) : nullptr;
-    if (!p || !v) {
-        return;
-    }
-    if (Kernel::FloatExtension::IsZero(v->x) && Kernel::FloatExtension::IsZero(v->y) &&
-        Kernel::FloatExtension::IsZero(v->z)) {
-        return;
-    }
-    // The stick's up axis is the world's forward.
-    p->Turn({v->x, 0.0f, v->y});
-    FirstHints::Done(Context(), FirstHints::DRAG);
-}
-
-void GameBaseController::OnJoystickEnd(Kernel::Event* /*e*/) {
-    if (Player* p = player.Get()) {
-        p->Idle();
-    }
 }
 
 Engine::Vector3 GameBaseController::Walk(const Engine::Vector3& start, const Engine::Vector3& end) const {

@@ -11,6 +11,7 @@
 #include "game/controller/ModeBaseController.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/controller/RunStory.h"
+#include "game/controller/StickSteering.h"
 #include "game/controller/UnlockTour.h"
 #include "game/controller/WorldBuilder.h"
 #include "kernel/counter/Counter.h"
@@ -25,9 +26,6 @@
 
 namespace Engine {
 class Scene;
-}
-namespace Kernel {
-class Event;
 }
 namespace Game {
 class DRWorld;
@@ -179,9 +177,6 @@ private:
     std::string m_BuildError; // why the last world build stopped
     void UpdateRunning(float delta);
     void UpdateHoles(float delta);
-    void OnJoystickStart(Kernel::Event* e);
-    void OnJoystickMove(Kernel::Event* e);
-    void OnJoystickEnd(Kernel::Event* e);
     void DestroyWorld();
     void PlaceArrival(int32_t worldId, const ScriptableWorld& layout);
     // What every opening ends with: the world's revision grows, the first-time hint of the
@@ -202,13 +197,13 @@ private:
     const Game::DRWorld* WorldConfig = nullptr;                // owned by the data tables
     const Framework::DataTableComponent* dataTables = nullptr; // row source of the build
     FloorAssets floorAssets;                                   // floor meshes and materials
-    Kernel::EventDispatcher* gameEvents = nullptr;             // where the joystick handlers are
     bool levelListened = false;                                // OnLevelUp is subscribed
     uint32_t worldBuilds = 0;                                  // worlds built since the game started
     Digging digging{*this};                                    // reach, strokes and the special shovels
     DropRouter drops{*this};                                   // throws and pickups
     UnlockTour tour{*this};                                    // the camera's level-up tour
     BoatRide boatRide{*this};                                  // the ride between worlds
+    StickSteering steering{*this};                             // the joystick steers the digger
 };
 
 } // namespace Quarn

@@ -11,7 +11,25 @@
 #include "game/drops/Effect.h"
 #include "game/drops/FollowItem.h"
 
+#include <map>
+#include <string>
+
 namespace Quarn {
+
+namespace {
+
+// The template path of an entity asset, made once per asset name: drops are shown every few
+// frames, and a path made for each would allocate in the frame.
+const std::string& EntityAssetPath(const std::string& assetName) {
+    static std::map<std::string, std::string, std::less<>> paths;
+    auto it = paths.find(assetName);
+    if (it == paths.end()) {
+        it = paths.emplace(assetName, Game::AssetUtility::GetEntityAsset(assetName)).first;
+    }
+    return it->second;
+}
+
+} // namespace
 
 void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, std::type_index logicType,
                                  std::function<std::unique_ptr<Framework::EntityLogic>()> makeLogic,
@@ -33,9 +51,8 @@ void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, st
         entityComponent.AddEntityGroup(entityGroup);
     }
     const int id = data->Id();
-    entityComponent.ShowEntity(id, logicType, std::move(makeLogic),
-                               Game::AssetUtility::GetEntityAsset(row->AssetName()), entityGroup, priority,
-                               std::move(data));
+    entityComponent.ShowEntity(id, logicType, std::move(makeLogic), EntityAssetPath(row->AssetName()),
+                               entityGroup, priority, std::move(data));
 }
 
 void EntityExtension::ShowDropMoney(Framework::EntityComponent& entityComponent,
