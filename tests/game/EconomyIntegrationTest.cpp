@@ -85,6 +85,30 @@ TEST(EconomyIntegrationTest, TheTradePostTurnsSandIntoGoldAtTheWorldsRateFasterA
     EXPECT_EQ(save["Sand"], 100000 - sold);
 }
 
+TEST(EconomyIntegrationTest, TheZonesRingLightsUpWhileTheDiggerStandsInItAndDimsWhenItLeaves) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "walked in and out again" : "standing in the zone");
+        TempFolder data;
+        WriteToolSave(data, "user.data", R"({"Level":1,"Exp":0,"Gold":0,"Sand":100,"World":1})");
+        WriteToolSave(data, "world1.data", R"({"buildList":[{"Index":10001,"Cost":60}]})");
+        data.Write("walk.json", leaves ? R"([{"t": 0.1, "stick": [0.851, 0.526], "hold": 1.86},
+                                            {"t": 2.5, "stick": [-0.851, -0.526], "hold": 1.0}])"
+                                       : R"([{"t": 0.1, "stick": [0.851, 0.526], "hold": 1.86}])");
+        const GameRun run =
+            RunGame(data, {"--script", (data.Path() / "walk.json").string(), "--seconds", "4"});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const auto& trade = Build(run, TRADE);
+        EXPECT_EQ(trade["playerInZone"], !leaves) << trade.dump();
+        EXPECT_EQ(trade["zoneLit"], !leaves) << trade.dump();
+        EXPECT_GT(run.state["user"]["Gold"].get<int>(), 0) << "it was in the zone and traded";
+        for (const auto& b : run.state["builds"]) {
+            if (b["index"] != TRADE && b.contains("zoneLit")) {
+                EXPECT_FALSE(b["zoneLit"].get<bool>()) << b.dump();
+            }
+        }
+    }
+}
+
 TEST(EconomyIntegrationTest, AStorageGetsItsWorkersAtItsZoneAndTheyFillIt) {
     TempFolder data;
     WriteToolSave(data, "user.data",

@@ -56,6 +56,22 @@ int GameRun::FindLine(const std::string& part, int from) const {
     return -1;
 }
 
+CommandResult RunCommand(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        return result;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
+        result.out.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 std::string RunTool(const std::string& tool, const std::vector<std::string>& args) {
     std::ostringstream command;
     command << Quote(std::string(QUARN_BINARY_DIR) + "/" + tool);

@@ -23,6 +23,14 @@ struct GameRun {
     int FindLine(const std::string& part, int from = 0) const;
 };
 
+// What a shell command printed (standard output and error together) and its exit code.
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+};
+// Runs `command` through the shell, its standard error joined to its output.
+CommandResult RunCommand(const std::string& command);
+
 // Runs build/<tool> with `args` and returns what it printed on standard output.
 std::string RunTool(const std::string& tool, const std::vector<std::string>& args);
 

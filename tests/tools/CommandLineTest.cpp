@@ -1,37 +1,22 @@
 // Every program of the game answers --help and --version the same way, and never takes one of
 // them for a file to write.
 #include "app/CommandLine.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
+using Result = QuarnTest::CommandResult;
 
 // Runs `program` (a path) with `argument` inside `folder`; standard output and error together.
 Result RunProgram(const std::string& program, const std::string& argument,
                   const std::filesystem::path& folder) {
-    const std::string command = "cd '" + folder.string() + "' && '" + program + "' " + argument + " 2>&1";
-    Result result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return QuarnTest::RunCommand("cd '" + folder.string() + "' && '" + program + "' " + argument);
 }
 
 struct Program {

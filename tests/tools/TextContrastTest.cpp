@@ -4,11 +4,9 @@
 // there (a text something stands in front of is not measured).
 #include "support/GameRun.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -16,25 +14,10 @@ using QuarnTest::TempFolder;
 
 constexpr const char* LEAST = "4.5";
 
-struct Contrast {
-    int exitCode = -1;
-    std::string out;
-};
-
-Contrast Measure(const std::filesystem::path& shot, const std::filesystem::path& boxes) {
-    const std::string command = std::string("'") + QUARN_SOURCE_DIR +
-                                "/tools/quarn-contrast/quarn-contrast' '" + shot.string() + "' --boxes '" +
-                                boxes.string() + "' --least " + LEAST + " 2>&1";
-    Contrast result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 1024> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+QuarnTest::CommandResult Measure(const std::filesystem::path& shot, const std::filesystem::path& boxes) {
+    return QuarnTest::RunCommand(std::string("'") + QUARN_SOURCE_DIR +
+                                 "/tools/quarn-contrast/quarn-contrast' '" + shot.string() + "' --boxes '" +
+                                 boxes.string() + "' --least " + LEAST);
 }
 
 // The words of every text the program said was on screen.
@@ -77,7 +60,7 @@ TEST(TextContrastTest, EveryTextOfEveryFormReadsWell) {
         QuarnTest::RunTool("quarn-form-preview", args);
         const std::vector<std::string> texts = Texts(boxes);
         EXPECT_TRUE(Has(texts, c.mustShow)) << "the texts listed lack \"" << c.mustShow << "\"";
-        const Contrast contrast = Measure(shot, boxes);
+        const QuarnTest::CommandResult contrast = Measure(shot, boxes);
         EXPECT_EQ(contrast.exitCode, 0) << contrast.out;
     }
 }
@@ -93,7 +76,7 @@ TEST(TextContrastTest, TheFirstMinuteAndATradePostReadWell) {
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::vector<std::string> texts = Texts(boxes);
         EXPECT_TRUE(Has(texts, "Drag to move") && Has(texts, "WORLD 1") && Has(texts, "LV")) << texts.size();
-        const Contrast contrast = Measure(shot, boxes);
+        const QuarnTest::CommandResult contrast = Measure(shot, boxes);
         EXPECT_EQ(contrast.exitCode, 0) << contrast.out;
     }
     {
@@ -113,7 +96,7 @@ TEST(TextContrastTest, TheFirstMinuteAndATradePostReadWell) {
         const std::vector<std::string> texts = Texts(boxes);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "5"), 2)
             << "the rate's sand, on the board and the card";
-        const Contrast contrast = Measure(shot, boxes);
+        const QuarnTest::CommandResult contrast = Measure(shot, boxes);
         EXPECT_EQ(contrast.exitCode, 0) << contrast.out;
     }
 }

@@ -283,17 +283,23 @@ std::vector<float> PowerUp() {
     return Finish(std::move(out), 0.15f, 0.75f, {0.25f, 0.03f, 37});
 }
 
+// A short burst of noise through a band filter at `hz` from the start of `out`: a rattle or a
+// tick, plucked with `attack` and `decay`.
+void PutBandNoise(std::vector<float>& out, float seconds, float hz, float q, float gain, float attack,
+                  float decay, uint32_t seed) {
+    Noise noise(seed);
+    Svf band;
+    band.Set(hz, q);
+    for (size_t i = 0; i < Frames(seconds); ++i) {
+        band.Process(noise.Next());
+        out[i] = gain * band.Band() * Pluck(T(i), attack, decay);
+    }
+}
+
 // A trade: a rattle of coins into a till, then two bright coins.
 std::vector<float> Trade() {
     std::vector<float> out = Silence(0.7f);
-    Noise noise(43);
-    Svf band;
-    band.Set(3000, 1.5f);
-    for (size_t i = 0; i < Frames(0.12f); ++i) {
-        const float t = T(i);
-        band.Process(noise.Next());
-        out[i] = 0.5f * band.Band() * Pluck(t, 0.002f, 0.035f);
-    }
+    PutBandNoise(out, 0.12f, 3000, 1.5f, 0.5f, 0.002f, 0.035f, 43);
     AddBell(out, Frames(0.08f), NoteHz(86), 0.5f, 0.1f, 0.5f);   // D6
     AddBell(out, Frames(0.16f), NoteHz(93), 0.55f, 0.16f, 0.5f); // A6
     return Finish(std::move(out), 0.15f, 0.75f, {0.2f, 0.03f, 47});
@@ -304,13 +310,7 @@ std::vector<float> Trade() {
 // several times a second.
 std::vector<float> Coin() {
     std::vector<float> out = Silence(0.32f);
-    Noise noise(61);
-    Svf band;
-    band.Set(4200, 2.0f);
-    for (size_t i = 0; i < Frames(0.03f); ++i) {
-        band.Process(noise.Next());
-        out[i] = 0.45f * band.Band() * Pluck(T(i), 0.001f, 0.008f);
-    }
+    PutBandNoise(out, 0.03f, 4200, 2.0f, 0.45f, 0.001f, 0.008f, 61);
     AddBell(out, Frames(0.004f), NoteHz(91), 0.5f, 0.07f, 0.7f);    // G6
     AddBell(out, Frames(0.004f), NoteHz(97.3f), 0.3f, 0.05f, 0.6f); // a shade above C#7
     return Finish(std::move(out), 0.06f, 0.6f);
