@@ -34,13 +34,13 @@ constexpr double HARDNESS = 1.1;
 // Holes give more experience each world, so the player's level keeps rising.
 constexpr double EXP_STEP = 0.3;
 // Sand platforms rise 4 % a platform, gold ones 5 %.
-constexpr double SAND_PLATFORM_STEP = 1.04;
+constexpr double SAND_PLATFORM_STEP = 1.02;
 constexpr double GOLD_PLATFORM_STEP = 1.05;
 constexpr int32_t SAND_PLATFORM_BASE = 150;
 constexpr int32_t GOLD_PLATFORM_BASE = 35;
 // The sand platforms also carry what the earning buildings asked in sand before they asked for
 // gold, so that a world still asks for as much sand and takes as long.
-constexpr double SAND_PLATFORM_CARRY = 1.585;
+constexpr double SAND_PLATFORM_CARRY = 1.677;
 // From world 6 on the player has had every upgrade since the world before and its gold has
 // little else to buy: the gold platforms cost twice the rule's there.
 constexpr int32_t GOLD_RICH_WORLD = 6;
@@ -108,11 +108,12 @@ struct BuildRow {
 
 // The buildings that earn ask for gold, which a player brings from the worlds before (from world
 // 5 on, with every upgrade bought, it has nothing else to buy), so a new world starts with them
-// and not with ten minutes of saving sand for them; the bridge and the wharf ask for sand.
+// and not with ten minutes of saving sand for them. The bridge and the wharf ask for sand, as
+// much as a platform halfway out: they are bought among the platforms, not saved for at the end.
 constexpr BuildRow BUILDS[] = {
     {GeneratedRows::Building::TRADE, "Trade post", ItemId::GOLD, 250, Priced::EARNER},
-    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 1000, Priced::LISTED},
-    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 1200, Priced::LISTED},
+    {GeneratedRows::Building::BRIDGE, "Bridge", ItemId::SAND, 12, Priced::AS_PLATFORM},
+    {GeneratedRows::Building::WHARF, "Wharf", ItemId::SAND, 15, Priced::AS_PLATFORM},
     {GeneratedRows::Building::EXIT_PIER, "Boat pier to the next world", ItemId::GOLD, 300, Priced::LISTED},
     {GeneratedRows::Building::ENTER_PIER, "Boat pier back to world 1", ItemId::GOLD, 0, Priced::LISTED},
     {GeneratedRows::Building::STORAGE, "Storage", ItemId::GOLD, 450, Priced::EARNER},

@@ -42,7 +42,7 @@ public:
 
     // Platform price rows per world: the first SAND_PLATFORM_ROWS ask for sand, the rest gold.
     static constexpr int32_t PLATFORM_ROWS = 60;
-    static constexpr int32_t SAND_PLATFORM_ROWS = 18;
+    static constexpr int32_t SAND_PLATFORM_ROWS = 24;
     // The shared row of free platforms (the start area and the islet's landing).
     static constexpr int32_t FREE_PLATFORM_ROW = 99;
 

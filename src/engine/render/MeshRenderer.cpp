@@ -44,6 +44,10 @@ const std::vector<MeshRenderer*>& MeshRenderer::GetAllRenderers() {
     return Renderers().Items();
 }
 
+void MeshRenderer::SetSpin(float degreesPerSecond, float since) {
+    m_Spin = Spin{degreesPerSecond * Math::DEG2RAD, since};
+}
+
 void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_Block = block;
     m_BlockInstance = InstanceOverrides::From(block);

@@ -209,9 +209,13 @@ private:
             const Cell c = corners[i];
             const float x = static_cast<float>(c.first) * (P + 1.0f);
             const float z = static_cast<float>(c.second) * (P + 1.0f);
+            // A building's door and the zone where it is used lie on its -z side: the two on the
+            // south corners turn round, so that every door faces the middle row and its zone lies
+            // on ring 1's free ground, not on a ring-2 platform that is bought late or missing.
+            const float rotation = c.second < 0 ? 180.0f : 0.0f;
             layout.Builds.push_back(Building(V(x, 0, z), kinds[i].type, kinds[i].row, kinds[i].name,
                                              Square(x, z, kinds[i].half),
-                                             {Square(x, z, kinds[i].half - 0.2f)}));
+                                             {Square(x, z, kinds[i].half - 0.2f)}, rotation));
             taken.insert(c);
         }
         const float east = static_cast<float>(rx) * P;

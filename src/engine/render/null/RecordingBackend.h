@@ -62,7 +62,7 @@ private:
     int EndShadowPass() override { return 1; }
     int BeginView(const ViewSetup& view) override;
     int UseProgram(const std::string& shaderName, int& program) override;
-    int SetViewUniforms(const ViewSetup& /*view*/) override { return 8; }
+    int SetViewUniforms(const ViewSetup& /*view*/) override { return 7; }
     int SetUniform(SceneUniform /*which*/, const Vector4& /*value*/) override { return 1; }
     int SetBlending(bool blending) override { return blending ? 3 : 2; }
     int BindTexture(int /*unit*/, const Texture* /*texture*/) override { return 2; }
