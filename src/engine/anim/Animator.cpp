@@ -355,7 +355,7 @@ void Animator::ApplyPose() {
             t->SetLocalPosition(p.position);
         }
         if (p.hasEuler) {
-            if (!slot.hasRotation || std::memcmp(&slot.euler, &p.euler, sizeof(Vector3)) != 0) {
+            if (!slot.hasRotation || !Math::SameBits(slot.euler, p.euler)) {
                 slot.euler = p.euler;
                 slot.rotation = Math::EulerToQuaternion(p.euler);
                 slot.hasRotation = true;

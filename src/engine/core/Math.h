@@ -2,6 +2,7 @@
 
 // Vector and rotation types of the engine: x east, y up, z north (forward), left-handed,
 // rotations as unit quaternions, angles in degrees at the API.
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -67,6 +68,10 @@ int FloorToInt(float v);
 int CeilToInt(float v);
 // Translation, rotation and scale as one matrix.
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+// Bit for bit the same (so -0 and 0 differ, and a value set again as it was is seen as such).
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 } // namespace Math
 } // namespace Engine

@@ -19,9 +19,7 @@ uint64_t NextStamp() {
 
 // Bit for bit, so that a value set again as it was (animations holding a pose, objects told
 // to stay) leaves the world matrices and the change stamps be, while -0 and 0 still differ.
-template <class T> bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using Math::SameBits;
 } // namespace
 
 Transform::Transform(const Transform& other)

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
@@ -45,7 +44,7 @@ const Matrix4& Camera::GetWorldToCameraMatrix() const {
 const Matrix4& Camera::GetProjectionMatrix() const {
     const Vector4 inputs{fieldOfView, GetAspect(), nearClipPlane, farClipPlane};
     Matrices& m = m_Matrices;
-    if (!m.hasProjection || std::memcmp(&inputs, &m.projectionInputs, sizeof(Vector4)) != 0) {
+    if (!m.hasProjection || !Math::SameBits(inputs, m.projectionInputs)) {
         m.projection = glm::perspectiveLH_NO(inputs.x * Math::DEG2RAD, inputs.y, inputs.z, inputs.w);
         m.projectionInputs = inputs;
         m.hasProjection = true;

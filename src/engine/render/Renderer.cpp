@@ -420,8 +420,8 @@ void Renderer::Travel(const Camera& camera, ViewTravel& travel) {
     const Vector3 eye = camera.GetTransform()->GetPosition();
     // Far travel is summed with less precision: start afresh now and then.
     constexpr float MAX_TRAVEL = 1000.0f;
-    if (travel.camera != &camera || std::memcmp(&turn, &travel.turn, sizeof(Quaternion)) != 0 ||
-        std::memcmp(&lens, &travel.lens, sizeof(Matrix4)) != 0 || travel.travel > MAX_TRAVEL) {
+    if (travel.camera != &camera || !Math::SameBits(turn, travel.turn) ||
+        !Math::SameBits(lens, travel.lens) || travel.travel > MAX_TRAVEL) {
         travel.camera = &camera;
         travel.turn = turn;
         travel.lens = lens;
@@ -490,8 +490,7 @@ void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& ligh
     if (m_ShadowOnly.empty() || light.direction.y > -0.01f) {
         return;
     }
-    if (std::memcmp(&light.direction, &travel.light, sizeof(Vector3)) != 0 ||
-        std::memcmp(&floor, &travel.floor, sizeof(float)) != 0) {
+    if (!Math::SameBits(light.direction, travel.light) || !Math::SameBits(floor, travel.floor)) {
         travel.light = light.direction;
         travel.floor = floor;
         travel.shadowEpoch = NextEpoch();

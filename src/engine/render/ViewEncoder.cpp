@@ -182,18 +182,18 @@ uint32_t ViewEncoder::ChangedViewValues(const ProgramState& program, const ViewV
     }
     const ViewValues& was = program.viewValues;
     uint32_t changed = 0;
-    const auto note = [&changed](ViewUniform u, const void* a, const void* b, size_t size) {
-        if (std::memcmp(a, b, size) != 0) {
+    const auto note = [&changed](ViewUniform u, const auto& a, const auto& b) {
+        if (!Math::SameBits(a, b)) {
             changed |= 1u << static_cast<uint32_t>(u);
         }
     };
-    note(ViewUniform::ViewProjection, &now.viewProjection, &was.viewProjection, sizeof(Matrix4));
-    note(ViewUniform::WorldToShadow, &now.worldToShadow, &was.worldToShadow, sizeof(Matrix4));
-    note(ViewUniform::LightDir, &now.lightDir, &was.lightDir, sizeof(Vector3));
-    note(ViewUniform::LightColor, &now.lightColor, &was.lightColor, sizeof(Vector3));
-    note(ViewUniform::Ambient, &now.ambient, &was.ambient, sizeof(Vector3));
-    note(ViewUniform::ShadowStrength, &now.shadowStrength, &was.shadowStrength, sizeof(float));
-    note(ViewUniform::Time, &now.time, &was.time, sizeof(float));
+    note(ViewUniform::ViewProjection, now.viewProjection, was.viewProjection);
+    note(ViewUniform::WorldToShadow, now.worldToShadow, was.worldToShadow);
+    note(ViewUniform::LightDir, now.lightDir, was.lightDir);
+    note(ViewUniform::LightColor, now.lightColor, was.lightColor);
+    note(ViewUniform::Ambient, now.ambient, was.ambient);
+    note(ViewUniform::ShadowStrength, now.shadowStrength, was.shadowStrength);
+    note(ViewUniform::Time, now.time, was.time);
     return changed;
 }
 
