@@ -3,24 +3,27 @@
 # both walking from the start, divided by the 600 frames between them, with the functions that
 # cost the most in those frames.
 #
-#   bench/frame-cost.sh [--full] [--inclusive] [--build DIR] [--top N]
+#   bench/frame-cost.sh [--full] [--inclusive] [--build DIR] [--top N] [--keep DIR]
 #
 # --full plays the full world 1 of tests/data/saves (every platform and building open, every
 # upgrade at level 10, twelve workers); without it a fresh world. --inclusive ranks functions by
-# what they cost with their callees.
+# what they cost with their callees. --keep DIR keeps both callgrind outputs (cg10.out, cg20.out)
+# for a closer look with callgrind_annotate.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 full=0
 top=15
 inclusive=no
+keep=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --full) full=1 ;;
     --build) build="$2"; shift ;;
     --top) top="$2"; shift ;;
     --inclusive) inclusive=yes ;;
-    *) echo "usage: $0 [--full] [--inclusive] [--build DIR] [--top N]" >&2; exit 2 ;;
+    --keep) keep="$2"; shift ;;
+    *) echo "usage: $0 [--full] [--inclusive] [--build DIR] [--top N] [--keep DIR]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -47,6 +50,10 @@ run() { # seconds
 run 10 &
 run 20 &
 wait
+if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    cp "$work/cg10.out" "$work/cg20.out" "$keep/"
+fi
 t10=$(cat "$work/total10.txt")
 t20=$(cat "$work/total20.txt")
 echo "instructions a frame: $(((t20 - t10) / 600))"

@@ -38,7 +38,8 @@ void RegisterAnimator(Framework::ComponentRegistry& registry) {
         .Property<std::shared_ptr<Controller>>(
             "controller",
             [](Engine::Animator& a, const std::shared_ptr<Controller>& c) { a.SetController(c); })
-        .Field("speed", &Engine::Animator::speed);
+        .Field("speed", &Engine::Animator::speed)
+        .Field("cullRadius", &Engine::Animator::cullRadius);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/null/RecordingBackend.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -127,6 +131,39 @@ TEST_F(AnimatorTest, LongFramesStillFireEveryEventInOrderAndCopiesCallTheirOwnHa
     EXPECT_EQ(copyDigger->strokes.size(), 1u);
     EXPECT_TRUE(copyDigger->completes.empty());
     EXPECT_TRUE(digger->strokes.empty());
+}
+
+TEST_F(AnimatorTest, OutOfSightTheCycleGoesOnUnposedAndInSightAgainTheNodesTakeTheMomentsPose) {
+    Screen::SetResolution(540, 1140, false);
+    Renderer renderer(std::make_unique<RecordingBackend>());
+    GameObject::Create("Camera")->AddComponent<Camera>(); // at the origin, looking along +z
+    // A twin that always poses, far away, digging in step.
+    GameObject* twin = GameObject::Instantiate(man);
+    twin->GetTransform()->SetPosition({500, 0, 10});
+    Transform* twinShovel = twin->GetTransform()->Find("Body/Shovel");
+    animator->cullRadius = 3;
+    man->GetTransform()->SetPosition({0, 0, 10});
+    for (Animator* a : {animator, twin->GetComponent<Animator>()}) {
+        a->SetFloat("DigValue", 1); // a 1 s cycle, its hit at 0.4 s
+    }
+    Step(12);
+    EXPECT_EQ(shovel->GetLocalRotation(), twinShovel->GetLocalRotation());
+
+    // Out of sight (far beyond its radius of 3 from the view).
+    man->GetTransform()->SetPosition({60, 0, 10});
+    Step();
+    const Quaternion held = shovel->GetLocalRotation();
+    Step(30);
+    EXPECT_EQ(shovel->GetLocalRotation(), held) << "nobody sees the pose: nothing is posed";
+    EXPECT_NE(twinShovel->GetLocalRotation(), held);
+    EXPECT_EQ(digger->strokes.size(), 1u) << "events still fire";
+    EXPECT_EQ(twin->GetComponent<Digger>()->strokes.size(), 1u);
+
+    // Just outside the view but within the radius: posed again, as the twin is.
+    man->GetTransform()->SetPosition({5, 0, 10});
+    Step();
+    EXPECT_EQ(shovel->GetLocalRotation(), twinShovel->GetLocalRotation());
+    EXPECT_EQ(animator->GetStateTime(1), twin->GetComponent<Animator>()->GetStateTime(1));
 }
 
 TEST_F(AnimatorTest, ClipsTooShortToPlayAreRefused) {

@@ -14,8 +14,8 @@
 namespace QuarnTest {
 
 // A built world with the framework's entity manager over small drop templates (a bare model,
-// a power-up with its "floatGo" part), the shipped "Entity" table, and the digger started with
-// a pickup radius of 2. Frames run through the engine only (Step), so the digger stands still
+// gold's with a renderer, a power-up with its "floatGo" part), the shipped "Entity" table, and the digger
+// started with a pickup radius of 2. Frames run through the engine only (Step), so the digger stands still
 // and digs nothing while the drops fly.
 class DropsTest : public GameWorldTest {
 protected:
@@ -24,10 +24,14 @@ protected:
     void SetUp() override {
         GameWorldTest::SetUp();
         Game::UserData::Instance().Init(); // as the boot does: the save lives in the test's folder
-        for (const char* name : {"DropGold", "DropSand", "Prize_cup", "Crown"}) {
+        for (const char* name : {"DropSand", "Prize_cup", "Crown"}) {
             assets.Write(std::string("Game/Entities/") + name + ".prefab",
                          std::string(R"({"name": ")") + name + R"(", "children": [{"name": "Model"}]})");
         }
+        // Gold's model has a renderer: lying gold spins it.
+        assets.Write(
+            "Game/Entities/DropGold.prefab",
+            R"({"name": "DropGold", "children": [{"name": "Model", "components": [{"type": "MeshRenderer"}]}]})");
         for (const char* name : {"GoldShovel", "SilverShovel", "CoinBag"}) {
             assets.Write(std::string("Game/Entities/") + name + ".prefab",
                          std::string(R"({"name": ")") + name +

@@ -2,6 +2,9 @@
 
 #include "data/lookups/ItemId.h"
 #include "data/settings/GlobalSetting.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/drops/EntityExtension.h"
 #include "game/drops/HudText.h"
@@ -146,16 +149,25 @@ TEST_F(DropsWithWorkerTest, WorkersFetchOnlySandAndGoldLiesSpinningUntilTheDigge
     EXPECT_TRUE(goldDrop->IsOnGround());
     EXPECT_EQ(goldDrop->GetFallGroundCount(), 4) << "three bounces, then it lies";
     EXPECT_FLOAT_EQ(goldDrop->GetTransform()->GetPosition().y, 0.0f);
+    // Lying gold spins in the shaders: its transform stays, its renderer turns.
     const Engine::Quaternion before = goldDrop->GetTransform()->GetRotation();
+    auto* model = goldDrop->GetGameObject()->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(model, nullptr);
+    const Engine::Spin spin = model->GetSpin();
+    EXPECT_FLOAT_EQ(spin.radiansPerSecond, DropMoney::SPIN_SPEED * Engine::Math::DEG2RAD);
     Step(30, DT);
-    EXPECT_NE(goldDrop->GetTransform()->GetRotation(), before) << "lying gold spins";
+    EXPECT_EQ(goldDrop->GetTransform()->GetRotation(), before);
     EXPECT_EQ(controller->GetDrops().GetNearestDropSand(at, 10.0f), nullptr);
 
     // The digger walks up; the drop chases it a fixed step every sixtieth of a second, so a frame
-    // of 1/30 s flies two steps.
+    // of 1/30 s flies two steps. It flies on turned as far as it was shown spinning.
     player->GetTransform()->SetPosition(at + Engine::Vector3(1.0f, 0.0f, 0.0f));
     Step(1, DT);
     ASSERT_TRUE(goldDrop->IsSuck());
+    EXPECT_FALSE(model->GetSpin().IsOn());
+    const Engine::Quaternion shown = spin.TurnAt(Engine::Time::GetTime()) * before;
+    EXPECT_GT(std::abs(glm::dot(goldDrop->GetTransform()->GetRotation(), shown)), 0.9999f);
+    EXPECT_LT(std::abs(glm::dot(goldDrop->GetTransform()->GetRotation(), before)), 0.999f);
     const Engine::Vector3 p0 = goldDrop->GetTransform()->GetPosition();
     Step(1, 1.0f / 30.0f);
     EXPECT_NEAR(glm::length(goldDrop->GetTransform()->GetPosition() - p0), 2 * DropMoney::SUCK_STEP, 1e-4f);

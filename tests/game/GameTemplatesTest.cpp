@@ -158,6 +158,9 @@ TEST_F(GameTemplatesTest, EveryShippedTemplateReads) {
     int count = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::string(QUARN_SOURCE_DIR) + "/assets/Game/SceneTemplate")) {
+        if (entry.path().extension() != ".prefab") {
+            continue; // what the build cooked beside each template
+        }
         const auto result = Read(entry.path().stem().string());
         EXPECT_TRUE(result.Ok()) << result.error;
         ++count;

@@ -3,6 +3,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFile.h"
+#include "framework/resource/CookedTree.h"
 #include "framework/resource/PackageFile.h"
 #include "support/TempFolder.h"
 
@@ -70,14 +71,19 @@ TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     EXPECT_FALSE(pack.Contains("Game/Models/Box.qmesh")) << "the pack cooks from the source";
 }
 
-// --beside cooks each OBJ into the mesh file beside it, stamped with its source, and leaves an
-// OBJ that does not parse without one (an old one removed), so the game parses and reports it.
-TEST(PackToolTest, BesideCooksEveryObjNextToItAndNoneForABrokenOne) {
+// --beside cooks each OBJ into the mesh file beside it and each template and scene into the tree
+// beside it, stamped with their sources, and leaves a source that does not read without one (an
+// old one removed), so the game reads and reports it.
+TEST(PackToolTest, BesideCooksEverySourceNextToItAndNoneForABrokenOne) {
     QuarnTest::TempFolder assets;
     const std::string obj = "v 0 0 0\nv 1 0 0\nv 1 1 0\ng Front\nf 1 2 3\n";
     assets.Write("Game/Models/Deep/Tri.obj", obj);
     assets.Write("Game/Models/Broken.obj", "f 1 2 3\n");
     assets.Write("Game/Models/Broken.qmesh", "left from before it broke");
+    const std::string tree = R"({"name": "T", "children": [{"name": "C"}]})";
+    assets.Write("Game/T.prefab", tree);
+    assets.Write("Game/Bad.scene", "{");
+    assets.Write("Game/Bad.scene.qtree", "left from before it broke");
     const std::string command =
         std::string(QUARN_BINARY_DIR) + "/quarn-pack --beside " + assets.Path().string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -93,6 +99,14 @@ TEST(PackToolTest, BesideCooksEveryObjNextToItAndNoneForABrokenOne) {
     EXPECT_EQ(mesh->GetIndices(), Engine::ObjLoader::Parse(obj, "Tri").mesh->GetIndices());
     EXPECT_EQ(mesh->GetSubMeshes()[0].name, "Front");
     EXPECT_FALSE(std::filesystem::exists(assets.Path() / "Game/Models/Broken.qmesh"));
+    std::ifstream treeIn(assets.Path() / "Game/T.prefab.qtree", std::ios::binary);
+    const std::vector<uint8_t> cookedTree{std::istreambuf_iterator<char>(treeIn),
+                                          std::istreambuf_iterator<char>()};
+    const auto document =
+        Framework::CookedTree::Read(cookedTree, std::vector<uint8_t>(tree.begin(), tree.end()), &error);
+    ASSERT_TRUE(document.has_value()) << error;
+    EXPECT_EQ(*document, Framework::CookedTree::Json::parse(tree));
+    EXPECT_FALSE(std::filesystem::exists(assets.Path() / "Game/Bad.scene.qtree"));
     const auto files = std::distance(std::filesystem::directory_iterator(assets.Path() / "Game/Models/Deep"),
                                      std::filesystem::directory_iterator());
     EXPECT_EQ(files, 2) << "the OBJ and its cooked mesh, no temporary file left";

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFile.h"
 #include "framework/resource/CookedMesh.h"
+#include "framework/resource/CookedTree.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -75,6 +76,24 @@ std::vector<uint8_t> MeshFileOf(const std::string& path, const std::string& text
     return file;
 }
 
+// The cooked tree of a template's or scene's JSON text; empty with `error` when the text is no
+// JSON or the cooked tree would not read back as the same document.
+std::vector<uint8_t> TreeOf(const std::string& path, const std::string& text, std::string* error) {
+    const auto document = Framework::CookedTree::Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        *error = path + ": not valid JSON";
+        return {};
+    }
+    const std::vector<uint8_t> source(text.begin(), text.end());
+    std::vector<uint8_t> file = Framework::CookedTree::Write(document, source);
+    const auto back = Framework::CookedTree::Read(file, source, nullptr);
+    if (!back || *back != document) {
+        *error = path + ": the cooked tree does not read back as the document";
+        return {};
+    }
+    return file;
+}
+
 std::string CookMesh(const std::string& path, std::string bytes) {
     std::string error;
     const std::vector<uint8_t> file = MeshFileOf(path, bytes, &error);
@@ -133,7 +152,7 @@ std::string AssetCooker::Cook(const std::string& relativePath, std::string bytes
     return bytes;
 }
 
-bool AssetCooker::CookMeshesBeside(const std::filesystem::path& assetRoot, std::string* error) {
+bool AssetCooker::CookBeside(const std::filesystem::path& assetRoot, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(assetRoot, ec)) {
@@ -142,20 +161,25 @@ bool AssetCooker::CookMeshesBeside(const std::filesystem::path& assetRoot, std::
     }
     for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".obj") {
+        const fs::path& path = it->path();
+        const bool mesh = path.extension() == ".obj";
+        const bool tree = path.extension() == ".prefab" || path.extension() == ".scene";
+        if (!it->is_regular_file() || (!mesh && !tree)) {
             continue;
         }
-        std::ifstream in(it->path(), std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         std::string text;
         if (!in || !Engine::ReadWholeStream(in, text)) {
-            *error = fmt::format("can't read '{}'", it->path().string());
+            *error = fmt::format("can't read '{}'", path.string());
             return false;
         }
-        const fs::path cooked = Framework::CookedMesh::Beside(it->path());
+        const fs::path cooked =
+            mesh ? Framework::CookedMesh::Beside(path) : Framework::CookedTree::Beside(path);
         std::string why;
-        const std::vector<uint8_t> file = MeshFileOf(it->path().string(), text, &why);
+        const std::vector<uint8_t> file =
+            mesh ? MeshFileOf(path.string(), text, &why) : TreeOf(path.string(), text, &why);
         if (file.empty()) {
-            // The game parses the source and reports it; no stale cooked file may stand in for it.
+            // The game reads the source and reports it; no stale cooked file may stand in for it.
             std::fprintf(stderr, "quarn-pack: not cooked: %s\n", why.c_str());
             std::error_code removeError;
             fs::remove(cooked, removeError);

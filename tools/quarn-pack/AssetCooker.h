@@ -12,10 +12,11 @@ namespace QuarnPack {
 class AssetCooker {
 public:
     static std::string Cook(const std::string& relativePath, std::string bytes);
-    // Writes the cooked mesh of every OBJ under `assetRoot` beside it (the game's loose files
-    // read those). An OBJ that does not read as one gets none, and any old one is removed.
-    // False with `error` when a file can't be read or written.
-    static bool CookMeshesBeside(const std::filesystem::path& assetRoot, std::string* error);
+    // Writes beside every OBJ under `assetRoot` its cooked mesh, and beside every template and
+    // scene its cooked tree (the game's loose files read those). A source that does not read as
+    // what it is gets none, and any old one is removed. False with `error` when a file can't be
+    // read or written.
+    static bool CookBeside(const std::filesystem::path& assetRoot, std::string* error);
 };
 
 } // namespace QuarnPack

@@ -1,6 +1,6 @@
 // quarn-pack: packs the asset folder (the one that holds Game/) into the pack file read in
 // package resource mode, with meshes and textures in their ready-to-load forms; or, with
-// --beside, cooks the meshes of a loose asset folder next to their sources.
+// --beside, cooks the meshes, templates and scenes of a loose asset folder next to their sources.
 #include "AssetCooker.h"
 #include "app/CommandLine.h"
 #include "framework/resource/PackageFile.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     std::string error;
     if (!beside.empty()) {
-        if (!QuarnPack::AssetCooker::CookMeshesBeside(beside, &error)) {
+        if (!QuarnPack::AssetCooker::CookBeside(beside, &error)) {
             std::fprintf(stderr, "quarn-pack: %s\n", error.c_str());
             return 1;
         }

@@ -539,6 +539,10 @@ def shovel_mesh(model_name, hand):
     return A + "Meshes/" + name + ".obj"
 
 
+# How far outside every view a character's animator stops posing its parts (it keeps time).
+CULL_RADIUS = 3
+
+
 def character(name, components):
     """A node per part at its joint, so turning the node swings the part about the joint; each
     part's mesh hangs below it, moved back into model space. The shovel's renderer sits on the
@@ -564,7 +568,8 @@ def character(name, components):
         soil.append(model("Soil_%02d" % i, "Soil", "Soil_%02d" % i, active=False))
     roots = [nodes[p["name"]] for p in parts if not p["parent"]]
     return obj(name, components=[
-        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name}}] + components,
+        {"type": "Animator", "fields": {"controller": A + "Animators/%s.controller" % name,
+                                        "cullRadius": CULL_RADIUS}}] + components,
         children=roots)
 
 

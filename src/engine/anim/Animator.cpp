@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,15 @@ float Animator::GetStateTime(size_t layer) const {
 }
 
 void Animator::Update() {
-    Advance(Time::GetDeltaTime());
+    Advance(Time::GetDeltaTime(), InSight());
+}
+
+bool Animator::InSight() const {
+    if (cullRadius <= 0) {
+        return true;
+    }
+    const Renderer* renderer = Renderer::GetActive();
+    return !renderer || renderer->MayBeInSight(GetTransform()->GetPosition(), cullRadius);
 }
 
 void Animator::EnterState(LayerRun& run, int state) {
@@ -217,11 +226,13 @@ void Animator::SampleState(const AnimatorState& state, float time) {
     }
 }
 
-void Animator::Advance(float delta) {
+void Animator::Advance(float delta, bool pose) {
     if (!m_Controller) {
         return;
     }
-    std::fill(m_Pose.begin(), m_Pose.end(), Pose{});
+    if (pose) {
+        std::fill(m_Pose.begin(), m_Pose.end(), Pose{});
+    }
     for (size_t i = 0; i < m_Layers.size() && i < m_Controller->layers.size(); ++i) {
         const AnimatorLayer& layer = m_Controller->layers[i];
         LayerRun& run = m_Layers[i];
@@ -238,8 +249,8 @@ void Animator::Advance(float delta) {
             FireEvents(*clip, run.fresh ? -1e-6f : before, run.time);
         }
         run.fresh = false;
-        if (run.state != stateBefore) {
-            continue; // an event handler changed the layer
+        if (run.state != stateBefore || !pose) {
+            continue; // an event handler changed the layer, or nobody sees the pose
         }
         SampleState(state, run.time);
         // Sampling may have met new nodes.
@@ -258,7 +269,9 @@ void Animator::Advance(float delta) {
             }
         }
     }
-    ApplyPose();
+    if (pose) {
+        ApplyPose();
+    }
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {

@@ -30,6 +30,10 @@ public:
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     // Multiplies every layer's playback.
     float speed = 1;
+    // Above 0: while the object stands farther than this outside every view, and its shadow
+    // could fall in none, its time, transitions and events go on but its nodes are not posed
+    // (the pose of the moment is set once it comes near a view again).
+    float cullRadius = 0;
 
     // Name of the state a layer is in (empty when out of range).
     std::string GetCurrentStateName(size_t layer) const;
@@ -37,8 +41,8 @@ public:
     float GetStateTime(size_t layer) const;
 
     void Update() override;
-    // Advances by `delta` seconds (tests, and Update).
-    void Advance(float delta);
+    // Advances by `delta` seconds (tests, and Update); `pose`: the nodes take the pose reached.
+    void Advance(float delta, bool pose = true);
 
 private:
     struct LayerRun {
@@ -67,6 +71,8 @@ private:
         Quaternion rotation = Math::Identity();
     };
 
+    // True unless a cull radius is set and the object is out of sight (see cullRadius).
+    bool InSight() const;
     void EnterState(LayerRun& run, int state);
     void CheckTransitions(const AnimatorLayer& layer, LayerRun& run);
     float StateSpeed(const AnimatorState& state) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
@@ -28,15 +29,28 @@ float Camera::GetAspect() const {
     return h > 0 ? static_cast<float>(GetPixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-Matrix4 Camera::GetWorldToCameraMatrix() const {
+const Matrix4& Camera::GetWorldToCameraMatrix() const {
     const Transform* t = GetTransform();
-    // Scale is not part of a view.
-    const Matrix4 cameraToWorld = Math::TRS(t->GetPosition(), t->GetRotation(), {1, 1, 1});
-    return glm::inverse(cameraToWorld);
+    const uint64_t stamp = t->GetChangeStamp();
+    Matrices& m = m_Matrices;
+    if (stamp != m.viewStamp) {
+        // Scale is not part of a view.
+        const Matrix4 cameraToWorld = Math::TRS(t->GetPosition(), t->GetRotation(), {1, 1, 1});
+        m.worldToCamera = glm::inverse(cameraToWorld);
+        m.viewStamp = stamp;
+    }
+    return m.worldToCamera;
 }
 
-Matrix4 Camera::GetProjectionMatrix() const {
-    return glm::perspectiveLH_NO(fieldOfView * Math::DEG2RAD, GetAspect(), nearClipPlane, farClipPlane);
+const Matrix4& Camera::GetProjectionMatrix() const {
+    const Vector4 inputs{fieldOfView, GetAspect(), nearClipPlane, farClipPlane};
+    Matrices& m = m_Matrices;
+    if (!m.hasProjection || std::memcmp(&inputs, &m.projectionInputs, sizeof(Vector4)) != 0) {
+        m.projection = glm::perspectiveLH_NO(inputs.x * Math::DEG2RAD, inputs.y, inputs.z, inputs.w);
+        m.projectionInputs = inputs;
+        m.hasProjection = true;
+    }
+    return m.projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

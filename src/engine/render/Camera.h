@@ -47,10 +47,12 @@ public:
     int GetPixelHeight() const;
     float GetAspect() const;
 
-    // World to camera space (x right, y up, z forward, left-handed).
-    Matrix4 GetWorldToCameraMatrix() const;
-    // Camera space to clip space (z from -1 at the near plane to 1 at the far plane).
-    Matrix4 GetProjectionMatrix() const;
+    // World to camera space (x right, y up, z forward, left-handed). Worked out again only
+    // after the camera moved.
+    const Matrix4& GetWorldToCameraMatrix() const;
+    // Camera space to clip space (z from -1 at the near plane to 1 at the far plane). Worked out
+    // again only when the field of view, the aspect or the clip planes changed.
+    const Matrix4& GetProjectionMatrix() const;
 
     // Viewport point: x and y from 0 (bottom-left) to 1 (top-right); z is the distance in
     // front of the camera in world units (negative behind it).
@@ -70,6 +72,24 @@ public:
     static Camera* GetMain();
     // Every enabled camera in an active object, in enable order.
     static const std::vector<Camera*>& GetAllCameras();
+
+private:
+    // The matrices and what they were made from; a copy of the camera starts without them.
+    struct Matrices {
+        Matrices() = default;
+        Matrices(const Matrices& /*other*/) {}
+        Matrices& operator=(const Matrices& /*other*/) {
+            viewStamp = 0;
+            hasProjection = false;
+            return *this;
+        }
+        uint64_t viewStamp = 0; // the transform's change stamp; 0: not made
+        Matrix4 worldToCamera{1.0f};
+        Vector4 projectionInputs{0, 0, 0, 0}; // field of view, aspect, near, far
+        bool hasProjection = false;
+        Matrix4 projection{1.0f};
+    };
+    mutable Matrices m_Matrices;
 };
 
 } // namespace Engine

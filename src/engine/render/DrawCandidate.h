@@ -3,6 +3,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/Spin.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@ namespace Engine {
 
 class Material;
 class Mesh;
+struct RendererDrawCache;
 
 // One object's sub-mesh, or one Graphics call, waiting to be drawn this frame.
 struct DrawCandidate {
@@ -18,6 +20,7 @@ struct DrawCandidate {
     const Material* material = nullptr;
     const MaterialProperties* block = nullptr; // the whole block, null when none
     const Frustum::WorldBox* box = nullptr;    // where a renderer's mesh stands, null for Graphics draws
+    RendererDrawCache* owner = nullptr;        // the renderer's cache, null for Graphics draws
     int subMesh = 0;
     uint32_t firstInstance = 0; // in the frame's instance list
     int count = 1;
@@ -43,15 +46,27 @@ struct RendererDrawCache {
         uint64_t materialVersion = 0;
         int renderQueue = 0;
     };
+    // What a view last found of the box, and up to how far the view may have travelled since
+    // (without turning) while that holds; view 0: nothing found yet.
+    struct Sight {
+        uint64_t view = 0;
+        float until = 0;
+        bool answer = false;
+    };
     bool valid = false;
+    bool moved = false; // made again or moved this frame
+    Sight inView;       // the box may be in the view
+    Sight shadowReach;  // out of view, its shadow may fall in it
     uint64_t transformStamp = 0;
     uint64_t meshSerial = 0;
     uint64_t meshVersion = 0;
-    uint64_t blockVersion = 0;
+    uint64_t drawVersion = 0;   // the renderer's
+    uint64_t materialEpoch = 0; // Material's change epoch when its materials were last found as they were
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;
-    Frustum::WorldBox box;
+    Spin spin;
+    Frustum::WorldBox box; // at any angle of the spin
     std::vector<Entry> entries;
 };
 

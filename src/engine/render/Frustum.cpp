@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -24,6 +25,55 @@ Frustum::Frustum(const Matrix4& worldToClip) {
         m_Planes[static_cast<size_t>(i * 2)] = w + r;
         m_Planes[static_cast<size_t>(i * 2 + 1)] = w - r;
     }
+    for (size_t i = 0; i < m_Planes.size(); ++i) {
+        const float length = glm::length(Vector3(m_Planes[i]));
+        m_UnitScale[i] = length > 0 ? 1.0f / length : 0.0f;
+    }
+}
+
+template <class Side> bool Frustum::Decide(Side&& side, float& clearance) const {
+    // The box is out when it lies wholly outside one plane: then it stays out while that plane
+    // does not come nearer than it lies beyond; else it stays in while none does.
+    float inside = std::numeric_limits<float>::infinity();
+    float outside = -1;
+    for (size_t i = 0; i < m_Planes.size(); ++i) {
+        const float reach = side(&m_Planes[i][0]);
+        const float distance = reach * m_UnitScale[i];
+        if (reach < 0) {
+            outside = std::max(outside, -distance);
+        } else {
+            inside = std::min(inside, distance);
+        }
+    }
+    clearance = outside >= 0 ? outside : inside;
+    return outside < 0;
+}
+
+bool Frustum::MayContain(const WorldBox& box, float& clearance) const {
+    return Decide(
+        [&box](const float* p) {
+            float reach = 0;
+            for (const float* axis : box.axes) {
+                reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
+            }
+            return p[0] * box.center[0] + p[1] * box.center[1] + p[2] * box.center[2] + p[3] + reach;
+        },
+        clearance);
+}
+
+bool Frustum::MayContainSwept(const WorldBox& box, const Vector3& sweep, float margin,
+                              float& clearance) const {
+    return Decide(
+        [&](const float* p) {
+            const float start = p[0] * box.center[0] + p[1] * box.center[1] + p[2] * box.center[2] + p[3];
+            const float end = start + p[0] * sweep.x + p[1] * sweep.y + p[2] * sweep.z;
+            float reach = margin * std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            for (const float* axis : box.axes) {
+                reach += std::abs(p[0] * axis[0] + p[1] * axis[1] + p[2] * axis[2]);
+            }
+            return std::max(start, end) + reach;
+        },
+        clearance);
 }
 
 Frustum::WorldBox Frustum::Place(const Bounds& local, const Matrix4& localToWorld) {

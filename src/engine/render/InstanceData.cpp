@@ -29,7 +29,8 @@ InstanceOverrides InstanceOverrides::From(const MaterialProperties& block) {
 void InstanceOverrides::Apply(const Material& material, InstanceData& out) const {
     const InstanceDefaults& defaults = material.GetInstanceDefaults();
     out.color = hasColor ? color : defaults.color;
-    out.uvOffset = hasUvOffset ? uvOffset : defaults.uvOffset;
+    const Vector4& offset = hasUvOffset ? uvOffset : defaults.uvOffset;
+    out.uvOffset = Vector4(offset.x, offset.y, 0.0f, 0.0f);
 }
 
 } // namespace Engine

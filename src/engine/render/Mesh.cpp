@@ -21,11 +21,15 @@ void Mesh::RecalculateBounds() {
         m_Bounds = Bounds{};
         return;
     }
-    m_Bounds.min = m_Bounds.max = m_Vertices.front().position;
+    // Kept in locals: the loop never stores through a member it also reads.
+    Vector3 low = m_Vertices.front().position;
+    Vector3 high = low;
     for (const MeshVertex& v : m_Vertices) {
-        m_Bounds.min = glm::min(m_Bounds.min, v.position);
-        m_Bounds.max = glm::max(m_Bounds.max, v.position);
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
     }
+    m_Bounds.min = low;
+    m_Bounds.max = high;
 }
 
 } // namespace Engine

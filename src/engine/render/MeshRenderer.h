@@ -6,6 +6,7 @@
 #include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Spin.h"
 
 #include <vector>
 
@@ -48,6 +49,20 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_Block; }
     const MaterialPropertyBlock& GetPropertyBlock() const { return m_Block; }
 
+    // Turns the drawn mesh steadily about the world's up axis through the object's origin,
+    // `degreesPerSecond` from the scaled game time `since` on (when it stood as the transform
+    // places it). The shaders turn it: the transform stays as it is and the frame pays nothing.
+    void SetSpin(float degreesPerSecond, float since);
+    // Ends the turn: the mesh stands as the transform places it again.
+    void StopSpin() {
+        m_Spin = Spin{};
+        ++m_DrawVersion;
+    }
+    const Spin& GetSpin() const { return m_Spin; }
+
+    // Bumped whenever the materials, the block, the spin or the mesh filter are set.
+    uint64_t GetDrawVersion() const { return m_DrawVersion; }
+
     // What the block sets per instance, read once when the block is set.
     const InstanceOverrides& GetBlockOverrides() const { return m_BlockInstance; }
     // Bumped whenever the block is set.
@@ -77,6 +92,8 @@ private:
     Ref<MeshFilter> m_Filter;
     uint64_t m_Serial = 0;
     uint64_t m_BlockVersion = 0;
+    uint64_t m_DrawVersion = 1;
+    Spin m_Spin;
     mutable RendererDrawCache m_DrawCache;
 
     static uint64_t NextSerial() {

@@ -48,6 +48,7 @@ struct ViewSetup {
     Color clearColor{0, 0, 0, 1};
     CameraClear clear = CameraClear::Color;
     Texture* target = nullptr; // null: the screen (drawn at the frame's scene size)
+    float time = 0;            // scaled game time in seconds, for spinning instances
     int width = 1;
     int height = 1;
     LightSetup light;

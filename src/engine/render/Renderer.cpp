@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DirectionalLight.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <tuple>
@@ -102,14 +104,18 @@ void Renderer::CollectCameras() {
     });
 }
 
-bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache) {
-    if (!cache.valid || cache.transformStamp != renderer.GetTransform()->GetChangeStamp() ||
+bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
+    if (!cache.valid || cache.drawVersion != renderer.GetDrawVersion() ||
         cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
-        cache.blockVersion != renderer.GetBlockVersion() ||
         cache.layer != renderer.GetGameObject()->GetLayer() || cache.castShadows != renderer.castShadows ||
         cache.receiveShadows != renderer.receiveShadows ||
         cache.entries.size() != static_cast<size_t>(mesh.GetSubMeshCount())) {
         return false;
+    }
+    // While no material anywhere changed, the renderer's are as they were.
+    const uint64_t epoch = Material::GetChangeEpoch();
+    if (cache.materialEpoch == epoch) {
+        return true;
     }
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         const RendererDrawCache::Entry& e = cache.entries[i];
@@ -122,7 +128,24 @@ bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const R
             return false;
         }
     }
+    cache.materialEpoch = epoch;
     return true;
+}
+
+Frustum::WorldBox Renderer::PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin) {
+    const Frustum::WorldBox box = Frustum::Place(mesh.GetBounds(), matrix);
+    return spin.IsOn() ? Spin::Sweep(box, matrix) : box;
+}
+
+void Renderer::Move(const Mesh& mesh, const Transform& transform, RendererDrawCache& cache) {
+    const Matrix4& matrix = transform.GetLocalToWorldMatrix();
+    cache.transformStamp = transform.GetChangeStamp();
+    cache.box = PlaceBox(mesh, matrix, cache.spin);
+    cache.inView = {};
+    cache.shadowReach = {};
+    for (RendererDrawCache::Entry& e : cache.entries) {
+        e.instance.matrix = matrix;
+    }
 }
 
 void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
@@ -135,11 +158,15 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
     cache.transformStamp = transform->GetChangeStamp();
     cache.meshSerial = mesh.GetSerial();
     cache.meshVersion = mesh.GetVersion();
-    cache.blockVersion = renderer.GetBlockVersion();
+    cache.drawVersion = renderer.GetDrawVersion();
+    cache.materialEpoch = Material::GetChangeEpoch();
     cache.layer = renderer.GetGameObject()->GetLayer();
     cache.castShadows = renderer.castShadows;
     cache.receiveShadows = renderer.receiveShadows;
-    cache.box = Frustum::Place(mesh.GetBounds(), matrix);
+    cache.spin = renderer.GetSpin();
+    cache.box = PlaceBox(mesh, matrix, cache.spin);
+    cache.inView = {};
+    cache.shadowReach = {};
     cache.entries.resize(static_cast<size_t>(mesh.GetSubMeshCount()));
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         RendererDrawCache::Entry& e = cache.entries[i];
@@ -156,6 +183,7 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
         c.material = material;
         c.block = block;
         c.box = &cache.box;
+        c.owner = &cache;
         c.subMesh = static_cast<int>(i);
         c.count = 1;
         c.layer = cache.layer;
@@ -167,6 +195,8 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
         e.instance = InstanceData{};
         e.instance.matrix = matrix;
         overrides.Apply(*material, e.instance);
+        e.instance.uvOffset.z = cache.spin.radiansPerSecond;
+        e.instance.uvOffset.w = cache.spin.since;
     }
 }
 
@@ -183,6 +213,13 @@ void Renderer::CollectSceneRenderers() {
         RendererDrawCache& cache = renderer->GetDrawCache();
         if (!IsCurrent(*renderer, *mesh, cache)) {
             Refill(*renderer, *mesh, cache);
+            cache.moved = true;
+        } else if (const Transform* transform = renderer->GetTransform();
+                   cache.transformStamp != transform->GetChangeStamp()) {
+            Move(*mesh, *transform, cache);
+            cache.moved = true;
+        } else {
+            cache.moved = false;
         }
         for (const RendererDrawCache::Entry& e : cache.entries) {
             if (e.materialSerial == 0) {
@@ -355,11 +392,55 @@ void Renderer::JoinParts(size_t end) {
                         m_ViewOffsets.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
-bool Renderer::MaySee(const Frustum& frustum, const Candidate& c) const {
-    // Graphics draws of many instances are few and usually spread over the view: kept whole.
-    if (c.box) {
-        return frustum.MayContain(*c.box);
+namespace {
+
+// What `sight` holds for a view, found again when it no longer may. What moved this frame
+// likely moves again: it is only tested, at the cost of the answer alone.
+template <class Test>
+bool Recall(const RendererDrawCache& cache, RendererDrawCache::Sight& sight, uint64_t view, float travel,
+            Test&& test) {
+    if (cache.moved) {
+        return test(nullptr);
     }
+    if (sight.view != view || !(travel < sight.until)) {
+        float clearance = 0;
+        sight.answer = test(&clearance);
+        sight.view = view;
+        // A little short of the plane, for the rounding of the travel summed.
+        sight.until = travel + clearance * 0.999f - 1e-4f;
+    }
+    return sight.answer;
+}
+
+} // namespace
+
+void Renderer::Travel(const Camera& camera, ViewTravel& travel) {
+    const Quaternion turn = camera.GetTransform()->GetRotation();
+    const Matrix4& lens = camera.GetProjectionMatrix();
+    const Vector3 eye = camera.GetTransform()->GetPosition();
+    // Far travel is summed with less precision: start afresh now and then.
+    constexpr float MAX_TRAVEL = 1000.0f;
+    if (travel.camera != &camera || std::memcmp(&turn, &travel.turn, sizeof(Quaternion)) != 0 ||
+        std::memcmp(&lens, &travel.lens, sizeof(Matrix4)) != 0 || travel.travel > MAX_TRAVEL) {
+        travel.camera = &camera;
+        travel.turn = turn;
+        travel.lens = lens;
+        travel.travel = 0;
+        travel.epoch = NextEpoch();
+        travel.shadowEpoch = NextEpoch();
+    } else {
+        travel.travel += glm::length(eye - travel.eye);
+    }
+    travel.eye = eye;
+}
+
+bool Renderer::MaySee(const Frustum& frustum, const Candidate& c, const ViewTravel& travel) const {
+    if (c.owner) {
+        return Recall(*c.owner, c.owner->inView, travel.epoch, travel.travel, [&](float* clearance) {
+            return clearance ? frustum.MayContain(*c.box, *clearance) : frustum.MayContain(*c.box);
+        });
+    }
+    // Graphics draws of many instances are few and usually spread over the view: kept whole.
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
 }
 
@@ -375,36 +456,62 @@ float Renderer::LowestPoint(const Candidate& c) const {
     return lowest;
 }
 
-void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& light) {
+float Renderer::LowestReceiver() const {
+    float floor = std::numeric_limits<float>::infinity();
+    for (const std::vector<Visible>* list : {&m_Opaque, &m_Transparent}) {
+        for (const Visible& v : *list) {
+            if (m_Candidates[v.candidate].receiveShadows) {
+                floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
+            }
+        }
+    }
+    return floor;
+}
+
+bool Renderer::ShadowMayReach(const Frustum& frustum, const Vector3& light, float floor,
+                              const Frustum::WorldBox& box, float* clearance) {
+    // The margin holds the soft edge the shadow map's filter gives.
+    constexpr float MARGIN = 1.0f;
+    const float top = 2 * box.center[1] - Frustum::Bottom(box);
+    const float along = std::max(0.0f, (top - floor) / -light.y);
+    if (!std::isfinite(along)) {
+        if (clearance) {
+            *clearance = std::numeric_limits<float>::infinity();
+        }
+        return false;
+    }
+    return clearance ? frustum.MayContainSwept(box, light * along, MARGIN, *clearance)
+                     : frustum.MayContainSwept(box, light * along, MARGIN);
+}
+
+void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor,
+                                  ViewTravel& travel) {
     // Light falling almost level throws shadows too far to bound.
     if (m_ShadowOnly.empty() || light.direction.y > -0.01f) {
         return;
     }
+    if (std::memcmp(&light.direction, &travel.light, sizeof(Vector3)) != 0 ||
+        std::memcmp(&floor, &travel.floor, sizeof(float)) != 0) {
+        travel.light = light.direction;
+        travel.floor = floor;
+        travel.shadowEpoch = NextEpoch();
+    }
     // A shadow falls on what receives shadows in sight, so never below the lowest of that: a
     // caster out of sight matters only when the box it sweeps along the light down to there
-    // reaches into the view. The margin holds the soft edge the shadow map's filter gives.
-    constexpr float MARGIN = 1.0f;
-    float floor = std::numeric_limits<float>::infinity();
-    for (const Visible& v : m_Opaque) {
-        if (m_Candidates[v.candidate].receiveShadows) {
-            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
-        }
-    }
-    for (const Visible& v : m_Transparent) {
-        if (m_Candidates[v.candidate].receiveShadows) {
-            floor = std::min(floor, LowestPoint(m_Candidates[v.candidate]));
-        }
-    }
+    // reaches into the view.
     size_t kept = 0;
     for (const Visible& v : m_ShadowOnly) {
         const Candidate& c = m_Candidates[v.candidate];
         bool keep = c.count != 1;
-        if (!keep) {
+        if (!keep && c.owner) {
+            keep = Recall(*c.owner, c.owner->shadowReach, travel.shadowEpoch, travel.travel,
+                          [&](float* clearance) {
+                              return ShadowMayReach(frustum, light.direction, floor, *c.box, clearance);
+                          });
+        } else if (!keep) {
             const Frustum::WorldBox box =
-                c.box ? *c.box : Frustum::Place(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
-            const float top = 2 * box.center[1] - Frustum::Bottom(box);
-            const float along = std::max(0.0f, (top - floor) / -light.direction.y);
-            keep = std::isfinite(along) && frustum.MayContainSwept(box, light.direction * along, MARGIN);
+                Frustum::Place(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
+            keep = ShadowMayReach(frustum, light.direction, floor, box);
         }
         if (keep) {
             m_ShadowOnly[kept++] = v;
@@ -413,7 +520,26 @@ void Renderer::KeepShadowsInSight(const Frustum& frustum, const LightSetup& ligh
     m_ShadowOnly.resize(kept);
 }
 
-void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque) {
+bool Renderer::MayBeInSight(const Vector3& center, float radius) const {
+    if (m_DrawnFrames == 0) {
+        return true;
+    }
+    Frustum::WorldBox box;
+    for (int i = 0; i < 3; ++i) {
+        box.center[i] = center[i];
+        box.axes[i][i] = radius;
+    }
+    for (const Sight& sight : m_Sights) {
+        if (sight.frustum.MayContain(box) || (sight.shadows && !sight.boundedShadows) ||
+            (sight.boundedShadows && ShadowMayReach(sight.frustum, sight.light, sight.floor, box))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque,
+                              ViewTravel& travel) {
     const bool castsShadows = light.enabled && light.shadows;
     m_ViewItems.clear();
     m_ViewOffsets.clear();
@@ -423,10 +549,11 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     m_Transparent.clear();
     const Vector3 eye = camera.GetTransform()->GetPosition();
     const Frustum frustum(camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix());
+    Travel(camera, travel);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
         if (LayerMask::Contains(camera.cullingMask, c.layer) && c.material->IsTransparent() &&
-            MaySee(frustum, c)) {
+            MaySee(frustum, c, travel)) {
             m_Transparent.push_back(
                 Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
         }
@@ -437,13 +564,17 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     SortOpaque(camera, opaque);
     for (const uint32_t i : opaque.order) {
         const Candidate& c = m_Candidates[i];
-        if (MaySee(frustum, c)) {
+        if (MaySee(frustum, c, travel)) {
             m_Opaque.push_back(Visible{i, 0, false});
         } else if (c.castShadows && castsShadows) {
             m_ShadowOnly.push_back(Visible{i, 0, true});
         }
     }
-    KeepShadowsInSight(frustum, light);
+    // Light falling almost level throws shadows too far to bound: then every caster is kept.
+    const bool boundedShadows = castsShadows && light.direction.y <= -0.01f;
+    const float floor = boundedShadows ? LowestReceiver() : std::numeric_limits<float>::infinity();
+    KeepShadowsInSight(frustum, light, floor, travel);
+    m_Sights.push_back(Sight{frustum, light.direction, floor, castsShadows, boundedShadows});
     m_Opaque.insert(m_Opaque.end(), m_ShadowOnly.begin(), m_ShadowOnly.end());
     // Transparent: back to front within a queue; only neighbours in that order share a draw.
     std::sort(m_Transparent.begin(), m_Transparent.end(), [this](const Visible& va, const Visible& vb) {
@@ -469,11 +600,13 @@ void Renderer::Render() {
     if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
+        m_Sights.clear();
         NoteShape();
         const glm::ivec2 scene = m_Scale.SceneSize(Screen::GetWidth(), Screen::GetHeight());
         m_Backend->SetSceneSize(scene.x, scene.y);
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());
         m_OpaqueOrders.resize(m_Cameras.size());
+        m_Travels.resize(m_Cameras.size());
         for (size_t k = 0; k < m_Cameras.size(); ++k) {
             const Camera* camera = m_Cameras[k];
             ViewSetup view;
@@ -486,7 +619,8 @@ void Renderer::Render() {
             view.width = view.target ? camera->GetPixelWidth() : scene.x;
             view.height = view.target ? camera->GetPixelHeight() : scene.y;
             view.light = MakeLight(*camera);
-            BuildViewItems(*camera, view.light, m_OpaqueOrders[k]);
+            view.time = Time::GetTime();
+            BuildViewItems(*camera, view.light, m_OpaqueOrders[k], m_Travels[k]);
             m_Backend->DrawView(view, m_ViewItems);
         }
         UiOverlay::Build(m_UiList);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawCandidate.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PartBatcher.h"
 #include "engine/render/RenderBackend.h"
@@ -17,9 +18,9 @@ namespace Engine {
 // camera in depth order (mesh renderers and this frame's Graphics draws whose layer the
 // camera sees), then the UI list over the screen. While it lives it receives Graphics'
 // draws. One renderer at a time.
-class Frustum;
 class Mesh;
 class MeshRenderer;
+class Transform;
 
 class Renderer : public FrameSystem {
 public:
@@ -52,6 +53,11 @@ public:
                         const Matrix4* matrices, int count, const MaterialPropertyBlock* block,
                         bool castShadows, bool receiveShadows, int layer);
 
+    // False only when a sphere lies wholly outside every view of the last drawn frame and its
+    // shadow can fall in none of them (true before the first frame): work that only shows, as
+    // the poses of an animator out of sight, may wait while nobody could see it.
+    bool MayBeInSight(const Vector3& center, float radius) const;
+
     // What the last drawn frame cost (from the backend).
     const RenderStats& GetStats() const { return m_Backend->GetStats(); }
     // How many pixels the scene is drawn with (the window host feeds it the frames' lengths).
@@ -66,6 +72,21 @@ private:
         std::vector<uint32_t> order;
         const Camera* camera = nullptr; // the camera and mask it was sorted for
         uint32_t cullingMask = 0;
+    };
+    // How far a camera has gone since it last turned or changed its lens: while a renderer's
+    // box is as it was, what a view found of it holds until the camera has gone as far as the
+    // nearest plane deciding it lay. Epochs are the renderer's own serials, never reused.
+    struct ViewTravel {
+        const Camera* camera = nullptr;
+        Quaternion turn{0, 0, 0, 0}; // the camera's rotation
+        Matrix4 lens{0.0f};          // its projection
+        Vector3 eye{0, 0, 0};
+        float travel = 0;
+        uint64_t epoch = 0;
+        // Shadows also depend on the light and on the lowest receiver in sight.
+        uint64_t shadowEpoch = 0;
+        Vector3 light{0, 0, 0};
+        float floor = 0;
     };
     // What a candidate's place in the opaque order depends on.
     struct ShapeKey {
@@ -84,16 +105,39 @@ private:
     void CollectSceneRenderers();
     // Notes whether this frame's candidates sort as last frame's did.
     void NoteShape();
-    // True while what `cache` was made from is as it was.
-    static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache);
+    // True while what `cache` was made from is as it was, but for where the renderer stands.
+    static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
+    // Where a renderer's mesh placed by `matrix` may be seen, at any angle of its spin.
+    static Frustum::WorldBox PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin);
+    // Brings a current cache to where the renderer's transform stands now.
+    static void Move(const Mesh& mesh, const Transform& transform, RendererDrawCache& cache);
     // Makes the renderer's candidates, its instances and its box again.
     static void Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
     LightSetup MakeLight(const Camera& camera) const;
     // The camera's draws; when the light casts shadows, those out of its sight that cast
     // shadows into the light's shadow map too.
-    void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque);
+    void BuildViewItems(const Camera& camera, const LightSetup& light, OpaqueOrder& opaque,
+                        ViewTravel& travel);
+    // Notes how far the camera went since last frame; a turn or another lens starts afresh.
+    void Travel(const Camera& camera, ViewTravel& travel);
+    // A fresh serial for view epochs.
+    uint64_t NextEpoch() { return ++m_Epochs; }
+    // What one view of the last drawn frame could see: its frustum, and where shadows fall.
+    struct Sight {
+        Frustum frustum;
+        Vector3 light{0, -1, 0}; // where the light travels
+        float floor = 0;         // the lowest receiver of shadows in sight
+        bool shadows = false;
+        bool boundedShadows = false; // false: the light falls too level to bound its shadows
+    };
+    // The lowest height a receiver of shadows in this view reaches.
+    float LowestReceiver() const;
+    // True unless a box's shadow, thrown along `light` down to `floor`, lies wholly outside.
+    // `clearance`, when given, gets how far the view may move while the answer holds.
+    static bool ShadowMayReach(const Frustum& frustum, const Vector3& light, float floor,
+                               const Frustum::WorldBox& box, float* clearance = nullptr);
     // Drops from this view's shadow casters out of sight those whose shadow can't fall in it.
-    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light);
+    void KeepShadowsInSight(const Frustum& frustum, const LightSetup& light, float floor, ViewTravel& travel);
     // The lowest height a candidate's instances reach.
     float LowestPoint(const Candidate& c) const;
     // Appends the visible candidates as draws, merging neighbours that can share one.
@@ -102,7 +146,7 @@ private:
     // one draw each of a mesh that joins them.
     void JoinParts(size_t end);
     // True unless a single instance lies wholly outside the frustum.
-    bool MaySee(const Frustum& frustum, const Candidate& c) const;
+    bool MaySee(const Frustum& frustum, const Candidate& c, const ViewTravel& travel) const;
     bool CanShare(const Candidate& a, const Candidate& b) const;
     // Draw order of two candidates that sort alike.
     bool Before(uint32_t a, uint32_t b) const;
@@ -130,12 +174,15 @@ private:
     size_t m_QueuedBlockCount = 0;
     std::vector<Camera*> m_Cameras;
     std::vector<OpaqueOrder> m_OpaqueOrders; // per camera, in drawing order
-    std::vector<uint8_t> m_Eligible;         // per candidate, while an order is checked
+    std::vector<ViewTravel> m_Travels;       // per camera, in drawing order
+    uint64_t m_Epochs = 0;
+    std::vector<uint8_t> m_Eligible; // per candidate, while an order is checked
     // This frame's and last frame's candidates as the opaque order sees them: while they are
     // alike, last frame's orders hold without a check.
     std::vector<ShapeKey> m_Shape;
     std::vector<ShapeKey> m_LastShape;
     bool m_SameShape = false;
+    std::vector<Sight> m_Sights; // the last drawn frame's views
     std::vector<Visible> m_ShadowOnly;
     std::vector<Visible> m_Opaque;
     std::vector<Visible> m_Transparent;

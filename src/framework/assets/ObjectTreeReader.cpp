@@ -1,13 +1,17 @@
 #include "framework/assets/ObjectTreeReader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "framework/resource/CookedTree.h"
 #include "framework/resource/ResourceComponent.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
 #include <initializer_list>
+#include <optional>
 
 namespace Framework {
 
@@ -15,7 +19,21 @@ namespace {
 
 using Json = ReadContext::Json;
 
-Json Parse(const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+// The document of a tree asset: from the tree cooked beside a loose file when that is current
+// (a warning when one is there but can't be used), else parsed from the text.
+Json Parse(const std::string& assetName, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+    const ResourceComponent* resource = ctx.GetResource();
+    if (const std::filesystem::path loose =
+            resource ? resource->LooseFile(assetName) : std::filesystem::path();
+        !loose.empty()) {
+        std::string problem;
+        if (std::optional<Json> cooked = CookedTree::LoadBeside(loose, bytes, &problem)) {
+            return std::move(*cooked);
+        }
+        if (!problem.empty()) {
+            Engine::Log::Warning("{}", problem);
+        }
+    }
     try {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error& e) {
@@ -94,7 +112,7 @@ ObjectTreeResult ObjectTreeReader::ReadTemplate(const std::string& assetName,
     const ReadingGuard reading(m_Reading, assetName);
     Engine::GameObject* root = nullptr;
     try {
-        const Json doc = Parse(bytes, ctx);
+        const Json doc = Parse(assetName, bytes, ctx);
         root = BuildObject(doc, nullptr, ctx);
         ctx.ResolveDeferred([root](const std::string& path) { return FindBelow(root, path); });
     } catch (const AssetFormatError& e) {
@@ -119,7 +137,7 @@ ObjectTreeResult ObjectTreeReader::ReadScene(const std::string& assetName, const
     std::vector<Engine::GameObject*> roots;
     std::vector<bool> wantActive;
     try {
-        const Json doc = Parse(bytes, ctx);
+        const Json doc = Parse(assetName, bytes, ctx);
         ExpectObject(doc, ctx);
         CheckMembers(doc, {"name", "objects"}, ctx);
         if (doc.contains("objects")) {

@@ -20,8 +20,6 @@ public:
 
     // Where the cooked form of `source` is kept.
     static std::filesystem::path Beside(const std::filesystem::path& source);
-    // True for a cooked file: the build's, never packed (the pack cooks from the source).
-    static bool IsCookedFile(const std::filesystem::path& path);
     // The mesh cooked beside `source`, named `name`, when that file is current for
     // `sourceBytes`; otherwise null, with `problem` naming the cooked file and why it was not
     // used (left empty when there is no cooked file at all).

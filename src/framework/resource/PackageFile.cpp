@@ -4,7 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/LittleEndian.h"
-#include "framework/resource/CookedMesh.h"
+#include "framework/resource/CookedFile.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +48,7 @@ bool PackageFile::Write(const std::vector<std::filesystem::path>& assetRoots,
         for (auto it = fs::recursive_directory_iterator(assetRoot, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             // Cooked files beside the sources are the loose game's: the pack cooks its own.
-            if (it->is_regular_file() && !CookedMesh::IsCookedFile(it->path())) {
+            if (it->is_regular_file() && !CookedFile::IsCooked(it->path())) {
                 rootOf[fs::relative(it->path(), assetRoot).generic_string()] = assetRoot;
             }
         }

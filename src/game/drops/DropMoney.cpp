@@ -3,9 +3,12 @@
 #include "data/lookups/ItemId.h"
 #include "data/lookups/SoundId.h"
 #include "data/user/UserData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SimulationClock.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/GameServices.h"
@@ -16,7 +19,6 @@
 #include "kernel/events/IEventDispatcher.h"
 
 #include <cmath>
-#include <cstring>
 #include <fmt/format.h>
 
 namespace Quarn {
@@ -37,6 +39,7 @@ void DropMoney::OnShow(const Framework::EntityPayload& userData) {
     isSuck = false;
     horizontalSpeed = Engine::Random::Range(0.1f, 0.7f);
     suckCharacter = nullptr;
+    StopSpin();
     GameServices::Dispatcher().AddListener(QuarnEvent::HIDE_DROP,
                                            Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
     listening = true;
@@ -50,6 +53,40 @@ void DropMoney::OnHide(bool isShutdown, const Framework::EntityPayload& userData
         listening = false;
     }
     suckCharacter = nullptr;
+    StopSpin();
+}
+
+void DropMoney::StartSpin() {
+    spinning = true;
+    found.clear();
+    GetGameObject()->GetComponentsInChildren(found);
+    renderers.clear();
+    for (Engine::MeshRenderer* renderer : found) {
+        renderer->SetSpin(SPIN_SPEED, Engine::Time::GetTime());
+        renderers.emplace_back(renderer);
+    }
+}
+
+void DropMoney::StopSpin() {
+    if (!spinning) {
+        return;
+    }
+    spinning = false;
+    // The drop goes on from the angle the shaders showed it at.
+    bool turned = false;
+    for (const Engine::Ref<Engine::MeshRenderer>& ref : renderers) {
+        Engine::MeshRenderer* renderer = ref.Get();
+        if (!renderer) {
+            continue;
+        }
+        if (!turned) {
+            Engine::Transform* t = GetTransform();
+            t->SetRotation(renderer->GetSpin().TurnAt(Engine::Time::GetTime()) * t->GetRotation());
+            turned = true;
+        }
+        renderer->StopSpin();
+    }
+    renderers.clear();
 }
 
 BaseCharacter* DropMoney::GetSuckCharacter() const {
@@ -77,6 +114,7 @@ void DropMoney::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
                     controller->GetDrops().GetMoneySuckCharacter(this, dropData.ItemId)) {
                 suckCharacter = character;
                 isSuck = true;
+                StopSpin();
                 return;
             }
         }
@@ -119,19 +157,10 @@ void DropMoney::UpdateSuck(float dt) {
 }
 
 void DropMoney::UpdateFall(float dt) {
-    Engine::Transform* t = GetTransform();
     if (onGround) {
-        if (dropData.ItemId != Game::ItemId::SAND) {
-            // Frames of one length turn alike: the rotation is worked out when the length changes.
-            const float step = SPIN_SPEED * dt;
-            if (std::memcmp(&step, &spinStep, sizeof(float)) != 0 || spinStep == 0) {
-                spinStep = step;
-                spinTurn = Engine::Math::EulerToQuaternion({0.0f, step, 0.0f});
-            }
-            t->SetRotation(spinTurn * t->GetRotation());
-        }
-        return;
+        return; // lying: it spins in the shaders
     }
+    Engine::Transform* t = GetTransform();
     Engine::Vector3 pos = t->GetPosition();
     ySpeed -= g * dt;
     pos.y += ySpeed * dt;
@@ -140,6 +169,9 @@ void DropMoney::UpdateFall(float dt) {
         ++fallGroundCount;
         if (fallGroundCount > BOUNCE_COUNT) {
             onGround = true;
+            if (dropData.ItemId != Game::ItemId::SAND) {
+                StartSpin();
+            }
         } else {
             ySpeed = std::pow(BOUNCE, static_cast<float>(fallGroundCount)) * initYSpeed;
         }

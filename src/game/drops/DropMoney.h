@@ -3,6 +3,11 @@
 #include "engine/core/Ref.h"
 #include "game/drops/Entity.h"
 
+#include <vector>
+
+namespace Engine {
+class MeshRenderer;
+}
 namespace Kernel {
 class Event;
 }
@@ -63,6 +68,10 @@ public:
     BaseCharacter* GetSuckCharacter() const;
 
 private:
+    // The drop's renderers spin from now on; the rotation stays as it is meanwhile.
+    void StartSpin();
+    // Their spin ends; the drop's rotation takes the angle it had reached.
+    void StopSpin();
     void UpdateSuck(float dt);
     void UpdateFall(float dt);
     void Hide();
@@ -70,18 +79,19 @@ private:
     // remembered in the user's save as part of that reward.
     void Credit(BaseCharacter& character, int32_t itemId, int32_t count, int32_t firstDropHole);
 
-    DropData dropData{0, 0};                                // the data of the current show
-    float ySpeed = 0;                                       // upward speed, units per second
-    float g = 0;                                            // gravity
-    float initYSpeed = INIT_Y_SPEED;                        // speed of the throw
-    bool onGround = false;                                  // the bouncing is over
-    float spinStep = 0;                                     // the turn of the last spinning frame (degrees)
-    Engine::Quaternion spinTurn = Engine::Math::Identity(); // and its rotation
-    int32_t fallGroundCount = 0;                            // ground contacts so far
-    float horizontalSpeed = 0;                              // units per second along Direction in the air
-    bool isSuck = false;                                    // flying to suckCharacter
-    Engine::Ref<BaseCharacter> suckCharacter;               // where it flies
-    bool listening = false;                                 // "HIDE_DROP" is subscribed
+    DropData dropData{0, 0};                                  // the data of the current show
+    float ySpeed = 0;                                         // upward speed, units per second
+    float g = 0;                                              // gravity
+    float initYSpeed = INIT_Y_SPEED;                          // speed of the throw
+    bool onGround = false;                                    // the bouncing is over
+    bool spinning = false;                                    // lying gold: its renderers spin
+    std::vector<Engine::Ref<Engine::MeshRenderer>> renderers; // while spinning: the ones that do
+    std::vector<Engine::MeshRenderer*> found;                 // kept for the search, so it allocates once
+    int32_t fallGroundCount = 0;                              // ground contacts so far
+    float horizontalSpeed = 0;                                // units per second along Direction in the air
+    bool isSuck = false;                                      // flying to suckCharacter
+    Engine::Ref<BaseCharacter> suckCharacter;                 // where it flies
+    bool listening = false;                                   // "HIDE_DROP" is subscribed
 };
 
 } // namespace Quarn

@@ -208,6 +208,13 @@ TEST_F(RendererTest, ARenderersKeptDrawFollowsEveryChangeToWhatItIsMadeOf) {
         {"shadows off", [&] { renderer->castShadows = false; },
          [](const DrawRecord& r) { EXPECT_FALSE(r.castShadows); }},
         {"layer", [&] { go->SetLayer(3); }, [](const DrawRecord& r) { EXPECT_EQ(r.layer, 3); }},
+        {"spin", [&] { renderer->SetSpin(90, 2.5f); },
+         [](const DrawRecord& r) {
+             EXPECT_FLOAT_EQ(r.firstUvOffset.z, Math::DEG2RAD * 90);
+             EXPECT_EQ(r.firstUvOffset.w, 2.5f);
+         }},
+        {"spin stopped", [&] { renderer->StopSpin(); },
+         [](const DrawRecord& r) { EXPECT_EQ(r.firstUvOffset, Vector4(0, 0, 0, 0)); }},
         {"nothing", [] {}, [&](const DrawRecord& r) { EXPECT_EQ(r.firstPosition, Vector3(1, 1, 6)); }},
     };
     for (const Case& c : cases) {

@@ -72,6 +72,7 @@ void GlBackend::Program::FindUniforms() {
     lightColor = at("u_LightColor");
     ambient = at("u_Ambient");
     shadowStrength = at("u_ShadowStrength");
+    time = at("u_Time");
     mainTex = at("u_MainTex");
     shadowMap = at("u_ShadowMap");
     perDraw[static_cast<size_t>(SceneUniform::AlphaClamp)] = at("u_AlphaClamp");
@@ -94,7 +95,8 @@ GlBackend::GlBackend(std::string versionLine) : m_VersionLine(std::move(versionL
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &m_InstanceBuffer);
 
-    m_ShadowProgram = Build("", GlShaderSources::SHADOW_VERTEX, GlShaderSources::SHADOW_FRAGMENT, "shadow");
+    m_ShadowProgram =
+        Build("", GlShaderSources::SHADOW_VERTEX, GlShaderSources::SHADOW_FRAGMENT, "shadow", true);
     m_UiProgram = Build("", GlShaderSources::UI_VERTEX, GlShaderSources::UI_FRAGMENT, "ui");
     m_UpscaleProgram =
         Build("", GlShaderSources::UPSCALE_VERTEX, GlShaderSources::UPSCALE_FRAGMENT, "upscale");
@@ -159,14 +161,15 @@ GlBackend::~GlBackend() {
 }
 
 GlBackend::Program GlBackend::Build(const std::string& defines, const char* vertex, const char* fragment,
-                                    const std::string& label) {
+                                    const std::string& label, bool placesInstances) {
     std::string prefix = m_VersionLine + "\n";
     if (m_VersionLine.find(" es") != std::string::npos) {
         prefix += "precision highp float;\nprecision highp int;\n";
     }
     prefix += defines;
     Program program;
-    const uint32_t vs = Compile(GL_VERTEX_SHADER, prefix + vertex, label);
+    const std::string placement = placesInstances ? GlShaderSources::INSTANCE_PLACEMENT : "";
+    const uint32_t vs = Compile(GL_VERTEX_SHADER, prefix + placement + vertex, label);
     const uint32_t fs = Compile(GL_FRAGMENT_SHADER, prefix + fragment, label);
     if (!vs || !fs) {
         glDeleteShader(vs);
@@ -190,6 +193,13 @@ GlBackend::Program GlBackend::Build(const std::string& defines, const char* vert
     }
     if (program.id) {
         program.FindUniforms();
+        // The samplers' units never change: set once.
+        if (program.mainTex >= 0 || program.shadowMap >= 0) {
+            glUseProgram(program.id);
+            glUniform1i(program.mainTex, 0);
+            glUniform1i(program.shadowMap, 1);
+            glUseProgram(0);
+        }
     }
     return program;
 }
@@ -203,7 +213,7 @@ int GlBackend::ProgramFor(const std::string& shaderName) {
             Log::Warning("Unknown shader '{}'; drawing it lit", shaderName);
         }
         m_Programs.push_back(
-            Build(defines, GlShaderSources::SCENE_VERTEX, GlShaderSources::SCENE_FRAGMENT, shaderName));
+            Build(defines, GlShaderSources::SCENE_VERTEX, GlShaderSources::SCENE_FRAGMENT, shaderName, true));
         it = m_ProgramIndex.emplace(shaderName, static_cast<int>(m_Programs.size()) - 1).first;
     }
     return m_Programs[static_cast<size_t>(it->second)].id ? it->second : -1;
@@ -490,7 +500,8 @@ int GlBackend::BeginShadowPass(const ViewSetup& view) {
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(m_ShadowProgram.id);
     glUniformMatrix4fv(m_ShadowProgram.worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
-    return 10;
+    glUniform1f(m_ShadowProgram.time, view.time);
+    return 11;
 }
 
 int GlBackend::EndShadowPass() {
@@ -542,17 +553,31 @@ int GlBackend::UseProgram(const std::string& shaderName, int& program) {
     return 1;
 }
 
-int GlBackend::SetViewUniforms(const ViewSetup& view) {
-    const Matrix4 viewProjection = view.projection * view.worldToCamera;
-    glUniformMatrix4fv(m_Current->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(m_Current->worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
-    glUniform3fv(m_Current->lightDir, 1, &view.light.direction[0]);
-    glUniform3fv(m_Current->lightColor, 1, &view.light.color[0]);
-    glUniform3fv(m_Current->ambient, 1, &view.light.ambient[0]);
-    glUniform1f(m_Current->shadowStrength, view.light.shadowStrength);
-    glUniform1i(m_Current->mainTex, 0);
-    glUniform1i(m_Current->shadowMap, 1);
-    return 8;
+int GlBackend::SetViewUniforms(const ViewSetup& view, uint32_t which) {
+    const auto wanted = [which](ViewUniform u) { return (which & (1u << static_cast<uint32_t>(u))) != 0; };
+    if (wanted(ViewUniform::ViewProjection)) {
+        const Matrix4 viewProjection = view.projection * view.worldToCamera;
+        glUniformMatrix4fv(m_Current->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    }
+    if (wanted(ViewUniform::WorldToShadow)) {
+        glUniformMatrix4fv(m_Current->worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
+    }
+    if (wanted(ViewUniform::LightDir)) {
+        glUniform3fv(m_Current->lightDir, 1, &view.light.direction[0]);
+    }
+    if (wanted(ViewUniform::LightColor)) {
+        glUniform3fv(m_Current->lightColor, 1, &view.light.color[0]);
+    }
+    if (wanted(ViewUniform::Ambient)) {
+        glUniform3fv(m_Current->ambient, 1, &view.light.ambient[0]);
+    }
+    if (wanted(ViewUniform::ShadowStrength)) {
+        glUniform1f(m_Current->shadowStrength, view.light.shadowStrength);
+    }
+    if (wanted(ViewUniform::Time)) {
+        glUniform1f(m_Current->time, view.time);
+    }
+    return std::popcount(which);
 }
 
 int GlBackend::SetUniform(SceneUniform which, const Vector4& value) {

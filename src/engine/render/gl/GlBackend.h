@@ -59,7 +59,7 @@ private:
     struct Program {
         uint32_t id = 0;
         int viewProjection = -1, worldToShadow = -1, lightDir = -1, lightColor = -1, ambient = -1;
-        int shadowStrength = -1, mainTex = -1, shadowMap = -1;
+        int shadowStrength = -1, mainTex = -1, shadowMap = -1, time = -1;
         int perDraw[static_cast<size_t>(SceneUniform::Count)] = {-1, -1, -1, -1, -1};
         int screenSize = -1, texture = -1, alphaOnly = -1, grey = -1; // the UI program's
         void FindUniforms();
@@ -75,8 +75,9 @@ private:
     uint32_t TextureName(const Texture* texture);
     // The index of the program for a shader (built on first use).
     int ProgramFor(const std::string& shaderName);
+    // `placesInstances`: the vertex shader reads instances (INSTANCE_PLACEMENT goes in front).
     Program Build(const std::string& defines, const char* vertex, const char* fragment,
-                  const std::string& label);
+                  const std::string& label, bool placesInstances = false);
     RenderTarget& TargetFor(Texture& texture);
     // Gives a target a colour texture and a depth buffer of width x height (again when its size
     // changed); false when the driver can't draw into it.
@@ -94,7 +95,7 @@ private:
     int EndShadowPass() override;
     int BeginView(const ViewSetup& view) override;
     int UseProgram(const std::string& shaderName, int& program) override;
-    int SetViewUniforms(const ViewSetup& view) override;
+    int SetViewUniforms(const ViewSetup& view, uint32_t which) override;
     int SetUniform(SceneUniform which, const Vector4& value) override;
     int SetBlending(bool blending) override;
     int BindTexture(int unit, const Texture* texture) override;

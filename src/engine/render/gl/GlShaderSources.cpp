@@ -2,6 +2,32 @@
 
 namespace Engine::GlShaderSources {
 
+const char* const INSTANCE_PLACEMENT = R"(
+// A mesh that joins parts shows, in instance i, only the vertices of part i + 1 (0: not a part).
+const vec4 HIDDEN = vec4(2.0, 2.0, 2.0, 1.0); // outside the view: such triangles are dropped
+bool ShowsPart(float part) {
+    return part < 0.5 || abs(part - 1.0 - float(gl_InstanceID)) < 0.5;
+}
+
+// A spinning instance (a_UvOffset.z radians a second since the time a_UvOffset.w) turns about
+// the world's up axis through its origin; any other is drawn as its matrix places it.
+uniform float u_Time;
+mat4 Spun(mat4 model, vec2 spin) {
+    if (spin.x == 0.0) {
+        return model;
+    }
+    float angle = spin.x * (u_Time - spin.y);
+    float c = cos(angle);
+    float s = sin(angle);
+    mat4 turned = model;
+    for (int i = 0; i < 3; ++i) {
+        turned[i].x = c * model[i].x + s * model[i].z;
+        turned[i].z = c * model[i].z - s * model[i].x;
+    }
+    return turned;
+}
+)";
+
 const char* const SCENE_VERTEX = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -14,12 +40,6 @@ layout(location = 7) in vec4 a_Color;
 layout(location = 8) in vec4 a_UvOffset;
 layout(location = 9) in float a_Part;
 
-// A mesh that joins parts shows, in instance i, only the vertices of part i + 1 (0: not a part).
-const vec4 HIDDEN = vec4(2.0, 2.0, 2.0, 1.0); // outside the view: such triangles are dropped
-bool ShowsPart(float part) {
-    return part < 0.5 || abs(part - 1.0 - float(gl_InstanceID)) < 0.5;
-}
-
 uniform mat4 u_ViewProjection;
 uniform mat4 u_WorldToShadow;
 
@@ -31,7 +51,7 @@ out vec4 v_ShadowPos;
 out float v_LocalY;
 
 void main() {
-    mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
+    mat4 model = Spun(mat4(a_Model0, a_Model1, a_Model2, a_Model3), a_UvOffset.zw);
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPos = world.xyz;
     v_Normal = mat3(model) * a_Normal;
@@ -158,18 +178,13 @@ layout(location = 3) in vec4 a_Model0;
 layout(location = 4) in vec4 a_Model1;
 layout(location = 5) in vec4 a_Model2;
 layout(location = 6) in vec4 a_Model3;
+layout(location = 8) in vec4 a_UvOffset;
 layout(location = 9) in float a_Part;
-
-// A mesh that joins parts shows, in instance i, only the vertices of part i + 1 (0: not a part).
-const vec4 HIDDEN = vec4(2.0, 2.0, 2.0, 1.0); // outside the view: such triangles are dropped
-bool ShowsPart(float part) {
-    return part < 0.5 || abs(part - 1.0 - float(gl_InstanceID)) < 0.5;
-}
 
 uniform mat4 u_WorldToShadow;
 
 void main() {
-    mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
+    mat4 model = Spun(mat4(a_Model0, a_Model1, a_Model2, a_Model3), a_UvOffset.zw);
     gl_Position = u_WorldToShadow * model * vec4(a_Position, 1.0);
     if (!ShowsPart(a_Part)) {
         gl_Position = HIDDEN;

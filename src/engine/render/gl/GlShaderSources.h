@@ -8,6 +8,9 @@ namespace Engine::GlShaderSources {
 // ("#version 330 core" on desktop, "#version 300 es" on phones). Written once, in the
 // subset both dialects share.
 
+// What the scene's and the shadow pass's vertex shaders share, put in front of them: which
+// instance shows which part of a mesh that joins parts, and how a spinning instance turns.
+extern const char* const INSTANCE_PLACEMENT;
 // Scene vertex shader: per-instance model matrices arrive as attributes 3 to 6.
 extern const char* const SCENE_VERTEX;
 // Scene fragment shader; the built-in shaders differ by the defines LIT, DISSOLVE and TRANSPARENT.

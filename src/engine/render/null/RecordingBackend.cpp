@@ -80,7 +80,7 @@ int RecordingBackend::UploadInstances(const std::vector<DrawItem>& /*items*/) {
 }
 
 int RecordingBackend::BeginShadowPass(const ViewSetup& /*view*/) {
-    return 10;
+    return 11;
 }
 
 int RecordingBackend::BeginView(const ViewSetup& view) {
