@@ -3,6 +3,7 @@
 #include "kernel/storage/StorageSettings.h"
 
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <stdexcept>
 #include <vector>
@@ -60,6 +61,10 @@ bool IsBase64Char(char c) {
 }
 
 } // namespace
+
+void EncryptionUtils::Prepare() {
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+}
 
 std::string EncryptionUtils::ToBase64(const std::string& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
