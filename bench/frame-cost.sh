@@ -27,17 +27,14 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
+. "$root/bench/full-world.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 echo '[{"t": 0.0, "stick": [0, 1], "hold": 30}]' >"$work/walk.json"
 
 run() { # seconds
     local data="$work/data$1"
-    mkdir -p "$data"
-    if [ "$full" = 1 ]; then
-        "$build/quarn-save" write "$data/user.data" <"$root/tests/data/saves/full-user.json"
-        "$build/quarn-save" write "$data/world1.data" <"$root/tests/data/saves/full-world1.json"
-    fi
+    data_folder "$data" "$full"
     valgrind --tool=callgrind --callgrind-out-file="$work/cg$1.out" "$build/quarn" --headless --seed 1 \
         --data-dir "$data" --script "$work/walk.json" --seconds "$1" >/dev/null 2>&1
     callgrind_annotate --threshold=100 --inclusive="$inclusive" "$work/cg$1.out" 2>/dev/null |

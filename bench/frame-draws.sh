@@ -30,6 +30,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 [ ${#moments[@]} -gt 0 ] || moments=(3 6 9 12)
+. "$root/bench/full-world.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 if [ "$square" = 1 ]; then
@@ -45,11 +46,7 @@ fi
 
 run() { # seconds
     local data="$work/data$1"
-    mkdir -p "$data"
-    if [ "$full" = 1 ]; then
-        "$build/quarn-save" write "$data/user.data" <"$root/tests/data/saves/full-user.json"
-        "$build/quarn-save" write "$data/world1.data" <"$root/tests/data/saves/full-world1.json"
-    fi
+    data_folder "$data" "$full"
     "$build/quarn" --seed 1 --data-dir "$data" --script "$work/walk.json" --seconds "$1" --size "$size" \
         --screenshot "$work/shot$1.png" --dump-state "$work/dump$1.json" >"$work/log$1.txt" 2>&1
 }

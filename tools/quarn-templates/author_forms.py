@@ -16,7 +16,10 @@ RTT_LAYER_MASK = 1 << 8  # the "Rtt" layer
 
 INK = [0.27, 0.17, 0.08, 1]  # dark brown on the cream panel
 WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.83, 0.3, 1]
+AMBER = [0.6, 0.3, 0.02, 1]  # a treasure's name on the cream panel (gold on cream read at 1.2:1)
+# Captions read dark on the light buttons: white on them stood at 1.6 to 2.5:1.
+CAPTION_INK = {"ButtonGreen.png": [0.1, 0.27, 0.06, 1], "ButtonGrey.png": [0.16, 0.16, 0.2, 1],
+               "ButtonYellow.png": INK}
 SHADOW = [0, 0, 0, 0.45]
 
 
@@ -59,8 +62,9 @@ def label(name, value, size, color, pos=(0, 0), box=(0, 0), stretch=False, **kw)
     return rect(name, pos=pos, size=box, components=[text(value, size, color, **kw)])
 
 
-def button(path, name, pos, size, sprite, caption_name=None, caption="", caption_size=64):
-    children = [label(caption_name, caption, caption_size, WHITE, stretch=True)] if caption_name else None
+def button(path, name, pos, size, sprite, caption_name=None, caption="", caption_size=64, shadow=False):
+    children = [label(caption_name, caption, caption_size, CAPTION_INK.get(sprite, WHITE), stretch=True,
+                      shadow=shadow)] if caption_name else None
     return rect(name, pos=pos, size=size, children=children, components=[
         image(SPRITES + sprite, sliced=sprite != "Close.png", raycast=True),
         {"type": "Button", "fields": {"targetGraphic": path + "/" + name}}])
@@ -118,10 +122,10 @@ def treasure_form():
                               "fieldOfView": 30, "nearClipPlane": 0.01, "farClipPlane": 50,
                               "backgroundColor": [0, 0, 0, 0], "clearFlags": 0,
                               "cullingMask": RTT_LAYER_MASK, "depth": -10}}]}]),
-                     label("NameLabel", "", 80, GOLD, pos=(0, -225), box=(840, 110)),
+                     label("NameLabel", "", 80, AMBER, pos=(0, -225), box=(840, 110)),
                      label("DescLabel", "", 48, INK, pos=(0, -370), box=(780, 170), shadow=False, wrap=True),
                      button("Panel", "CloseBtn", (0, -560), (440, 160), "ButtonYellow.png",
-                            "CloseLabel", "Collect", 66),
+                            "CloseLabel", "Collect", 66, shadow=True),
                  ])
     write("TreasureGotForm", form("TreasureGotForm", "TreasureGotForm", panel))
 

@@ -55,12 +55,13 @@ struct RendererDrawCache {
     };
     bool valid = false;
     bool moved = false; // made again or moved this frame
-    Sight inView;      // the box may be in the view
-    Sight shadowReach; // out of view, its shadow may fall in it
+    Sight inView;       // the box may be in the view
+    Sight shadowReach;  // out of view, its shadow may fall in it
     uint64_t transformStamp = 0;
     uint64_t meshSerial = 0;
     uint64_t meshVersion = 0;
-    uint64_t blockVersion = 0;
+    uint64_t drawVersion = 0;   // the renderer's
+    uint64_t materialEpoch = 0; // Material's change epoch when its materials were last found as they were
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;

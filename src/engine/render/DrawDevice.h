@@ -8,6 +8,17 @@ namespace Engine {
 
 // Inputs of the scene shader set per draw (each a vector; floats use x, pairs x and y).
 enum class SceneUniform { AlphaClamp, Blended, DissolveColor, BoundsY, ReceiveShadows, Count };
+// Inputs of the scene shader set per view: the camera, the light and the time.
+enum class ViewUniform {
+    ViewProjection,
+    WorldToShadow,
+    LightDir,
+    LightColor,
+    Ambient,
+    ShadowStrength,
+    Time,
+    Count
+};
 
 // The few things a frame asks of the graphics API, each returning how many API calls it made.
 // ViewEncoder decides what must be asked (what is already bound or set is not asked again);
@@ -26,8 +37,9 @@ public:
     virtual int BeginView(const ViewSetup& view) = 0;
     // The program for a shader in use; `program` gets its index, -1 when it can't be used.
     virtual int UseProgram(const std::string& shaderName, int& program) = 0;
-    // The view's camera and light for the program in use.
-    virtual int SetViewUniforms(const ViewSetup& view) = 0;
+    // Of the view's camera, light and time, those in `which` (a bit per ViewUniform) for the
+    // program in use; a program keeps the others from its last view.
+    virtual int SetViewUniforms(const ViewSetup& view, uint32_t which) = 0;
     virtual int SetUniform(SceneUniform which, const Vector4& value) = 0;
     virtual int SetBlending(bool blending) = 0;
     // A texture on a unit (unit 1: the shadow map, `texture` ignored); null: plain white.

@@ -28,8 +28,21 @@ Material::Material(std::string shaderName, std::string name)
     }
 }
 
+Material& Material::operator=(const Material& other) {
+    m_ShaderName = other.m_ShaderName;
+    m_Name = other.m_Name;
+    m_RenderQueue = other.m_RenderQueue;
+    m_Properties = other.m_Properties;
+    m_Serial = other.m_Serial;
+    m_Defaults = other.m_Defaults;
+    m_DefaultsVersion = other.m_DefaultsVersion;
+    NoteChange();
+    return *this;
+}
+
 void Material::SetShaderName(std::string shaderName) {
     m_ShaderName = std::move(shaderName);
+    NoteChange();
 }
 
 const InstanceDefaults& Material::GetInstanceDefaults() const {

@@ -31,7 +31,7 @@ class Material {
 public:
     explicit Material(std::string shaderName, std::string name = {});
     Material(const Material& other);
-    Material& operator=(const Material& other) = default;
+    Material& operator=(const Material& other);
 
     const std::string& GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -45,17 +45,30 @@ public:
 
     // Render order; at or above 2500 the material is drawn alpha-blended after opaque ones.
     int GetRenderQueue() const { return m_RenderQueue; }
-    void SetRenderQueue(int queue) { m_RenderQueue = queue; }
+    void SetRenderQueue(int queue) {
+        m_RenderQueue = queue;
+        NoteChange();
+    }
     bool IsTransparent() const { return m_RenderQueue >= 2500; }
     // Order of creation (a copy is a new material): draws sort by it, so that the order
     // never depends on where materials happen to sit in memory.
     uint64_t GetSerial() const { return m_Serial; }
 
-    void SetFloat(const std::string& name, float value) { m_Properties.SetFloat(name, value); }
-    void SetVector(const std::string& name, const Vector4& value) { m_Properties.SetVector(name, value); }
-    void SetColor(const std::string& name, const Color& value) { m_Properties.SetColor(name, value); }
+    void SetFloat(const std::string& name, float value) {
+        m_Properties.SetFloat(name, value);
+        NoteChange();
+    }
+    void SetVector(const std::string& name, const Vector4& value) {
+        m_Properties.SetVector(name, value);
+        NoteChange();
+    }
+    void SetColor(const std::string& name, const Color& value) {
+        m_Properties.SetColor(name, value);
+        NoteChange();
+    }
     void SetTexture(const std::string& name, TexturePtr texture) {
         m_Properties.SetTexture(name, std::move(texture));
+        NoteChange();
     }
     float GetFloat(const std::string& name, float fallback = 0) const {
         return m_Properties.GetFloat(name, fallback);
@@ -72,12 +85,18 @@ public:
     // The inputs draws read, worked out again only after the properties changed.
     const InstanceDefaults& GetInstanceDefaults() const;
 
+    // Bumped whenever any material changes: while it holds, every material is as it was.
+    static uint64_t GetChangeEpoch() { return s_ChangeEpoch; }
+
     // Shortcuts for the common inputs "_Color" and "_MainTex".
     Color GetMainColor() const { return GetColor("_Color"); }
     void SetMainColor(const Color& color) { SetColor("_Color", color); }
     void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
 
 private:
+    static void NoteChange() { ++s_ChangeEpoch; }
+    static inline uint64_t s_ChangeEpoch = 1;
+
     std::string m_ShaderName;
     std::string m_Name;
     int m_RenderQueue = RenderQueue::GEOMETRY;

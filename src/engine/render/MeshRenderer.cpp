@@ -24,6 +24,7 @@ MeshRenderer::~MeshRenderer() {
 void MeshRenderer::OnEnable() {
     if (!m_Filter.IsValid()) {
         m_Filter = GetComponent<MeshFilter>();
+        ++m_DrawVersion;
     }
     Renderers().Add(this);
 }
@@ -38,6 +39,7 @@ MeshFilter* MeshRenderer::GetMeshFilter() const {
 
 void MeshRenderer::SetMeshFilter(MeshFilter* filter) {
     m_Filter = filter;
+    ++m_DrawVersion;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::GetAllRenderers() {
@@ -46,12 +48,14 @@ const std::vector<MeshRenderer*>& MeshRenderer::GetAllRenderers() {
 
 void MeshRenderer::SetSpin(float degreesPerSecond, float since) {
     m_Spin = Spin{degreesPerSecond * Math::DEG2RAD, since};
+    ++m_DrawVersion;
 }
 
 void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_Block = block;
     m_BlockInstance = InstanceOverrides::From(block);
     ++m_BlockVersion;
+    ++m_DrawVersion;
 }
 
 const MaterialPtr& MeshRenderer::GetSharedMaterial() const {
@@ -65,11 +69,13 @@ void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
         m_Materials.front() = std::move(material);
     }
     m_OwnsFirstMaterial = false;
+    ++m_DrawVersion;
 }
 
 void MeshRenderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     m_Materials = std::move(materials);
     m_OwnsFirstMaterial = false;
+    ++m_DrawVersion;
 }
 
 MaterialPtr MeshRenderer::GetMaterial() {
@@ -81,6 +87,7 @@ MaterialPtr MeshRenderer::GetMaterial() {
         copy->SetName(copy->GetName() + " (Instance)");
         m_Materials.front() = std::move(copy);
         m_OwnsFirstMaterial = true;
+        ++m_DrawVersion;
     }
     return m_Materials.front();
 }

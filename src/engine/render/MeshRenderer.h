@@ -54,8 +54,14 @@ public:
     // places it). The shaders turn it: the transform stays as it is and the frame pays nothing.
     void SetSpin(float degreesPerSecond, float since);
     // Ends the turn: the mesh stands as the transform places it again.
-    void StopSpin() { m_Spin = Spin{}; }
+    void StopSpin() {
+        m_Spin = Spin{};
+        ++m_DrawVersion;
+    }
     const Spin& GetSpin() const { return m_Spin; }
+
+    // Bumped whenever the materials, the block, the spin or the mesh filter are set.
+    uint64_t GetDrawVersion() const { return m_DrawVersion; }
 
     // What the block sets per instance, read once when the block is set.
     const InstanceOverrides& GetBlockOverrides() const { return m_BlockInstance; }
@@ -86,6 +92,7 @@ private:
     Ref<MeshFilter> m_Filter;
     uint64_t m_Serial = 0;
     uint64_t m_BlockVersion = 0;
+    uint64_t m_DrawVersion = 1;
     Spin m_Spin;
     mutable RendererDrawCache m_DrawCache;
 

@@ -104,13 +104,18 @@ void Renderer::CollectCameras() {
     });
 }
 
-bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache) {
-    if (!cache.valid || cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
-        cache.blockVersion != renderer.GetBlockVersion() ||
+bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
+    if (!cache.valid || cache.drawVersion != renderer.GetDrawVersion() ||
+        cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
         cache.layer != renderer.GetGameObject()->GetLayer() || cache.castShadows != renderer.castShadows ||
-        cache.receiveShadows != renderer.receiveShadows || !(cache.spin == renderer.GetSpin()) ||
+        cache.receiveShadows != renderer.receiveShadows ||
         cache.entries.size() != static_cast<size_t>(mesh.GetSubMeshCount())) {
         return false;
+    }
+    // While no material anywhere changed, the renderer's are as they were.
+    const uint64_t epoch = Material::GetChangeEpoch();
+    if (cache.materialEpoch == epoch) {
+        return true;
     }
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         const RendererDrawCache::Entry& e = cache.entries[i];
@@ -123,6 +128,7 @@ bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const R
             return false;
         }
     }
+    cache.materialEpoch = epoch;
     return true;
 }
 
@@ -152,7 +158,8 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
     cache.transformStamp = transform->GetChangeStamp();
     cache.meshSerial = mesh.GetSerial();
     cache.meshVersion = mesh.GetVersion();
-    cache.blockVersion = renderer.GetBlockVersion();
+    cache.drawVersion = renderer.GetDrawVersion();
+    cache.materialEpoch = Material::GetChangeEpoch();
     cache.layer = renderer.GetGameObject()->GetLayer();
     cache.castShadows = renderer.castShadows;
     cache.receiveShadows = renderer.receiveShadows;

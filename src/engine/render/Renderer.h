@@ -106,7 +106,7 @@ private:
     // Notes whether this frame's candidates sort as last frame's did.
     void NoteShape();
     // True while what `cache` was made from is as it was, but for where the renderer stands.
-    static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, const RendererDrawCache& cache);
+    static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
     // Where a renderer's mesh placed by `matrix` may be seen, at any angle of its spin.
     static Frustum::WorldBox PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin);
     // Brings a current cache to where the renderer's transform stands now.

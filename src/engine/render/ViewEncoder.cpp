@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 
@@ -175,8 +176,36 @@ void ViewEncoder::DrawItemNow(const DrawItem& item, size_t firstInstance, Render
     CountDraw(item, stats);
 }
 
+uint32_t ViewEncoder::ChangedViewValues(const ProgramState& program, const ViewValues& now) {
+    if (!program.viewKnown) {
+        return (1u << static_cast<uint32_t>(ViewUniform::Count)) - 1;
+    }
+    const ViewValues& was = program.viewValues;
+    uint32_t changed = 0;
+    const auto note = [&changed](ViewUniform u, const void* a, const void* b, size_t size) {
+        if (std::memcmp(a, b, size) != 0) {
+            changed |= 1u << static_cast<uint32_t>(u);
+        }
+    };
+    note(ViewUniform::ViewProjection, &now.viewProjection, &was.viewProjection, sizeof(Matrix4));
+    note(ViewUniform::WorldToShadow, &now.worldToShadow, &was.worldToShadow, sizeof(Matrix4));
+    note(ViewUniform::LightDir, &now.lightDir, &was.lightDir, sizeof(Vector3));
+    note(ViewUniform::LightColor, &now.lightColor, &was.lightColor, sizeof(Vector3));
+    note(ViewUniform::Ambient, &now.ambient, &was.ambient, sizeof(Vector3));
+    note(ViewUniform::ShadowStrength, &now.shadowStrength, &was.shadowStrength, sizeof(float));
+    note(ViewUniform::Time, &now.time, &was.time, sizeof(float));
+    return changed;
+}
+
 void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, RenderStats& stats) {
     ++m_ViewSerial;
+    m_ViewValues.viewProjection = view.projection * view.worldToCamera;
+    m_ViewValues.worldToShadow = view.light.worldToShadow;
+    m_ViewValues.lightDir = view.light.direction;
+    m_ViewValues.lightColor = view.light.color;
+    m_ViewValues.ambient = view.light.ambient;
+    m_ViewValues.shadowStrength = view.light.shadowStrength;
+    m_ViewValues.time = view.time;
     const bool shadows = view.light.enabled && view.light.shadows;
     if (shadows) {
         GatherShadowCasters(items);
@@ -220,9 +249,15 @@ void ViewEncoder::DrawView(const ViewSetup& view, const std::vector<DrawItem>& i
             if (static_cast<size_t>(program) >= m_Programs.size()) {
                 m_Programs.resize(static_cast<size_t>(program) + 1);
             }
-            if (m_Programs[static_cast<size_t>(program)].view != m_ViewSerial) {
-                m_Programs[static_cast<size_t>(program)].view = m_ViewSerial;
-                stats.glCalls += m_Device.SetViewUniforms(view);
+            ProgramState& state = m_Programs[static_cast<size_t>(program)];
+            if (state.view != m_ViewSerial) {
+                state.view = m_ViewSerial;
+                // A program keeps its inputs from view to view: only what changed is set.
+                if (const uint32_t changed = ChangedViewValues(state, m_ViewValues); changed != 0) {
+                    stats.glCalls += m_Device.SetViewUniforms(view, changed);
+                }
+                state.viewValues = m_ViewValues;
+                state.viewKnown = true;
             }
         }
         if (m_Program < 0) {

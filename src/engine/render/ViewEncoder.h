@@ -22,11 +22,23 @@ public:
 
 private:
     // What one program holds, as far as we set it.
+    // A view's camera, light and time as the scene shader reads them.
+    struct ViewValues {
+        Matrix4 viewProjection{1.0f};
+        Matrix4 worldToShadow{1.0f};
+        Vector3 lightDir{0, 0, 0}, lightColor{0, 0, 0}, ambient{0, 0, 0};
+        float shadowStrength = 0;
+        float time = 0;
+    };
     struct ProgramState {
         std::array<Vector4, static_cast<size_t>(SceneUniform::Count)> values{};
         uint32_t known = 0; // a bit per SceneUniform
         uint64_t view = 0;  // the view its camera and light were set for
+        ViewValues viewValues;
+        bool viewKnown = false;
     };
+    // The bits of the ViewUniforms in which `now` differs from what the program holds.
+    static uint32_t ChangedViewValues(const ProgramState& program, const ViewValues& now);
 
     // The shadow casters among the items, one draw per mesh whatever their materials (the pass
     // writes depth only), appended after the items' own instances in m_Upload.
@@ -55,6 +67,7 @@ private:
     };
     std::vector<InstancePointers> m_MeshInstancePointers;
     uint64_t m_ViewSerial = 0;
+    ViewValues m_ViewValues; // this view's
     int m_Program = -1;
     const Mesh* m_BoundMesh = nullptr;
     bool m_BoundForShadows = false;

@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/ui/ContentHash.h"
+#include "engine/ui/GraphicHash.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 uint64_t Graphic::GetContentHash() const {
-    ContentHash h;
+    GraphicHash h;
     h.Add(m_Color)
         .Add(m_Tint)
         .Add(GetMainTexture().get())

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/ContentHash.h"
+#include "engine/ui/GraphicHash.h"
 
 #include "engine/ui/RectTransform.h"
 
@@ -51,7 +51,7 @@ Rect Image::DrawRect() const {
 }
 
 uint64_t Image::GetContentHash() const {
-    ContentHash h;
+    GraphicHash h;
     h.Add(Graphic::GetContentHash()).Add(m_Sprite.get()).Add(type).Add(fillMethod).Add(fillOrigin);
     h.Add(fillClockwise).Add(preserveAspect).Add(m_FillAmount);
     return h.Value();

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/ContentHash.h"
+#include "engine/ui/GraphicHash.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -122,7 +122,7 @@ Text::LayoutKey Text::MakeKey(const Vector4& color, float pixelsPerUnit) const {
 }
 
 uint64_t Text::GetContentHash() const {
-    ContentHash h;
+    GraphicHash h;
     h.Add(Graphic::GetContentHash()).AddText(m_Text).Add(fontSize).Add(alignment).Add(horizontalOverflow);
     h.Add(verticalOverflow).Add(lineSpacing).Add(font.get()).Add(font ? font->GetAtlasGeneration() : 0);
     h.Add(shadowColor).Add(shadowOffset);

@@ -553,16 +553,31 @@ int GlBackend::UseProgram(const std::string& shaderName, int& program) {
     return 1;
 }
 
-int GlBackend::SetViewUniforms(const ViewSetup& view) {
-    const Matrix4 viewProjection = view.projection * view.worldToCamera;
-    glUniformMatrix4fv(m_Current->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(m_Current->worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
-    glUniform3fv(m_Current->lightDir, 1, &view.light.direction[0]);
-    glUniform3fv(m_Current->lightColor, 1, &view.light.color[0]);
-    glUniform3fv(m_Current->ambient, 1, &view.light.ambient[0]);
-    glUniform1f(m_Current->shadowStrength, view.light.shadowStrength);
-    glUniform1f(m_Current->time, view.time);
-    return 7;
+int GlBackend::SetViewUniforms(const ViewSetup& view, uint32_t which) {
+    const auto wanted = [which](ViewUniform u) { return (which & (1u << static_cast<uint32_t>(u))) != 0; };
+    if (wanted(ViewUniform::ViewProjection)) {
+        const Matrix4 viewProjection = view.projection * view.worldToCamera;
+        glUniformMatrix4fv(m_Current->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    }
+    if (wanted(ViewUniform::WorldToShadow)) {
+        glUniformMatrix4fv(m_Current->worldToShadow, 1, GL_FALSE, &view.light.worldToShadow[0][0]);
+    }
+    if (wanted(ViewUniform::LightDir)) {
+        glUniform3fv(m_Current->lightDir, 1, &view.light.direction[0]);
+    }
+    if (wanted(ViewUniform::LightColor)) {
+        glUniform3fv(m_Current->lightColor, 1, &view.light.color[0]);
+    }
+    if (wanted(ViewUniform::Ambient)) {
+        glUniform3fv(m_Current->ambient, 1, &view.light.ambient[0]);
+    }
+    if (wanted(ViewUniform::ShadowStrength)) {
+        glUniform1f(m_Current->shadowStrength, view.light.shadowStrength);
+    }
+    if (wanted(ViewUniform::Time)) {
+        glUniform1f(m_Current->time, view.time);
+    }
+    return std::popcount(which);
 }
 
 int GlBackend::SetUniform(SceneUniform which, const Vector4& value) {

@@ -95,7 +95,7 @@ private:
     int EndShadowPass() override;
     int BeginView(const ViewSetup& view) override;
     int UseProgram(const std::string& shaderName, int& program) override;
-    int SetViewUniforms(const ViewSetup& view) override;
+    int SetViewUniforms(const ViewSetup& view, uint32_t which) override;
     int SetUniform(SceneUniform which, const Vector4& value) override;
     int SetBlending(bool blending) override;
     int BindTexture(int unit, const Texture* texture) override;

@@ -5,6 +5,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ViewEncoder.h"
 
+#include <bit>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ private:
     int EndShadowPass() override { return 1; }
     int BeginView(const ViewSetup& view) override;
     int UseProgram(const std::string& shaderName, int& program) override;
-    int SetViewUniforms(const ViewSetup& /*view*/) override { return 7; }
+    int SetViewUniforms(const ViewSetup& /*view*/, uint32_t which) override { return std::popcount(which); }
     int SetUniform(SceneUniform /*which*/, const Vector4& /*value*/) override { return 1; }
     int SetBlending(bool blending) override { return blending ? 3 : 2; }
     int BindTexture(int /*unit*/, const Texture* /*texture*/) override { return 2; }

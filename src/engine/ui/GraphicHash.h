@@ -7,17 +7,17 @@
 
 namespace Engine {
 
-// A running hash in the manner of FNV-1a of what a graphic draws: cheap to work out every frame, and equal
-// from one frame to the next exactly when the values fed in are.
-class ContentHash {
+// A running hash of what a graphic draws, in the manner of FNV-1a: cheap to work out every
+// frame, and equal from one frame to the next when the values fed in are.
+class GraphicHash {
 public:
-    template <class T> ContentHash& Add(const T& value) { return AddBytes(&value, sizeof(T)); }
-    ContentHash& AddText(std::string_view text) {
+    template <class T> GraphicHash& Add(const T& value) { return AddBytes(&value, sizeof(T)); }
+    GraphicHash& AddText(std::string_view text) {
         Add(text.size());
         return AddBytes(text.data(), text.size());
     }
     // Eight bytes a step (every graphic is hashed every frame), the rest one by one.
-    ContentHash& AddBytes(const void* data, size_t size) {
+    GraphicHash& AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         size_t i = 0;
         for (; i + 8 <= size; i += 8) {
