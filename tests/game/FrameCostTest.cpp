@@ -1,6 +1,7 @@
 // What a frame of the real program costs once the game runs steadily: no heap allocation
 // at all, and the draw statistics the state dump reports, the same with the recording
 // backend (headless) as with the GL one (off screen).
+#include "support/DriverLeaksIgnored.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -8,37 +9,12 @@
 #include <cstdlib>
 #include <string>
 
+using QuarnTest::DriverLeaksIgnored;
 using QuarnTest::GameRun;
 using QuarnTest::RunGame;
 using QuarnTest::TempFolder;
 
 namespace {
-
-// Off screen the program runs on the system's software GL driver, whose own allocations the
-// leak checker of sanitizer builds would report at exit: they are not the game's to free.
-class DriverLeaksIgnored {
-public:
-    DriverLeaksIgnored() {
-        const char* now = std::getenv("ASAN_OPTIONS");
-        m_Had = now != nullptr;
-        m_Saved = now ? now : "";
-        const std::string options = m_Saved.empty() ? "detect_leaks=0" : m_Saved + ":detect_leaks=0";
-        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
-    }
-    ~DriverLeaksIgnored() {
-        if (m_Had) {
-            ::setenv("ASAN_OPTIONS", m_Saved.c_str(), 1);
-        } else {
-            ::unsetenv("ASAN_OPTIONS");
-        }
-    }
-    DriverLeaksIgnored(const DriverLeaksIgnored&) = delete;
-    DriverLeaksIgnored& operator=(const DriverLeaksIgnored&) = delete;
-
-private:
-    bool m_Had = false;
-    std::string m_Saved;
-};
 
 GameRun WalkWorldOne(const TempFolder& data, bool offscreen) {
     // Five seconds at 60 frames a second: the stick is held from the first half second on, so

@@ -2,6 +2,7 @@
 // as the form preview draws it, and the game's first minute and a trade post at work as the game
 // draws them, measured on the screenshots with quarn-contrast at the texts the programs say are
 // there (a text something stands in front of is not measured).
+#include "support/DriverLeaksIgnored.h"
 #include "support/GameRun.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ TEST(TextContrastTest, EveryTextOfEveryFormReadsWell) {
 }
 
 TEST(TextContrastTest, TheFirstMinuteAndATradePostReadWell) {
+    const QuarnTest::DriverLeaksIgnored offScreen;
     {
         SCOPED_TRACE("a fresh start: the top bar, the drag hint, labels held at the screen's edges");
         TempFolder data;

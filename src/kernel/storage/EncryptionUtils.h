@@ -8,10 +8,11 @@ namespace Kernel {
 // 32 bytes of a 32-character key text; the initialisation vector comes from StorageSettings.
 class EncryptionUtils {
 public:
-    // Sets the crypto library up on the calling thread (the game's, before the save writer's
-    // first write): what it keeps for the thread that sets it up is freed only at its clean-up at
-    // exit, which a thread of our own does not live to see.
+    // Sets the crypto library up on the calling thread, once a process. A thread started to
+    // encrypt should be started after this: set up first on such a thread, the library keeps
+    // state of that thread that nothing frees at exit.
     static void Prepare();
+
     // Base64 of the cipher text of `plainText`. Throws std::runtime_error on a bad key.
     static std::string Encrypt(const std::string& plainText, const std::string& key);
     // The plain text of Base64 `cipherText`, a leading UTF-8 byte-order mark dropped. Throws

@@ -86,7 +86,6 @@ void LocalStorage::Init() {
 // predictable. Asked for directly: setting up a generator of the crypto library's own on the way
 // cost a first start millions of instructions for 32 letters.
 std::string LocalStorage::GenerateKey() {
-    EncryptionUtils::Prepare();
     std::string key;
     key.reserve(KEY_LENGTH);
     while (key.size() < KEY_LENGTH) {

@@ -19,6 +19,7 @@ constexpr bool HAS_THREADS = true;
 
 SaveWriter::SaveWriter(SaveFileSystem& files, bool threaded) : m_Files(&files) {
     if (threaded && HAS_THREADS) {
+        EncryptionUtils::Prepare(); // here, not first on the writer's thread
         m_Thread = std::thread([this] { Run(); });
     }
 }
