@@ -1,6 +1,8 @@
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestWorld.h"
@@ -163,3 +165,51 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstStep) {
 }
 
 } // namespace
+
+// A pop-up's worth of tweens made again and again in play: once the pool holds what one pop-up
+// needs, making, running and finishing the next one takes nothing from the heap.
+TEST_F(TweenTest, TweensMadeInPlayComeFromThePoolOnceItHoldsEnough) {
+    GameObject* label = GameObject::Create("Label");
+    Transform* lt = label->GetTransform();
+    int hidden = 0;
+    auto popUp = [&] {
+        Ref<GameObject> self(label);
+        Tweens::NewSequence()
+            ->Append(Tweens::LocalMoveY(lt, 2.0f, 0.2f))
+            ->Join(Tweens::Scale(lt, 1.0f, 0.2f)->SetEase(Ease::OutBounce))
+            ->Join(Tweens::LocalRotate(lt, {0, 90, 0}, 0.2f))
+            ->AppendInterval(0.1f)
+            ->AppendCallback([self, &hidden] { hidden += self ? 1 : 0; });
+    };
+    popUp();
+    Step(10, 0.1f);
+    ASSERT_EQ(hidden, 1);
+    ASSERT_EQ(TweenSystem::Get().GetActiveCount(), 0u);
+    const uint64_t before = AllocationCounter::GetThisThread();
+    for (int i = 0; i < 5; ++i) {
+        lt->SetLocalPosition({0, 0, 0});
+        popUp();
+        Step(10, 0.1f);
+    }
+    EXPECT_EQ(AllocationCounter::GetThisThread() - before, 0u);
+    EXPECT_EQ(hidden, 6);
+    EXPECT_NEAR(lt->GetLocalPosition().y, 2.0f, 1e-4);
+    EXPECT_NEAR(lt->GetLocalEulerAngles().y, 90.0f, 1e-2);
+}
+
+TEST(TweenPoolTest, BlocksAreReusedBySizeAndReserveFillsAList) {
+    TweenPool& pool = TweenPool::Get();
+    pool.Reserve(200, 40);
+    const std::size_t free = pool.GetFreeCount(200);
+    EXPECT_GE(free, 40u);
+    void* a = pool.Allocate(200);
+    EXPECT_EQ(pool.GetFreeCount(200), free - 1);
+    EXPECT_EQ(pool.GetFreeCount(193), free - 1); // one list per 16 bytes
+    pool.Deallocate(a, 200);
+    EXPECT_EQ(pool.Allocate(200), a); // the block just given back comes first
+    pool.Deallocate(a, 200);
+    // Beyond the largest block: the heap's own, given back to it.
+    void* big = pool.Allocate(TweenPool::LARGEST + 1);
+    ASSERT_NE(big, nullptr);
+    pool.Deallocate(big, TweenPool::LARGEST + 1);
+}

@@ -1,5 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/tween/TweenPool.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,17 +78,17 @@ SequencePtr Sequence::Insert(float time, const TweenPtr& tween) {
 }
 
 SequencePtr Sequence::AppendInterval(float seconds) {
-    Add(m_Length, std::make_shared<IntervalTween>(seconds));
+    Add(m_Length, MakePooled<IntervalTween>(seconds));
     return Self();
 }
 
 SequencePtr Sequence::AppendCallback(std::function<void()> callback) {
-    Add(m_Length, std::make_shared<CallbackTween>(std::move(callback)));
+    Add(m_Length, MakePooled<CallbackTween>(std::move(callback)));
     return Self();
 }
 
 SequencePtr Sequence::InsertCallback(float time, std::function<void()> callback) {
-    return Insert(time, std::make_shared<CallbackTween>(std::move(callback)));
+    return Insert(time, MakePooled<CallbackTween>(std::move(callback)));
 }
 
 void Sequence::Render(float time) {

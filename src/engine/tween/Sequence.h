@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPool.h"
 
 #include <functional>
 #include <vector>
@@ -45,7 +46,8 @@ private:
     SequencePtr Self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
     void Add(float start, const TweenPtr& tween);
 
-    std::vector<Item> m_Items;
+    // On the tween pool: a sequence made in play builds its list without the heap.
+    std::vector<Item, TweenAllocator<Item>> m_Items;
     float m_Length = 0;
     float m_LastStart = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -11,17 +12,38 @@ namespace Engine::Tweens {
 
 namespace {
 
+// A value of one scene object, read and written through plain functions: it holds nothing the
+// heap has to give (the record itself comes from the tween pool).
+template <class T, class C> class ObjectTween : public Tween {
+public:
+    using Getter = T (*)(C&);
+    using Setter = void (*)(C&, const T&);
+
+    ObjectTween(C* target, Getter get, Setter set, const T& end, float duration)
+        : Tween(duration), m_Object(target), m_Get(get), m_Set(set), m_End(end) {}
+
+protected:
+    void OnFirstStart() override {
+        C* object = m_Object.Get();
+        m_Start = object ? m_Get(*object) : T{};
+    }
+    void Render(float time) override {
+        if (C* object = m_Object.Get()) {
+            m_Set(*object, ValueTween<T>::Interpolate(m_Start, m_End, Progress(time)));
+        }
+    }
+
+private:
+    Ref<C> m_Object;
+    Getter m_Get;
+    Setter m_Set;
+    T m_Start{};
+    T m_End;
+};
+
 template <class T, class C>
-TweenPtr Make(C* target, std::function<T(C&)> get, std::function<void(C&, const T&)> set, const T& to,
-              float duration) {
-    Ref<C> ref(target);
-    auto tween = std::make_shared<ValueTween<T>>([ref, get]() { return ref ? get(*ref) : T{}; },
-                                                 [ref, set](const T& v) {
-                                                     if (ref) {
-                                                         set(*ref, v);
-                                                     }
-                                                 },
-                                                 to, duration);
+TweenPtr Make(C* target, T (*get)(C&), void (*set)(C&, const T&), const T& to, float duration) {
+    auto tween = MakePooled<ObjectTween<T, C>>(target, get, set, to, duration);
     tween->SetTarget(target);
     TweenSystem::Get().Add(tween);
     return tween;
@@ -29,7 +51,7 @@ TweenPtr Make(C* target, std::function<T(C&)> get, std::function<void(C&, const 
 
 template <class T>
 TweenPtr MakeFree(std::function<T()> get, std::function<void(const T&)> set, const T& to, float d) {
-    auto tween = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), to, d);
+    auto tween = MakePooled<ValueTween<T>>(std::move(get), std::move(set), to, d);
     TweenSystem::Get().Add(tween);
     return tween;
 }
@@ -51,27 +73,30 @@ TweenPtr LocalMove(Transform* t, const Vector3& to, float d) {
 
 namespace {
 
-TweenPtr LocalAxis(Transform* t, int axis, float to, float d) {
-    return Make<float, TF>(
-        t, [axis](TF& x) { return x.GetLocalPosition()[axis]; },
-        [axis](TF& x, const float& v) {
-            Vector3 p = x.GetLocalPosition();
-            p[axis] = v;
-            x.SetLocalPosition(p);
-        },
-        to, d);
+template <int AXIS> float GetLocalAxis(TF& x) {
+    return x.GetLocalPosition()[AXIS];
+}
+
+template <int AXIS> void SetLocalAxis(TF& x, const float& v) {
+    Vector3 p = x.GetLocalPosition();
+    p[AXIS] = v;
+    x.SetLocalPosition(p);
+}
+
+template <int AXIS> TweenPtr LocalAxis(Transform* t, float to, float d) {
+    return Make<float, TF>(t, &GetLocalAxis<AXIS>, &SetLocalAxis<AXIS>, to, d);
 }
 
 } // namespace
 
 TweenPtr LocalMoveX(Transform* t, float to, float d) {
-    return LocalAxis(t, 0, to, d);
+    return LocalAxis<0>(t, to, d);
 }
 TweenPtr LocalMoveY(Transform* t, float to, float d) {
-    return LocalAxis(t, 1, to, d);
+    return LocalAxis<1>(t, to, d);
 }
 TweenPtr LocalMoveZ(Transform* t, float to, float d) {
-    return LocalAxis(t, 2, to, d);
+    return LocalAxis<2>(t, to, d);
 }
 
 TweenPtr MoveY(Transform* t, float to, float d) {
@@ -139,7 +164,7 @@ TweenPtr To(std::function<Vector3()> get, std::function<void(const Vector3&)> se
 }
 
 SequencePtr NewSequence() {
-    auto s = std::make_shared<Sequence>();
+    auto s = MakePooled<Sequence>();
     TweenSystem::Get().Add(s);
     return s;
 }

@@ -24,7 +24,7 @@ protected:
     void OnFirstStart() override { m_Start = m_Getter(); }
     void Render(float time) override { m_Setter(Interpolate(m_Start, m_End, Progress(time))); }
 
-private:
+public:
     static T Interpolate(const T& a, const T& b, float t) {
         if constexpr (std::is_same_v<T, Quaternion>) {
             return Math::Slerp(a, b, t);
@@ -33,6 +33,7 @@ private:
         }
     }
 
+private:
     Getter m_Getter;
     Setter m_Setter;
     T m_Start{};

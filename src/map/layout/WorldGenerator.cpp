@@ -207,15 +207,15 @@ private:
         }};
         for (size_t i = 0; i < kinds.size(); ++i) {
             const Cell c = corners[i];
+            // A building's door and the zone where it is used lie on its -z side, toward the middle
+            // row on the north corners. The two on the south corners stand two units further in, so
+            // that their zones too lie on ring 1's free ground, not on a ring-2 platform that is
+            // bought late or missing; turned round instead, their labels would read upside down.
             const float x = static_cast<float>(c.first) * (P + 1.0f);
-            const float z = static_cast<float>(c.second) * (P + 1.0f);
-            // A building's door and the zone where it is used lie on its -z side: the two on the
-            // south corners turn round, so that every door faces the middle row and its zone lies
-            // on ring 1's free ground, not on a ring-2 platform that is bought late or missing.
-            const float rotation = c.second < 0 ? 180.0f : 0.0f;
+            const float z = c.second > 0 ? P + 1.0f : -(P - 1.0f);
             layout.Builds.push_back(Building(V(x, 0, z), kinds[i].type, kinds[i].row, kinds[i].name,
                                              Square(x, z, kinds[i].half),
-                                             {Square(x, z, kinds[i].half - 0.2f)}, rotation));
+                                             {Square(x, z, kinds[i].half - 0.2f)}));
             taken.insert(c);
         }
         const float east = static_cast<float>(rx) * P;
