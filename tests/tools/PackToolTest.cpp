@@ -14,9 +14,10 @@
 
 namespace {
 
-// The pack stores meshes and textures in their ready forms, which give exactly what the OBJ and
-// the PNG give; files that are not what their names say, and everything else, go in unchanged.
-TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
+// The pack stores meshes, templates and textures in their ready forms, which give exactly what
+// the OBJ, the JSON and the PNG give; files that are not what their names say, and everything
+// else, go in unchanged.
+TEST(PackToolTest, MeshesTreesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     QuarnTest::TempFolder assets;
     const std::string obj = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 1\n"
                             "g Front\nf 1/1 2/2 3/2 4/1\ng Back\nf 3 2 1\n";
@@ -25,6 +26,9 @@ TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     assets.Write("Game/Textures/Fake.png", "not an image");
     assets.Write("Game/Notes.txt", "plain");
     assets.Write("Game/Models/Box.qmesh", "cooked beside its source for the loose game");
+    const std::string tree = R"({"name": "T", "layer": 2, "children": [{"name": "C"}]})";
+    assets.Write("Game/T.prefab", tree);
+    assets.Write("Game/Broken.scene", "{");
     std::vector<uint8_t> pixels(64 * 32 * 4);
     for (size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = static_cast<uint8_t>(i % 251);
@@ -69,6 +73,10 @@ TEST(PackToolTest, MeshesAndTexturesArePackedReadyToLoadAndGiveTheSameData) {
     EXPECT_EQ(text(entry("Game/Textures/Fake.png")), "not an image");
     EXPECT_EQ(text(entry("Game/Notes.txt")), "plain");
     EXPECT_FALSE(pack.Contains("Game/Models/Box.qmesh")) << "the pack cooks from the source";
+    const auto packedTree = Framework::CookedTree::ReadPacked(entry("Game/T.prefab"), &error);
+    ASSERT_TRUE(packedTree.has_value()) << error;
+    EXPECT_EQ(*packedTree, Framework::CookedTree::Json::parse(tree));
+    EXPECT_EQ(text(entry("Game/Broken.scene")), "{");
 }
 
 // --beside cooks each OBJ into the mesh file beside it and each template and scene into the tree

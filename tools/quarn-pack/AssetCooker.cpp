@@ -146,6 +146,11 @@ std::string AssetCooker::Cook(const std::string& relativePath, std::string bytes
     if (EndsWith(relativePath, ".obj")) {
         return CookMesh(relativePath, std::move(bytes));
     }
+    if (EndsWith(relativePath, ".prefab") || EndsWith(relativePath, ".scene")) {
+        std::string error;
+        const std::vector<uint8_t> tree = TreeOf(relativePath, bytes, &error);
+        return tree.empty() ? bytes : std::string(tree.begin(), tree.end());
+    }
     if (EndsWith(relativePath, ".png")) {
         return CookTexture(relativePath, std::move(bytes));
     }

@@ -19,9 +19,18 @@ namespace {
 
 using Json = ReadContext::Json;
 
-// The document of a tree asset: from the tree cooked beside a loose file when that is current
-// (a warning when one is there but can't be used), else parsed from the text.
+// The document of a tree asset: a cooked tree as the pack stores it, the tree cooked beside a
+// loose file when that is current (a warning when one is there but can't be used), else parsed
+// from the text.
 Json Parse(const std::string& assetName, const std::vector<uint8_t>& bytes, ReadContext& ctx) {
+    if (CookedTree::IsCookedTree(bytes)) {
+        std::string error;
+        std::optional<Json> packed = CookedTree::ReadPacked(bytes, &error);
+        if (!packed) {
+            ctx.Fail("cooked tree " + error);
+        }
+        return std::move(*packed);
+    }
     const ResourceComponent* resource = ctx.GetResource();
     if (const std::filesystem::path loose =
             resource ? resource->LooseFile(assetName) : std::filesystem::path();

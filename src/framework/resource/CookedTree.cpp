@@ -195,22 +195,34 @@ std::vector<uint8_t> CookedTree::Write(const TreeJson& document, const std::vect
     return out;
 }
 
+bool CookedTree::IsCookedTree(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= TREE_MAGIC.size() &&
+           std::memcmp(bytes.data(), TREE_MAGIC.data(), TREE_MAGIC.size()) == 0;
+}
+
 std::optional<CookedTree::Json> CookedTree::Read(const std::vector<uint8_t>& cooked,
                                                  const std::vector<uint8_t>& sourceBytes,
                                                  std::string* error) {
-    if (cooked.size() < TREE_HEADER_BYTES || std::memcmp(cooked.data(), TREE_MAGIC.data(), TREE_MAGIC.size()) != 0 ||
+    if (cooked.size() >= TREE_HEADER_BYTES &&
+        (Engine::LittleEndian::Read<uint64_t>(cooked.data() + 8) != sourceBytes.size() ||
+         Engine::LittleEndian::Read<uint64_t>(cooked.data() + 16) !=
+             Engine::ContentHash::Of(sourceBytes.data(), sourceBytes.size()))) {
+        Refuse(error, "was made from other contents than its source holds");
+        return std::nullopt;
+    }
+    return ReadPacked(cooked, error);
+}
+
+std::optional<CookedTree::Json> CookedTree::ReadPacked(const std::vector<uint8_t>& cooked,
+                                                       std::string* error) {
+    if (cooked.size() < TREE_HEADER_BYTES || !IsCookedTree(cooked) ||
         Engine::LittleEndian::Read<uint32_t>(cooked.data() + 4) != VERSION) {
         Refuse(error, "is not a cooked tree this game reads");
         return std::nullopt;
     }
-    if (Engine::LittleEndian::Read<uint64_t>(cooked.data() + 8) != sourceBytes.size() ||
-        Engine::LittleEndian::Read<uint64_t>(cooked.data() + 16) !=
-            Engine::ContentHash::Of(sourceBytes.data(), sourceBytes.size())) {
-        Refuse(error, "was made from other contents than its source holds");
-        return std::nullopt;
-    }
     TreeJson document;
-    if (!CborReader(cooked.data() + TREE_HEADER_BYTES, cooked.size() - TREE_HEADER_BYTES).Document(document)) {
+    if (!CborReader(cooked.data() + TREE_HEADER_BYTES, cooked.size() - TREE_HEADER_BYTES)
+             .Document(document)) {
         Refuse(error, "is damaged");
         return std::nullopt;
     }

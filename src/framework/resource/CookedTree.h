@@ -25,10 +25,15 @@ public:
     static std::filesystem::path Beside(const std::filesystem::path& source);
     // The cooked file of `document`, read from a source holding `sourceBytes`.
     static std::vector<uint8_t> Write(const Json& document, const std::vector<uint8_t>& sourceBytes);
+    // True when the bytes start like a cooked tree (the pack stores templates and scenes so).
+    static bool IsCookedTree(const std::vector<uint8_t>& bytes);
     // The document of a cooked file made from `sourceBytes`; nothing with `error` when the file
     // is broken, of another version or made from other bytes.
     static std::optional<Json> Read(const std::vector<uint8_t>& cooked,
                                     const std::vector<uint8_t>& sourceBytes, std::string* error);
+    // The document of a cooked tree out of the pack, whose source is not at hand (the pack's
+    // checksum vouches for its bytes); nothing with `error` when it is broken.
+    static std::optional<Json> ReadPacked(const std::vector<uint8_t>& cooked, std::string* error);
     // The document cooked beside `source` when that file is current for `sourceBytes`; nothing
     // otherwise, with `problem` naming the file and why (empty when there is none).
     static std::optional<Json> LoadBeside(const std::filesystem::path& source,
