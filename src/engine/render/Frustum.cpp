@@ -136,7 +136,18 @@ bool Frustum::MayContainSwept(const WorldBox& box, const Vector3& sweep, float m
 }
 
 float Frustum::Bottom(const Bounds& local, const Matrix4& localToWorld) {
-    return Bottom(Place(local, localToWorld));
+    // Place's centre and half-extents, their heights only: this runs for every instance of the
+    // floor's Graphics draws in sight, a frame.
+    const float* m = &localToWorld[0][0];
+    float center = m[13];
+    float reach = 0;
+    for (int c = 0; c < 3; ++c) {
+        const float mid = (local.min[c] + local.max[c]) * 0.5f;
+        const float half = (local.max[c] - local.min[c]) * 0.5f * MARGIN;
+        center += m[c * 4 + 1] * mid;
+        reach += std::abs(m[c * 4 + 1] * half);
+    }
+    return center - reach;
 }
 
 float Frustum::Bottom(const WorldBox& box) {
