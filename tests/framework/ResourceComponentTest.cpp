@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/resource/AssetName.h"
+#include "framework/resource/CookedFile.h"
 #include "framework/resource/ResourceComponent.h"
 
 #include <fstream>
@@ -160,6 +161,24 @@ TEST_F(ResourceComponentTest, BrokenPackFailsInit) {
     EXPECT_FALSE(ready);
     EXPECT_NE(failure.find("broken index"), std::string::npos) << failure;
     EXPECT_FALSE(resource->IsResourcesReady());
+}
+
+// The build cooks beside the sources while it packs them: neither the cooked files nor the
+// cooker's half-written ones go into the pack.
+TEST_F(ResourceComponentTest, APackPassesOverCookedFilesAndTheCookersTemporaryOnes) {
+    assets.Write("Game/M.obj", "o mesh");
+    assets.Write("Game/M.qmesh", "cooked");
+    assets.Write(CookedFile::TempPathFor("Game/T.prefab.qtree", 4242).string(), "half");
+    QuarnTest::TempFolder out;
+    std::string error;
+    const auto pack = out.Path() / "Game.pack";
+    ASSERT_TRUE(PackageFile::Write(assets.Path(), pack, &error)) << error;
+    PackageFile file;
+    ASSERT_TRUE(file.Open(pack, &error)) << error;
+    std::vector<uint8_t> read;
+    EXPECT_TRUE(file.Read("Game/M.obj", read, &error)) << error;
+    EXPECT_FALSE(file.Read("Game/M.qmesh", read, &error));
+    EXPECT_FALSE(file.Read("Game/T.prefab.qtree.4242.tmp.qtree", read, &error));
 }
 
 // A bit flipped in one asset of a pack is a clear error naming that asset; the others read.

@@ -5,6 +5,7 @@
 #include "engine/render/ObjLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFile.h"
+#include "framework/resource/CookedFile.h"
 #include "framework/resource/CookedMesh.h"
 #include "framework/resource/CookedTree.h"
 
@@ -103,7 +104,7 @@ std::string CookMesh(const std::string& path, std::string bytes) {
 // Writes `bytes` at `path` through a file of this process's own beside it, so a build that
 // cooks at the same moment never sees half a file.
 bool WriteWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    const std::filesystem::path temp = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const std::filesystem::path temp = Framework::CookedFile::TempPathFor(path, ::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -6,12 +6,19 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <string>
 
 namespace Framework {
 
 bool CookedFile::IsCooked(const std::filesystem::path& path) {
     const std::filesystem::path extension = path.extension();
     return extension == CookedMesh::EXTENSION || extension == CookedTree::EXTENSION;
+}
+
+std::filesystem::path CookedFile::TempPathFor(const std::filesystem::path& cooked, long pid) {
+    std::filesystem::path temp = cooked;
+    temp += "." + std::to_string(pid) + ".tmp" + cooked.extension().string();
+    return temp;
 }
 
 std::optional<std::vector<uint8_t>> CookedFile::ReadIfNotOlder(const std::filesystem::path& cooked,

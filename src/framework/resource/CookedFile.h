@@ -16,6 +16,9 @@ public:
     // True for any cooked file beside a source: the build's, never packed (the pack cooks from
     // the sources).
     static bool IsCooked(const std::filesystem::path& path);
+    // Where a cooker of process `pid` writes `cooked` before moving it into place. It keeps the
+    // cooked extension, so a pack built while the cooker runs passes it over as well.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& cooked, long pid);
     // The bytes of `cooked` when it exists and is no older than `source`. Nothing otherwise,
     // with `problem` set when the file is there but can't be used (empty when there is none).
     static std::optional<std::vector<uint8_t>> ReadIfNotOlder(const std::filesystem::path& cooked,
