@@ -3,8 +3,8 @@
 #include "map/MapData.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 namespace Game::Bot {
 
