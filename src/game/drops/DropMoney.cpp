@@ -23,8 +23,6 @@
 
 namespace Quarn {
 
-namespace {} // namespace
-
 void DropMoney::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
     const auto* data = userData.As<DropData>();
