@@ -127,6 +127,8 @@ TEST_F(BuyTest, PaidPlatformOpensWakesWhatStandsOnItAndLetsTheDiggerIn) {
 TEST_F(BuyTest, OpeningWhileTheLabelShrinksHandsItBackOnce) {
     PlatformScript* east = PlatformAt(10, 0);
     User().AddItem(Game::ItemId::SAND, 100);
+    const auto* pool = Kernel::ScenePoolManager::Instance()->GetPool(PlatformScript::COST_ITEM_POOL);
+    const int labels = pool->Count(); // made at world build
     StandAt({6.0f, 0, 0});
     Frames(20);
     ASSERT_NE(east->GetCostItem(), nullptr);
@@ -139,9 +141,8 @@ TEST_F(BuyTest, OpeningWhileTheLabelShrinksHandsItBackOnce) {
     Frames(1);
     ASSERT_TRUE(east->Data()->Open);
     Frames(30); // the shrink would have ended here
-    const auto* pool = Kernel::ScenePoolManager::Instance()->GetPool(PlatformScript::COST_ITEM_POOL);
     EXPECT_EQ(pool->FreeCount(), pool->Count());
-    EXPECT_EQ(pool->Count(), 1);
+    EXPECT_EQ(pool->Count(), labels);
 }
 
 // A building of our own with a view: a foundation, three stages and a finished model.

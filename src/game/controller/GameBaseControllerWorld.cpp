@@ -27,6 +27,7 @@
 #include "game/characters/Player.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
+#include "game/controller/PlayPools.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
 #include "kernel/events/Event.h"
@@ -157,6 +158,7 @@ void GameBaseController::OnWorldLoaded() {
             p->GetTransform()->SetPosition(layout->PlayerPos);
         }
         world.InitScripts(*mapData);
+        PlayPools::Fill(Context().Pools(), Framework::GameEntry::Entity, drops);
         if (Player* p = player.Get()) {
             p->Ready();
         }
