@@ -19,7 +19,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 # and a finding replayed alone (or by the test suite) shows the whole stack.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2}
 mkdir -p build-fuzz
-if ! { cmake --preset fuzz && cmake --build --preset fuzz --target quarn_fuzz_harnesses -j4; } >build-fuzz/build.log 2>&1; then
+if ! { cmake --preset fuzz && cmake --build --preset fuzz --target quarn_fuzz_harnesses quarn-pack -j4; } >build-fuzz/build.log 2>&1; then
     tail -30 build-fuzz/build.log >&2
     echo "fuzz: the harnesses did not build" >&2
     exit 1
@@ -38,7 +38,7 @@ seed() {
 make_seeds() {
     local s=$out/seeds
     rm -rf "$s"
-    mkdir -p "$s"/{data_table_text,data_table_binary,data_table_converter,save,layout,object_tree,material,animator,obj,png,pack,dictionary,input_script,mesh,ogg_vorbis,settings,build_info,command_line}
+    mkdir -p "$s"/{cooked_tree,cooked_mesh,data_table_text,data_table_binary,data_table_converter,save,layout,object_tree,material,animator,obj,png,pack,dictionary,input_script,mesh,ogg_vorbis,settings,build_info,command_line}
     local table_tool=$root/build/quarn-table
     for i in "${!row_types[@]}"; do
         local file=$assets/DataTables/${row_types[$i]}.txt
@@ -88,13 +88,28 @@ make_seeds() {
     for lang in 0 1; do
         seed "$s/dictionary" "$lang" "$assets/Configs/DefaultDictionary.xml"
     done
-    # A cooked triangle: header (version 1, 3 vertices, 3 indices, 1 sub-mesh "a"), 3 vertices of
-    # 8 floats, the indices 0 1 2.
-    {
-        printf 'QMSH\x01\0\0\0\x03\0\0\0\x03\0\0\0\x01\0\0\0\0\0\0\0\x03\0\0\0\x01\0\0\0a'
-        head -c 96 /dev/zero
-        printf '\0\0\0\0\x01\0\0\0\x02\0\0\0'
-    } >"$s/mesh/triangle.qmesh"
+    # Cooked meshes, templates and scenes, made by the real cooker from a few small sources.
+    local cook=$s/cook/Game
+    mkdir -p "$cook"/{Meshes,Entities,SceneTemplate,UI,Scenes}
+    cp "$assets"/Meshes/{HoleQuad,GhostTile}.obj "$cook/Meshes/"
+    cp "$assets"/Entities/{CoinBag,HudText,Effect_DigDust}.prefab "$cook/Entities/"
+    cp "$assets"/SceneTemplate/{Treasure_box,HoleSmall,Tree}.prefab "$cook/SceneTemplate/"
+    cp "$assets"/UI/UIForms/WinForm.prefab "$cook/UI/"
+    cp "$assets"/Scenes/Game.scene "$cook/Scenes/"
+    "$root/build-fuzz/quarn-pack" --beside "$s/cook" >/dev/null
+    for f in "$cook"/Meshes/*.qmesh; do
+        cp "$f" "$s/mesh/"
+        seed "$s/cooked_mesh" 1 "$f"
+    done
+    seed "$s/cooked_mesh" 0 "$cook/Meshes/HoleQuad.qmesh"
+    # Selector byte: the cooked reader alone, a template, a scene.
+    for f in "$cook"/{Entities,SceneTemplate,UI}/*.qtree; do
+        seed "$s/cooked_tree" 0 "$f"
+        seed "$s/cooked_tree" 1 "$f"
+    done
+    seed "$s/cooked_tree" 0 "$cook/Scenes/Game.scene.qtree"
+    seed "$s/cooked_tree" 2 "$cook/Scenes/Game.scene.qtree"
+    rm -rf "$s/cook"
     # Every small clip, once per way of reading it (selector byte: decode, stream, headers).
     for f in "$assets"/Sounds/UISound_*.ogg "$assets"/Sounds/Sound_Dig.ogg; do
         for way in 0 1 2; do
@@ -110,7 +125,7 @@ make_seeds() {
     printf '[{"t": 0.5, "stick": [0, 1], "hold": 2.0}, {"t": 3, "pointer": "down", "x": 270, "y": 900}, {"t": 3.1, "pointer": "up", "x": 270, "y": 900}]' >"$s/input_script/walk.json"
 }
 
-harnesses=(data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack
+harnesses=(cooked_tree cooked_mesh data_table_text data_table_binary data_table_converter save layout object_tree material animator obj png pack
     dictionary input_script mesh ogg_vorbis settings build_info command_line)
 if [ -n "${FUZZ_ONLY:-}" ]; then
     read -r -a harnesses <<<"$FUZZ_ONLY"
@@ -121,7 +136,7 @@ fi
 declare -A NEED=(
     [data_table_text]=9 [data_table_binary]=6 [data_table_converter]=11 [material]=7 [obj]=6 [pack]=7
     [dictionary]=3 [save]=5 [layout]=10 [object_tree]=4 [animator]=2 [png]=2 [input_script]=1
-    [mesh]=1 [ogg_vorbis]=6 [settings]=3 [build_info]=1 [command_line]=1
+    [mesh]=1 [cooked_tree]=4 [cooked_mesh]=1 [ogg_vorbis]=6 [settings]=3 [build_info]=1 [command_line]=1
 )
 
 # Prints "harness workers" for every harness: one each, then each core left over to the harness
@@ -152,7 +167,7 @@ run_harness() {
     # Whole layouts, trees, saves and images need room; the line-based readers find more, faster,
     # in small inputs.
     local max_len=8192
-    case $name in layout | object_tree | save | png | ogg_vorbis) max_len=65536 ;; esac
+    case $name in layout | object_tree | cooked_tree | save | png | ogg_vorbis) max_len=65536 ;; esac
     local w
     for ((w = 1; w <= count; w++)); do
         "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -11,6 +11,8 @@ namespace QuarnFuzz {
 int FuzzAnimator(const uint8_t* data, size_t size);
 int FuzzBuildInfo(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
+int FuzzCookedMesh(const uint8_t* data, size_t size);
+int FuzzCookedTree(const uint8_t* data, size_t size);
 int FuzzDataTableBinary(const uint8_t* data, size_t size);
 int FuzzDataTableConverter(const uint8_t* data, size_t size);
 int FuzzDataTableText(const uint8_t* data, size_t size);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +30,25 @@ TEST(ContentHashTest, EverySmallChangeGivesAnotherHash) {
     std::vector<uint8_t> swapped = bytes;
     std::swap(swapped[0], swapped[8]);
     EXPECT_NE(Engine::ContentHash::Of(swapped.data(), swapped.size()), original);
+}
+
+// Cooked files carry these hashes of their sources: a hash that changes turns every cooked file
+// already made into a stale one. Tails of every length, one word, several.
+TEST(ContentHashTest, ValuesStoredInCookedFilesStayTheSame) {
+    const struct {
+        std::string bytes;
+        uint64_t hash;
+    } cases[] = {
+        {"", 0x0000000000000000ull},
+        {"Q", 0xF16E83799FA4ED2Dull},
+        {"Sand", 0x2A6F3332F7A7A322ull},
+        {"Quarn", 0xA3506872EBC00BE0ull},
+        {"v 0 0 0\nv 1 0 0\n", 0x03DFC39183E6FBEEull},
+        {std::string(64, 'x'), 0xC9943D72EA49B88Full},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Engine::ContentHash::Of(c.bytes.data(), c.bytes.size()), c.hash) << c.bytes;
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@ TEST(FuzzRegressionTest, EveryInputThatOnceFailedReadsSafely) {
         {"animator", QuarnFuzz::FuzzAnimator},
         {"build_info", QuarnFuzz::FuzzBuildInfo},
         {"command_line", QuarnFuzz::FuzzCommandLine},
+        {"cooked_mesh", QuarnFuzz::FuzzCookedMesh},
+        {"cooked_tree", QuarnFuzz::FuzzCookedTree},
         {"data_table_binary", QuarnFuzz::FuzzDataTableBinary},
         {"data_table_converter", QuarnFuzz::FuzzDataTableConverter},
         {"data_table_text", QuarnFuzz::FuzzDataTableText},

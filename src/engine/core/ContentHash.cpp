@@ -1,5 +1,6 @@
 #include "engine/core/ContentHash.h"
 
+#include "engine/core/HashMix.h"
 #include "engine/core/LittleEndian.h"
 
 namespace Engine {
@@ -24,8 +25,7 @@ uint64_t ContentHash::Of(const void* data, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     uint64_t h = size * MULTIPLIER;
     for (; size >= 8; size -= 8, bytes += 8) {
-        h = (h ^ LittleEndian::Read<uint64_t>(bytes)) * MULTIPLIER;
-        h ^= h >> 29;
+        h = HashMix::Word(h, LittleEndian::Read<uint64_t>(bytes), MULTIPLIER);
     }
     uint64_t tail = 0;
     for (size_t i = 0; i < size; ++i) {

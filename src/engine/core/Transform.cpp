@@ -284,10 +284,6 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
     }
 }
 
-uint64_t Transform::GetChangeStamp() const {
-    return m_Stamp;
-}
-
 void Transform::MarkWorldDirty() {
     // If we are dirty already, so is everything below us (reading a child cleans its parents).
     if (m_WorldDirty) {

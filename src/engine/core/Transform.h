@@ -78,7 +78,7 @@ public:
     void LookAt(const Vector3& target, const Vector3& up = Math::UP);
 
     // Bumped on every change of this transform or an ancestor; renderers compare it.
-    uint64_t GetChangeStamp() const;
+    uint64_t GetChangeStamp() const { return m_Stamp; }
 
 protected:
     // Called when this transform or an ancestor moved; overrides must call the base.

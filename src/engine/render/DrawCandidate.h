@@ -28,6 +28,7 @@ struct DrawCandidate {
     bool castShadows = true;
     bool receiveShadows = true;
     bool alone = false; // its block sets more than per-instance values: never shares a draw
+    bool transparent = false; // its material's, when the sort key was made
     uint64_t order = 0; // among candidates that sort alike: the renderer's serial
     // The opaque draw order packed: render queue and material, then mesh, sub-mesh, settings.
     uint64_t keyHigh = 0, keyLow = 0;
@@ -67,7 +68,9 @@ struct RendererDrawCache {
     bool receiveShadows = true;
     Spin spin;
     Frustum::WorldBox box; // at any angle of the spin
+    float bottom = 0;      // the box's lowest height
     std::vector<Entry> entries;
+    uint32_t drawn = 0; // entries with a material
 };
 
 } // namespace Engine

@@ -33,10 +33,6 @@ void MeshRenderer::OnDisable() {
     Renderers().Remove(this);
 }
 
-MeshFilter* MeshRenderer::GetMeshFilter() const {
-    return m_Filter.Get();
-}
-
 void MeshRenderer::SetMeshFilter(MeshFilter* filter) {
     m_Filter = filter;
     ++m_DrawVersion;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawCandidate.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Spin.h"
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Engine {
-
-class MeshFilter;
 
 // Draws the object's MeshFilter mesh with one material per sub-mesh (the last material
 // serves the sub-meshes beyond the list). Copied by Instantiate with shared materials.
@@ -74,7 +73,7 @@ public:
     uint64_t GetBlockVersion() const { return m_BlockVersion; }
 
     // The object's MeshFilter, null when it has none.
-    MeshFilter* GetMeshFilter() const;
+    MeshFilter* GetMeshFilter() const { return m_Filter.Get(); }
     void SetMeshFilter(MeshFilter* filter);
 
     // Order of creation (a template's copies are made in tree order): renderers that draw

@@ -7,6 +7,16 @@
 
 namespace Engine {
 
+namespace {
+
+// One step of a 64-bit mix over the parts' fields.
+uint64_t MixPart(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0xBF58476D1CE4E5B9ull;
+}
+
+} // namespace
+
 bool PartBatcher::CanJoin(const DrawItem& item, bool forShadows) {
     const size_t vertices = item.mesh->GetVertices().size() * static_cast<size_t>(item.instanceCount);
     if (item.mesh->HasParts() || item.instanceCount > MAX_PARTS || vertices > MAX_VERTICES / 2) {
@@ -49,14 +59,18 @@ bool PartBatcher::Join(const DrawItem* items, size_t count, DrawItem& joined) {
 
 const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     m_Key.clear();
+    uint64_t hash = 0;
     size_t vertices = 0;
     for (size_t i = 0; i < count; ++i) {
-        m_Key.insert(m_Key.end(), static_cast<size_t>(items[i].instanceCount),
-                     Part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh});
+        const Part part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh};
+        for (int copy = 0; copy < items[i].instanceCount; ++copy) {
+            m_Key.push_back(part);
+            hash = MixPart(MixPart(MixPart(hash, part.mesh), part.version), static_cast<uint64_t>(part.subMesh));
+        }
         vertices += items[i].mesh->GetVertices().size() * static_cast<size_t>(items[i].instanceCount);
     }
     for (Entry& e : m_Entries) {
-        if (e.parts == m_Key) {
+        if (e.hash == hash && e.parts == m_Key) {
             e.lastFrame = m_Frame;
             return e.mesh.get();
         }
@@ -66,6 +80,7 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     }
     ++m_BuildsThisFrame;
     Entry& e = m_Entries.emplace_back();
+    e.hash = hash;
     e.parts = m_Key;
     e.mesh = Build(items, count, vertices);
     e.lastFrame = m_Frame;

@@ -61,6 +61,7 @@ private:
         bool operator==(const Part&) const = default;
     };
     struct Entry {
+        uint64_t hash = 0; // of the parts, to pass over most entries at one compare
         std::vector<Part> parts;
         MeshPtr mesh;
         int64_t lastFrame = 0;
@@ -77,6 +78,7 @@ private:
 
     std::vector<Entry> m_Entries;
     std::vector<Part> m_Key; // kept between frames: no allocation to look one up
+    uint64_t m_KeyHash = 0;
     size_t m_KeptVertices = 0;
     int m_BuildsThisFrame = 0;
     int64_t m_Frame = 0;

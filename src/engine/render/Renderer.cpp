@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -75,17 +76,15 @@ void Renderer::QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPt
         c.alone = overrides.hasOthers;
     }
     SetSortKey(c);
-    c.firstInstance = static_cast<uint32_t>(m_Instances.size());
+    c.firstInstance = static_cast<uint32_t>(m_QueuedInstances.size());
     for (int i = 0; i < count; ++i) {
-        InstanceData& d = m_Instances.emplace_back();
+        InstanceData& d = m_QueuedInstances.emplace_back();
         d.matrix = matrices[i];
         overrides.Apply(*material, d);
     }
-    m_Candidates.push_back(c);
+    m_Queued.push_back(c);
     m_QueuedMeshes.push_back(mesh);
     m_QueuedMaterials.push_back(material);
-    m_QueuedCandidates = m_Candidates.size();
-    m_QueuedInstances = m_Instances.size();
 }
 
 void Renderer::CollectCameras() {
@@ -105,18 +104,18 @@ void Renderer::CollectCameras() {
 }
 
 bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
+    // A mesh's version moves with every change of its data, its sub-meshes among them.
     if (!cache.valid || cache.drawVersion != renderer.GetDrawVersion() ||
         cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
         cache.layer != renderer.GetGameObject()->GetLayer() || cache.castShadows != renderer.castShadows ||
-        cache.receiveShadows != renderer.receiveShadows ||
-        cache.entries.size() != static_cast<size_t>(mesh.GetSubMeshCount())) {
+        cache.receiveShadows != renderer.receiveShadows) {
         return false;
     }
     // While no material anywhere changed, the renderer's are as they were.
-    const uint64_t epoch = Material::GetChangeEpoch();
-    if (cache.materialEpoch == epoch) {
-        return true;
-    }
+    return cache.materialEpoch == Material::GetChangeEpoch() || MaterialsAsWere(renderer, cache);
+}
+
+bool Renderer::MaterialsAsWere(const MeshRenderer& renderer, RendererDrawCache& cache) {
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         const RendererDrawCache::Entry& e = cache.entries[i];
         const Material* material = renderer.GetMaterialFor(static_cast<int>(i)).get();
@@ -128,7 +127,7 @@ bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, Rendere
             return false;
         }
     }
-    cache.materialEpoch = epoch;
+    cache.materialEpoch = Material::GetChangeEpoch();
     return true;
 }
 
@@ -141,6 +140,7 @@ void Renderer::Move(const Mesh& mesh, const Transform& transform, RendererDrawCa
     const Matrix4& matrix = transform.GetLocalToWorldMatrix();
     cache.transformStamp = transform.GetChangeStamp();
     cache.box = PlaceBox(mesh, matrix, cache.spin);
+    cache.bottom = Frustum::Bottom(cache.box);
     cache.inView = {};
     cache.shadowReach = {};
     for (RendererDrawCache::Entry& e : cache.entries) {
@@ -165,9 +165,11 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
     cache.receiveShadows = renderer.receiveShadows;
     cache.spin = renderer.GetSpin();
     cache.box = PlaceBox(mesh, matrix, cache.spin);
+    cache.bottom = Frustum::Bottom(cache.box);
     cache.inView = {};
     cache.shadowReach = {};
     cache.entries.resize(static_cast<size_t>(mesh.GetSubMeshCount()));
+    cache.drawn = 0;
     for (size_t i = 0; i < cache.entries.size(); ++i) {
         RendererDrawCache::Entry& e = cache.entries[i];
         const Material* material = renderer.GetMaterialFor(static_cast<int>(i)).get();
@@ -175,6 +177,7 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
         if (!material) {
             continue;
         }
+        ++cache.drawn;
         e.materialVersion = material->GetProperties().GetVersion();
         e.renderQueue = material->GetRenderQueue();
         Candidate& c = e.candidate;
@@ -200,45 +203,100 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
     }
 }
 
+Renderer::ShapeKey Renderer::ShapeOf(const Candidate& c) {
+    return ShapeKey{c.keyHigh, c.keyLow, c.order, c.layer};
+}
+
+void Renderer::WriteScene(const RendererDrawCache& cache, uint32_t first) {
+    uint32_t at = first;
+    for (const RendererDrawCache::Entry& e : cache.entries) {
+        if (e.materialSerial == 0) {
+            continue;
+        }
+        if (at < m_Candidates.size()) {
+            Candidate& c = m_Candidates[at];
+            m_SameShape = m_SameShape && ShapeOf(c) == ShapeOf(e.candidate);
+            c = e.candidate;
+            m_Instances[at] = e.instance;
+        } else {
+            m_SameShape = false;
+            m_Candidates.push_back(e.candidate);
+            m_Instances.push_back(e.instance);
+        }
+        m_Candidates[at].firstInstance = at;
+        ++at;
+    }
+}
+
 void Renderer::CollectSceneRenderers() {
-    // The queued blocks' addresses stay put: the scene's renderers point at their own blocks.
-    m_Candidates.resize(m_QueuedCandidates);
-    m_Instances.resize(m_QueuedInstances);
-    for (MeshRenderer* renderer : MeshRenderer::GetAllRenderers()) {
+    // What is past the scene's part is last frame's Graphics draws, dropped when it was drawn.
+    m_SameShape = true;
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::GetAllRenderers();
+    if (m_Slots.size() < renderers.size()) {
+        m_Slots.resize(renderers.size());
+    }
+    uint32_t next = 0;
+    for (size_t k = 0; k < renderers.size(); ++k) {
+        const MeshRenderer* renderer = renderers[k];
+        SceneSlot& slot = m_Slots[k];
         const MeshFilter* filter = renderer->GetMeshFilter();
         const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
         if (!mesh || mesh->GetIndices().empty()) {
+            slot = SceneSlot{renderer, next, 0};
             continue;
         }
         RendererDrawCache& cache = renderer->GetDrawCache();
+        bool remade = false;
         if (!IsCurrent(*renderer, *mesh, cache)) {
             Refill(*renderer, *mesh, cache);
             cache.moved = true;
-        } else if (const Transform* transform = renderer->GetTransform();
+            remade = true;
+        } else if (const Transform* transform = renderer->GetGameObject()->GetTransform();
                    cache.transformStamp != transform->GetChangeStamp()) {
             Move(*mesh, *transform, cache);
             cache.moved = true;
         } else {
             cache.moved = false;
         }
-        for (const RendererDrawCache::Entry& e : cache.entries) {
-            if (e.materialSerial == 0) {
-                continue;
+        const bool placed = slot.renderer == renderer && slot.first == next && slot.count == cache.drawn;
+        if (!placed || remade) {
+            WriteScene(cache, next);
+        } else if (cache.moved) {
+            // Only its instances' matrices changed.
+            uint32_t at = next;
+            for (const RendererDrawCache::Entry& e : cache.entries) {
+                if (e.materialSerial != 0) {
+                    m_Instances[at++].matrix = e.instance.matrix;
+                }
             }
-            Candidate& c = m_Candidates.emplace_back(e.candidate);
-            c.firstInstance = static_cast<uint32_t>(m_Instances.size());
-            m_Instances.push_back(e.instance);
         }
+        slot = SceneSlot{renderer, next, cache.drawn};
+        next += cache.drawn;
     }
+    // Places past the list's end describe nothing now.
+    for (size_t k = renderers.size(); k < m_SlotsUsed; ++k) {
+        m_Slots[k] = SceneSlot{};
+    }
+    m_SlotsUsed = renderers.size();
+    if (next != m_Candidates.size()) {
+        m_SameShape = false;
+        m_Candidates.resize(next);
+        m_Instances.resize(next);
+    }
+    m_SceneCount = next;
 }
 
-void Renderer::NoteShape() {
-    m_Shape.clear();
-    for (const Candidate& c : m_Candidates) {
-        m_Shape.push_back(ShapeKey{c.keyHigh, c.keyLow, c.order, c.layer});
+void Renderer::AppendQueued() {
+    m_QueuedShape.clear();
+    const auto base = static_cast<uint32_t>(m_Instances.size());
+    for (const Candidate& queued : m_Queued) {
+        Candidate& c = m_Candidates.emplace_back(queued);
+        c.firstInstance += base;
+        m_QueuedShape.push_back(ShapeOf(c));
     }
-    m_SameShape = m_Shape == m_LastShape;
-    std::swap(m_Shape, m_LastShape);
+    m_Instances.insert(m_Instances.end(), m_QueuedInstances.begin(), m_QueuedInstances.end());
+    m_SameShape = m_SameShape && m_QueuedShape == m_LastQueuedShape;
+    std::swap(m_QueuedShape, m_LastQueuedShape);
 }
 
 LightSetup Renderer::MakeLight(const Camera& camera) const {
@@ -277,8 +335,8 @@ LightSetup Renderer::MakeLight(const Camera& camera) const {
 bool Renderer::Before(uint32_t a, uint32_t b) const {
     // The scene's renderers draw before this frame's Graphics draws; renderers in the order
     // they were made, Graphics draws in the order they came.
-    const bool queuedA = a < m_QueuedCandidates;
-    const bool queuedB = b < m_QueuedCandidates;
+    const bool queuedA = a >= m_SceneCount;
+    const bool queuedB = b >= m_SceneCount;
     if (queuedA != queuedB) {
         return queuedB;
     }
@@ -290,6 +348,7 @@ bool Renderer::Before(uint32_t a, uint32_t b) const {
 void Renderer::SetSortKey(Candidate& c) {
     // The queue fits 16 bits with room on both sides; serials count objects made in a run.
     const auto queue = static_cast<uint64_t>(c.material->GetRenderQueue() + 32768) & 0xFFFF;
+    c.transparent = c.material->IsTransparent();
     c.keyHigh = queue << 48 | (c.material->GetSerial() & 0xFFFFFFFFFFFF);
     c.keyLow = (c.mesh->GetSerial() & 0xFFFFFFFFFFF) << 20 |
                (static_cast<uint64_t>(c.subMesh) & 0xFFFF) << 3 | static_cast<uint64_t>(c.alone) << 2 |
@@ -318,7 +377,7 @@ void Renderer::SortOpaque(const Camera& camera, OpaqueOrder& cache) {
     size_t count = 0;
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
-        if (LayerMask::Contains(camera.cullingMask, c.layer) && !c.material->IsTransparent()) {
+        if (LayerMask::Contains(camera.cullingMask, c.layer) && !c.transparent) {
             m_Eligible[i] = 1;
             ++count;
         }
@@ -445,8 +504,8 @@ bool Renderer::MaySee(const Frustum& frustum, const Candidate& c, const ViewTrav
 }
 
 float Renderer::LowestPoint(const Candidate& c) const {
-    if (c.box) {
-        return Frustum::Bottom(*c.box);
+    if (c.owner) {
+        return c.owner->bottom;
     }
     float lowest = std::numeric_limits<float>::infinity();
     for (int k = 0; k < c.count; ++k) {
@@ -551,7 +610,7 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     Travel(camera, travel);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
-        if (LayerMask::Contains(camera.cullingMask, c.layer) && c.material->IsTransparent() &&
+        if (c.transparent && LayerMask::Contains(camera.cullingMask, c.layer) &&
             MaySee(frustum, c, travel)) {
             m_Transparent.push_back(
                 Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
@@ -599,8 +658,8 @@ void Renderer::Render() {
     if (m_DrawingEnabled && Runtime::IsDrawnStep()) {
         CollectCameras();
         CollectSceneRenderers();
+        AppendQueued();
         m_Sights.clear();
-        NoteShape();
         const glm::ivec2 scene = m_Scale.SceneSize(Screen::GetWidth(), Screen::GetHeight());
         m_Backend->SetSceneSize(scene.x, scene.y);
         m_Backend->BeginFrame(Screen::GetWidth(), Screen::GetHeight());
@@ -631,12 +690,13 @@ void Renderer::Render() {
         m_Parts.EndFrame();
         ++m_DrawnFrames;
     }
-    m_Candidates.clear();
-    m_Instances.clear();
+    // The scene's part of the table stays for the next frame.
+    m_Candidates.resize(m_SceneCount);
+    m_Instances.resize(m_SceneCount);
+    m_Queued.clear();
+    m_QueuedInstances.clear();
     m_QueuedMeshes.clear();
     m_QueuedMaterials.clear();
-    m_QueuedCandidates = 0;
-    m_QueuedInstances = 0;
     m_QueuedBlockCount = 0;
 }
 

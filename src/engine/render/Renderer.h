@@ -94,6 +94,7 @@ private:
         int layer = 0;
         bool operator==(const ShapeKey&) const = default;
     };
+    static ShapeKey ShapeOf(const Candidate& c);
     // A candidate a camera sees, with what its sorting needs.
     struct Visible {
         uint32_t candidate = 0;
@@ -101,12 +102,29 @@ private:
         bool shadowOnly = false; // out of sight, cast shadows
     };
 
+    // Where a scene renderer's candidates stood in the table last frame (its place in the
+    // list of renderers): while it is the same renderer at the same place, unchanged, what it
+    // wrote there still holds and the frame copies nothing of it.
+    struct SceneSlot {
+        const MeshRenderer* renderer = nullptr;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
     void CollectCameras();
+    // Brings the scene's part of the candidate table up to date, touching only renderers that
+    // changed, moved or changed place; notes whether the table's shape changed.
     void CollectSceneRenderers();
-    // Notes whether this frame's candidates sort as last frame's did.
-    void NoteShape();
+    // Writes a renderer's candidates and instances at `first` of the table, noting whether
+    // what they replace sorted alike.
+    void WriteScene(const RendererDrawCache& cache, uint32_t first);
+    // Appends this frame's Graphics draws after the scene's candidates and notes whether they
+    // sort as last frame's did.
+    void AppendQueued();
     // True while what `cache` was made from is as it was, but for where the renderer stands.
     static bool IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache);
+    // True while the renderer's materials are those, as they were, the cache was made from.
+    static bool MaterialsAsWere(const MeshRenderer& renderer, RendererDrawCache& cache);
     // Where a renderer's mesh placed by `matrix` may be seen, at any angle of its spin.
     static Frustum::WorldBox PlaceBox(const Mesh& mesh, const Matrix4& matrix, const Spin& spin);
     // Brings a current cache to where the renderer's transform stands now.
@@ -161,12 +179,17 @@ private:
     RenderScale m_Scale;
     bool m_DrawingEnabled = true;
     int m_DrawnFrames = 0;
-    // This frame's candidates and their instances: Graphics draws (queued until the frame
-    // is drawn), then the scene's renderers. Every list keeps its storage between frames.
+    // This frame's candidates and their instances: the scene's renderers (one instance each,
+    // at the candidate's own index; kept between frames), then this frame's Graphics draws.
+    // Every list keeps its storage between frames.
     std::vector<Candidate> m_Candidates;
     std::vector<InstanceData> m_Instances;
-    size_t m_QueuedCandidates = 0;
-    size_t m_QueuedInstances = 0;
+    size_t m_SceneCount = 0;
+    std::vector<SceneSlot> m_Slots; // per place in the list of renderers
+    size_t m_SlotsUsed = 0;
+    // Graphics draws queued until the frame is drawn (instances counted from the queue's start).
+    std::vector<Candidate> m_Queued;
+    std::vector<InstanceData> m_QueuedInstances;
     // Graphics draws keep their mesh and material alive until they are drawn.
     std::vector<MeshPtr> m_QueuedMeshes;
     std::vector<MaterialPtr> m_QueuedMaterials;
@@ -177,11 +200,12 @@ private:
     std::vector<ViewTravel> m_Travels;       // per camera, in drawing order
     uint64_t m_Epochs = 0;
     std::vector<uint8_t> m_Eligible; // per candidate, while an order is checked
-    // This frame's and last frame's candidates as the opaque order sees them: while they are
-    // alike, last frame's orders hold without a check.
-    std::vector<ShapeKey> m_Shape;
-    std::vector<ShapeKey> m_LastShape;
+    // Whether this frame's candidates are, as the opaque order sees them, last frame's: then
+    // last frame's orders hold without a check. The scene's part is compared where it is
+    // written; the Graphics draws' against last frame's.
     bool m_SameShape = false;
+    std::vector<ShapeKey> m_QueuedShape;
+    std::vector<ShapeKey> m_LastQueuedShape;
     std::vector<Sight> m_Sights; // the last drawn frame's views
     std::vector<Visible> m_ShadowOnly;
     std::vector<Visible> m_Opaque;

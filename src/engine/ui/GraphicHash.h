@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/HashMix.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,17 +25,17 @@ public:
         for (; i + 8 <= size; i += 8) {
             uint64_t word = 0;
             std::memcpy(&word, bytes + i, 8);
-            m_Value = (m_Value ^ word) * 1099511628211ull;
-            m_Value ^= m_Value >> 29;
+            m_Value = HashMix::Word(m_Value, word, FNV_PRIME);
         }
         for (; i < size; ++i) {
-            m_Value = (m_Value ^ bytes[i]) * 1099511628211ull;
+            m_Value = (m_Value ^ bytes[i]) * FNV_PRIME;
         }
         return *this;
     }
     uint64_t Value() const { return m_Value; }
 
 private:
+    static constexpr uint64_t FNV_PRIME = 1099511628211ull;
     uint64_t m_Value = 14695981039346656037ull;
 };
 

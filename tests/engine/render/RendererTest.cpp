@@ -230,6 +230,98 @@ TEST_F(RendererTest, ARenderersKeptDrawFollowsEveryChangeToWhatItIsMadeOf) {
     EXPECT_TRUE(Recorded().GetDraws().empty());
 }
 
+TEST_F(RendererTest, TheKeptCandidateTableFollowsRenderersThatComeGoAndChangePlace) {
+    // Every cube has a material of its own, so each is one draw, named by its material.
+    MakeCamera();
+    std::vector<GameObject*> cubes;
+    auto make = [&](int n) {
+        auto material = MakeMaterial(Shaders::LIT, {1, 1, 1, 1}, nullptr, "m" + std::to_string(n));
+        GameObject* go = MakeCube("c" + std::to_string(n), 0, material);
+        go->GetTransform()->SetPosition({static_cast<float>(n % 5) - 2, 0, 8.0f + static_cast<float>(n)});
+        cubes.push_back(go);
+        return go;
+    };
+    for (int n = 0; n < 6; ++n) {
+        make(n);
+    }
+    MeshPtr twoParts = Primitives::Box();
+    Matrix4 queued(1.0f);
+    queued[3] = Vector4(0, 1, 9, 1);
+    bool drawQueued = false;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"first disabled: all behind it change place", [&] { cubes[0]->SetActive(false); }},
+        {"one in the middle destroyed", [&] {
+             GameObject::DestroyImmediate(cubes[2]);
+             cubes.erase(cubes.begin() + 2);
+         }},
+        {"a new one made", [&] { make(6); }},
+        {"first enabled again, at the end", [&] { cubes[0]->SetActive(true); }},
+        {"one moves while another goes", [&] {
+             cubes[1]->GetTransform()->SetPosition({1, 1, 12});
+             cubes[3]->SetActive(false);
+         }},
+        {"a mesh gains a sub-mesh", [&] {
+             const Mesh& box = *Primitives::Box();
+             const uint32_t half = static_cast<uint32_t>(box.GetIndices().size() / 2);
+             twoParts->SetData(box.GetVertices(), box.GetIndices(),
+                               {SubMesh{0, half, {}}, SubMesh{half, half, {}}});
+             cubes[1]->GetComponent<MeshFilter>()->SetMesh(twoParts);
+             MeshRenderer* two = cubes[1]->GetComponent<MeshRenderer>();
+             two->SetSharedMaterials(
+                 {two->GetSharedMaterial(), MakeMaterial(Shaders::LIT, {1, 1, 1, 1}, nullptr, "second")});
+         }},
+        {"a Graphics draw beside them", [&] { drawQueued = true; }},
+        {"the mesh emptied and the Graphics draw gone", [&] {
+             twoParts->SetData({}, {});
+             drawQueued = false;
+         }},
+        {"a material swapped behind a disabled one",
+         [&] {
+             cubes[4]->GetComponent<MeshRenderer>()->SetSharedMaterial(
+                 MakeMaterial(Shaders::LIT, {1, 1, 1, 1}, nullptr, "swapped"));
+         }},
+        {"nothing", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        if (drawQueued) {
+            Graphics::DrawMeshInstanced(cube, 0, lit, &queued, 1, nullptr, true, true, 0);
+        }
+        Step();
+        // What each live cube would draw, sub-mesh by sub-mesh.
+        std::vector<std::tuple<std::string, int, Vector3>> expected, drawn;
+        for (GameObject* go : cubes) {
+            const Mesh& mesh = *go->GetComponent<MeshFilter>()->GetMesh();
+            if (!go->IsActiveInHierarchy() || mesh.GetIndices().empty()) {
+                continue;
+            }
+            for (int sub = 0; sub < mesh.GetSubMeshCount(); ++sub) {
+                expected.emplace_back(go->GetComponent<MeshRenderer>()->GetMaterialFor(sub)->GetName(), sub,
+                                      go->GetTransform()->GetPosition());
+            }
+        }
+        if (drawQueued) {
+            expected.emplace_back("Red", 0, Vector3(0, 1, 9));
+        }
+        for (const DrawRecord& r : Recorded().GetDraws()) {
+            EXPECT_EQ(r.instanceCount, 1);
+            drawn.emplace_back(r.materialName, r.subMesh, r.firstPosition);
+        }
+        // Material names are unique: they order the lists.
+        const auto byName = [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        };
+        std::sort(expected.begin(), expected.end(), byName);
+        std::sort(drawn.begin(), drawn.end(), byName);
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 TEST_F(RendererTest, OwnMaterialCopyKeepsTheNameAsPrefix) {
     auto building = std::make_shared<Material>(Shaders::BUILD_DISSOLVE, "Building");
     building->SetColor("_color", {0.3f, 0.8f, 1, 1});

@@ -136,7 +136,7 @@ private:
     // the power of two the scene's longer side needs, down to the smallest.
     static constexpr int MAX_SHADOW_SIZE = 2048;
     static constexpr int MIN_SHADOW_SIZE = 512;
-    int m_ShadowSize = MAX_SHADOW_SIZE;
+    int m_ShadowSize = 0; // 0 until the first frame gives the map its pixels
     uint32_t m_UiVao = 0, m_UiVbo = 0, m_UiIbo = 0;
     int m_ScreenWidth = 1, m_ScreenHeight = 1;
     bool m_ReportedError = false;
