@@ -27,7 +27,6 @@
 #include "game/characters/Player.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
-#include "game/controller/PlayPools.h"
 #include "game/holes/HoleScript.h"
 #include "game/sound/SoundExtension.h"
 #include "kernel/events/Event.h"
@@ -158,7 +157,7 @@ void GameBaseController::OnWorldLoaded() {
             p->GetTransform()->SetPosition(layout->PlayerPos);
         }
         world.InitScripts(*mapData);
-        PlayPools::Fill(Context().Pools(), Framework::GameEntry::Entity, drops);
+        playPools.Schedule();
         if (Player* p = player.Get()) {
             p->Ready();
         }

@@ -9,6 +9,17 @@
 
 namespace Quarn {
 
+void PlayPools::Update(float delta, Kernel::ScenePoolManager& pools, Framework::EntityComponent* entities,
+                       DropRouter& drops) {
+    if (due < 0) {
+        return;
+    }
+    due -= delta;
+    if (due < 0) {
+        Fill(pools, entities, drops);
+    }
+}
+
 void PlayPools::Fill(Kernel::ScenePoolManager& pools, Framework::EntityComponent* entities,
                      DropRouter& drops) {
     const std::pair<const char*, int> scene[] = {{BaseCharacter::DIG_DUST_POOL, DIG_DUST},
