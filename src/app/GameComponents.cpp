@@ -10,6 +10,7 @@
 #include "game/buildings/CostItemScript.h"
 #include "game/buildings/EdgeHeldLabel.h"
 #include "game/buildings/SandBuildDefined.h"
+#include "game/buildings/ScreenCard.h"
 #include "game/buildings/TradeDefined.h"
 #include "game/buildings/UnlockLevelScript.h"
 #include "game/holes/HoleAtlasView.h"
@@ -24,6 +25,7 @@ void GameComponents::RegisterAll(Framework::ComponentRegistry& registry) {
     Quarn::CostItemScript::Register(registry);
     Quarn::UnlockLevelScript::Register(registry);
     Quarn::EdgeHeldLabel::Register(registry);
+    Quarn::ScreenCard::Register(registry);
     Quarn::BuildViewDefined::Register(registry);
     Quarn::BaseBuildTerrain::Register(registry);
     Quarn::SandBuildDefined::Register(registry);

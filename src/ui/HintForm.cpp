@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "game/buildings/EdgeHeldLabel.h"
+#include "game/buildings/ScreenCards.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/GameBaseController.h"
 #include "ui/WidgetPath.h"
@@ -64,6 +66,10 @@ void HintForm::OnInit(const void* userData) {
     markerRect = RectAt(GetTransform(), PATH_MARKER);
     arrow = RectAt(GetTransform(), PATH_ARROW);
     card = RectAt(GetTransform(), PATH_MARKER_CARD);
+    dragCard = RectAt(GetTransform(), PATH_DRAG_CARD);
+    if (const Engine::RectTransform* c = dragCard.Get()) {
+        dragCardHome = c->GetAnchoredPosition();
+    }
     markerLabel = FindWidget<Engine::Text>(GetTransform(), PATH_MARKER_LABEL);
     if (auto label = FindWidget<Engine::Text>(GetTransform(), PATH_DRAG_LABEL)) {
         label->SetText(Say(TextKey(FirstHints::DRAG)));
@@ -99,6 +105,7 @@ void HintForm::Update() {
         if (Engine::RectTransform* h = hand.Get()) {
             h->SetAnchoredPosition({HAND_SWING * std::sin(clock * Engine::Math::TWO_PI / HAND_PERIOD), 0.0f});
         }
+        PlaceDragCard();
     } else if (hint != FirstHints::NONE) {
         Place(anchor);
     }
@@ -156,6 +163,46 @@ void HintForm::Place(const Engine::Vector3& anchor) {
         a->SetAnchoredPosition(arrowAt);
         // The arrow's picture points up.
         a->SetLocalEulerAngles({0.0f, 0.0f, std::atan2(way.y, way.x) * 57.29578f - 90.0f});
+    }
+}
+
+void HintForm::PlaceDragCard() {
+    Engine::RectTransform* c = dragCard.Get();
+    const Engine::RectTransform* whole = screen.Get();
+    const Engine::RectTransform* group =
+        c ? dynamic_cast<const Engine::RectTransform*>(c->GetParent()) : nullptr;
+    const Engine::Camera* camera = Engine::Camera::GetMain();
+    const Quarn::ScreenCards* labels =
+        camera ? camera->GetGameObject()->GetComponent<Quarn::ScreenCards>() : nullptr;
+    const Engine::Vector2 size = whole ? whole->GetSize() : Engine::Vector2{0, 0};
+    if (!c || !group || size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    // The card's place and half size in viewport shares (its group hangs at a fixed anchor).
+    const Engine::Vector2 half = c->GetSizeDelta() * 0.5f / size;
+    const Engine::Vector2 home = group->GetAnchorMin() + (group->GetAnchoredPosition() + dragCardHome) / size;
+    Quarn::ScreenSpans sideways, upDown;
+    if (labels) {
+        for (const Quarn::EdgeHeldLabel* label : labels->Labels()) {
+            sideways.Add(label->GetBox(), 0, home.y - half.y, home.y + half.y);
+            upDown.Add(label->GetBox(), 1, home.x - half.x, home.x + half.x);
+        }
+    }
+    // The least move, sideways or up and down, that keeps the card whole inside the margins.
+    Engine::Vector2 at = home;
+    float x = home.x, y = home.y;
+    const bool canX = sideways.NearestFree(home.x, half.x, DRAG_CLEARANCE, DRAG_EDGE_X + half.x,
+                                           1.0f - DRAG_EDGE_X - half.x, x);
+    const bool canY =
+        upDown.NearestFree(home.y, half.y, DRAG_CLEARANCE, EDGE_BOTTOM + half.y, 1.0f - EDGE_TOP - half.y, y);
+    if (canX && (!canY || std::abs(x - home.x) * size.x <= std::abs(y - home.y) * size.y)) {
+        at.x = x;
+    } else if (canY) {
+        at.y = y;
+    }
+    const Engine::Vector2 placed = dragCardHome + (at - home) * size;
+    if (c->GetAnchoredPosition() != placed) {
+        c->SetAnchoredPosition(placed);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr const char* PATH_DRAG = "Drag";
     static constexpr const char* PATH_HAND = "Drag/Hand";
     static constexpr const char* PATH_DRAG_LABEL = "Drag/Card/Label";
+    static constexpr const char* PATH_DRAG_CARD = "Drag/Card";
     static constexpr const char* PATH_MARKER = "Marker";
     static constexpr const char* PATH_ARROW = "Marker/Arrow";
     static constexpr const char* PATH_MARKER_LABEL = "Marker/Card/Label";
@@ -35,6 +36,8 @@ public:
     // How far above its point a mark on screen floats, and how far out from the card's edge its
     // arrow stands (canvas units); the card keeps room for the arrow inside the screen.
     static constexpr float LIFT = 190.0f, ARROW_OUT = 60.0f, ARROW_ROOM = 130.0f;
+    // The room the drag hint's card keeps from the labels over the world, a share of the screen.
+    static constexpr float DRAG_CLEARANCE = 0.01f, DRAG_EDGE_X = 0.02f;
     // The hand's swing: canvas units each way, seconds a full swing.
     static constexpr float HAND_SWING = 170.0f, HAND_PERIOD = 1.6f;
 
@@ -55,9 +58,12 @@ public:
 private:
     void Show(int32_t hint);
     void Place(const Engine::Vector3& anchor);
+    // Moves the drag hint's card the least way that takes it off every label over the world.
+    void PlaceDragCard();
 
     Engine::Ref<Engine::GameObject> drag, marker;
-    Engine::Ref<Engine::RectTransform> screen, hand, markerRect, arrow, card;
+    Engine::Ref<Engine::RectTransform> screen, hand, markerRect, arrow, card, dragCard;
+    Engine::Vector2 dragCardHome{0, 0}; // the drag card's place in its template
     Engine::Ref<Engine::Text> markerLabel;
     Placement placement;
     Quarn::FirstHints::Inputs pickedFor;   // what the last pick saw

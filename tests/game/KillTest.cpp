@@ -111,26 +111,25 @@ long Paid(const nlohmann::json& world, const char* list) {
     return paid;
 }
 
-// What a run's log tells of first rewards: the holes that threw theirs, each with the world it
-// was thrown in (from the "is running" and "reached world" lines), and the worlds played.
+// What a run's log tells of first rewards: the holes that threw theirs, each with its world, and
+// the world the run started in. (The log does not tell every voyage: a world the bot comes back
+// to is not named again, so the world is read from the line of each throw itself.)
 struct RunLog {
     std::set<HoleKey> thrown;
-    std::set<int> worlds;
+    int startWorld = 0;
 };
 
 RunLog ReadRunLog(const std::filesystem::path& log) {
     std::ifstream in(log);
     RunLog out;
-    static const std::regex line("Hole (-?[0-9]+) throws its first reward");
-    static const std::regex world("World ([0-9]+) is running|reached world ([0-9]+)");
-    int current = 1;
+    static const std::regex line("Hole (-?[0-9]+) of world ([0-9]+) throws its first reward");
+    static const std::regex start("World ([0-9]+) is running");
     for (std::string text; std::getline(in, text);) {
         std::smatch m;
-        if (std::regex_search(text, m, world)) {
-            current = std::stoi(m[1].matched ? m[1] : m[2]);
-            out.worlds.insert(current);
+        if (out.startWorld == 0 && std::regex_search(text, m, start)) {
+            out.startWorld = std::stoi(m[1]);
         } else if (std::regex_search(text, m, line)) {
-            out.thrown.insert({current, std::stoi(m[1])});
+            out.thrown.insert({std::stoi(m[2]), std::stoi(m[1])});
         }
     }
     return out;
@@ -209,11 +208,12 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
         thrown.insert(run.thrown.begin(), run.thrown.end());
         std::filesystem::remove(log);
     }
-    // Played on without a kill: every reward a killed run threw in a world this run plays comes
-    // again and arrives. Rewards first thrown in this last run may still lie where they fell when
-    // it ends; they are not lost, since a reward is recorded only once it is credited (checked
-    // after every kill above). Nor is one of a world the bot has sailed on from: its hole throws
-    // it again when the player comes back.
+    // Played on without a kill: every reward a killed run threw in the world this run starts in
+    // (where the last killed runs played) comes again and arrives. Rewards first thrown in this
+    // last run may still lie where they fell when it ends; they are not lost, since a reward is
+    // recorded only once it is credited (checked after every kill above). Nor is one of a world
+    // the bot sails on from, or only passes through on a voyage (one bought out): its hole throws
+    // it again when the player digs there again.
     const std::set<HoleKey> thrownInKills = thrown;
     const auto log = data.Path() / "last.log";
     const int child = QuarnTest::StartGame(data, {"--autoplay", "--seed", "99", "--dt", "0.05", "--seconds",
@@ -235,8 +235,9 @@ TEST(KillTest, AHundredKillsWhileDiggingAndBuyingLoseNoSaveNoProgressAndNoReward
     if (!SANITIZED) {
         EXPECT_FALSE(thrown.empty()) << "the bot never reached a first-reward hole: the test proves little";
     }
+    ASSERT_GT(run.startWorld, 0) << "the last run's log names no world";
     for (const auto& [world, hole] : thrownInKills) {
-        if (run.worlds.count(world)) {
+        if (world == run.startWorld) {
             const std::vector<int> recorded = Recorded(worlds, world);
             EXPECT_NE(std::find(recorded.begin(), recorded.end(), hole), recorded.end())
                 << "hole " << hole << " of world " << world

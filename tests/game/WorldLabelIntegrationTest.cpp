@@ -1,8 +1,12 @@
 // World labels on the real program: a price or level label whose place is off screen is held
 // inside the screen with its arrow toward the place; one whose place is in view stays there.
+#include "support/DriverLeaksIgnored.h"
 #include "support/GameRun.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using nlohmann::json;
 using QuarnTest::GameRun;
@@ -22,6 +26,25 @@ const json& LabelOf(const json& builds, int type) {
     }
     static const json none;
     return none;
+}
+
+// The screen boxes (x, y, width, height) of the texts whose object path starts with `path`.
+std::vector<json> BoxesUnder(const std::filesystem::path& boxes, const std::string& path) {
+    std::ifstream in(boxes);
+    const json list = json::parse(in, nullptr, false);
+    std::vector<json> out;
+    for (const auto& text : list.is_array() ? list : json::array()) {
+        if (text["path"].get<std::string>().rfind(path, 0) == 0) {
+            out.push_back(text["box"]);
+        }
+    }
+    return out;
+}
+
+bool Overlap(const json& a, const json& b) {
+    const auto lo = [](const json& box, int i) { return box[i].get<double>(); };
+    const auto hi = [](const json& box, int i) { return box[i].get<double>() + box[i + 2].get<double>(); };
+    return lo(a, 0) < hi(b, 0) && lo(b, 0) < hi(a, 0) && lo(a, 1) < hi(b, 1) && lo(b, 1) < hi(a, 1);
 }
 
 } // namespace
@@ -59,4 +82,32 @@ TEST(WorldLabelIntegrationTest, ALabelWhosePlaceIsInViewStaysAtItsPlaceWithoutAr
     EXPECT_FALSE(label["held"]) << label.dump();
     EXPECT_TRUE(label["inside"]);
     EXPECT_FALSE(label["arrowShown"]);
+}
+
+TEST(WorldLabelIntegrationTest, ALabelHeldAtTheEdgeSlidesPastTheTradePostsBoard) {
+    const QuarnTest::DriverLeaksIgnored offScreen;
+    TempFolder data;
+    ASSERT_TRUE(QuarnTest::WriteSaveJson(
+        data, "user.data", {{"Level", 1}, {"Sand", 100000}, {"World", 1}, {"HintsDone", {1, 2, 3, 4, 5}}}));
+    ASSERT_TRUE(
+        QuarnTest::WriteSaveJson(data, "world1.data", {{"buildList", {{{"Index", 10001}, {"Cost", 60}}}}}));
+    // Right past the trade post: it stands at the screen's left edge, where the upgrade shop's
+    // level label, its place above the screen, is held.
+    data.Write("walk.json", R"([{"t": 0.1, "stick": [1, 0.3], "hold": 6}])");
+    const auto shot = data.Path() / "shot.png", boxes = data.Path() / "texts.json";
+    const GameRun run =
+        RunGame(data, {"--script", (data.Path() / "walk.json").string(), "--seconds", "4", "--size",
+                       "540x1140", "--screenshot", shot.string(), "--text-boxes", boxes.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const json& label = LabelOf(run.state["builds"], UPGRADE);
+    ASSERT_TRUE(label.is_object() && label["held"] && !label["inside"]) << label.dump();
+    const std::vector<json> held = BoxesUnder(boxes, "BuildLayer/Level_up/UnlockLevel/");
+    const std::vector<json> board = BoxesUnder(boxes, "BuildLayer/Shop/TradeSign/Board/");
+    ASSERT_FALSE(held.empty());
+    ASSERT_FALSE(board.empty());
+    for (const json& a : held) {
+        for (const json& b : board) {
+            EXPECT_FALSE(Overlap(a, b)) << a.dump() << " covers the board's " << b.dump();
+        }
+    }
 }

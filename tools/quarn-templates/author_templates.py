@@ -398,9 +398,11 @@ def sand_building(name, build_type, model_name, base_size, zone, stage_size, sta
 
 def trade_sign():
     """The rate, sand given for gold received: on a board over the roof, read from afar, and on
-    a card at the counter, read by the digger standing in the zone."""
+    a card at the counter, read by the digger standing in the zone. Labels held at the screen's
+    edge keep clear of both (ScreenCard: the back's half size)."""
     def face(name, suffix, **kw):
-        return obj(name, children=[
+        keep_clear = {"type": "ScreenCard", "fields": {"HalfWidth": 1.7, "HalfHeight": 0.45}}
+        return obj(name, components=[keep_clear], children=[
             upright_quad("Back", MAT + "LabelBack.mat", [3.4, 0.9], pos=[0, 0, 0.03]),
             text("SandText" + suffix, "0", 0.5, [1, 1, 1, 1], pos=[-1.05, 0, -0.04]),
             sand_icon("SandIcon", [-0.45, -0.2, -0.05], 1.3),

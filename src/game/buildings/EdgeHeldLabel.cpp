@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/assets/ComponentRegistry.h"
+#include "game/buildings/ScreenCard.h"
 
 #include <cmath>
 
@@ -32,13 +33,8 @@ void EdgeHeldLabel::LateUpdate() {
     const Engine::Vector3 anchor = parent ? parent->TransformPoint(home) : home;
     const Engine::Vector3 v = camera->WorldToViewportPoint(anchor);
     // The card's half size on screen (with room for the arrow), in viewport shares.
-    const Engine::Vector3 scale = t->GetLossyScale();
-    const Engine::Vector3 across = t->GetRight() * ((HalfWidth + ARROW_ROOM) * scale.x);
-    const Engine::Vector3 upward = t->GetUp() * ((HalfHeight + ARROW_ROOM) * scale.y);
-    const Engine::Vector3 r = camera->WorldToViewportPoint(anchor + across);
-    const Engine::Vector3 u = camera->WorldToViewportPoint(anchor + upward);
-    const Engine::Vector2 half{std::abs(r.x - v.x) + std::abs(u.x - v.x),
-                               std::abs(r.y - v.y) + std::abs(u.y - v.y)};
+    const Engine::Vector2 half =
+        ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth + ARROW_ROOM, HalfHeight + ARROW_ROOM);
     Engine::EdgeMargins margins;
     margins.lo = {EDGE_X + half.x, EDGE_BOTTOM + half.y};
     margins.hi = {1.0f - EDGE_X - half.x, 1.0f - EDGE_TOP - half.y};
@@ -46,6 +42,15 @@ void EdgeHeldLabel::LateUpdate() {
     const Engine::Vector2 pixels{static_cast<float>(camera->GetPixelWidth()),
                                  static_cast<float>(camera->GetPixelHeight())};
     hold = Engine::HoldAtEdge(v, {0.0f, 0.0f}, margins, pixels);
+    if (!listed) {
+        listed = ScreenCards::Of(*camera);
+        listed->Add(this);
+    }
+    if (!hold.inside && v.z > 0) {
+        KeepClear(*listed, *camera, margins, half, v, pixels);
+    }
+    const Engine::Vector2 face = ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth, HalfHeight);
+    box = {hold.held - face, hold.held + face};
     held = v.z > 0 && (std::abs(hold.held.x - v.x) > 1e-4f || std::abs(hold.held.y - v.y) > 1e-4f);
     if (held) {
         t->SetPosition(camera->ViewportToWorldPoint({hold.held.x, hold.held.y, v.z}));
@@ -54,6 +59,48 @@ void EdgeHeldLabel::LateUpdate() {
     }
     placed = t->GetLocalPosition();
     ShowArrow(!hold.inside);
+}
+
+void EdgeHeldLabel::OnDisable() {
+    if (ScreenCards* list = listed.Get()) {
+        list->Remove(this);
+    }
+    listed = nullptr;
+}
+
+void EdgeHeldLabel::KeepClear(const ScreenCards& others, const Engine::Camera& camera,
+                              const Engine::EdgeMargins& margins, Engine::Vector2 half,
+                              const Engine::Vector3& point, Engine::Vector2 pixels) {
+    // Held at a side it slides up or down, at the top or the bottom sideways: to the free place
+    // nearest to where the edge holds it, inside the margins.
+    constexpr float ON_EDGE = 1e-4f;
+    const bool atSide = hold.held.x <= margins.lo.x + ON_EDGE || hold.held.x >= margins.hi.x - ON_EDGE;
+    const int axis = atSide ? 1 : 0, across = 1 - axis;
+    const float from = hold.held[across] - half[across], to = hold.held[across] + half[across];
+    ScreenSpans taken;
+    for (const ScreenCard* card : others.Cards()) {
+        if (ScreenBox b; card->Box(camera, b)) {
+            taken.Add(b, axis, from, to);
+        }
+    }
+    for (const EdgeHeldLabel* label : others.Labels()) {
+        if (label != this && label->hold.inside && label->homeKnown) {
+            taken.Add(label->box, axis, from, to);
+        }
+    }
+    float at = hold.held[axis];
+    if (!taken.NearestFree(hold.held[axis], half[axis], CLEARANCE, std::min(margins.lo[axis], 0.5f),
+                           std::max(margins.hi[axis], 0.5f), at) ||
+        at == hold.held[axis]) {
+        return; // clear already, or no room on this edge: it stays where the edge holds it
+    }
+    hold.held[axis] = at;
+    // The arrow turns toward the place from where the card went.
+    const Engine::Vector2 d{(point.x - hold.held.x) * pixels.x, (point.y - hold.held.y) * pixels.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length > 1e-3f) {
+        hold.way = d / length;
+    }
 }
 
 void EdgeHeldLabel::ShowArrow(bool shown) {

@@ -193,7 +193,7 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
         controller->GetDrops().RecordFirstReward(uid);
         return;
     }
-    Engine::Log::Info("Hole {0} throws its first reward", uid);
+    Engine::Log::Info("Hole {0} of world {1} throws its first reward", uid, world->WorldId());
     for (const DropPackage& drop : rest) {
         Throw(drop, dropPos);
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/buildings/ScreenCards.h"
+
+namespace Framework {
+class ComponentRegistry;
+}
+
+namespace Quarn {
+
+// A card standing in the world (a trade post's board) that labels held at the screen's edge
+// keep clear of. Its face is HalfWidth by HalfHeight of its own units around its position.
+class ScreenCard : public Engine::ComponentT<ScreenCard> {
+public:
+    // Declares the fields for template files.
+    static void Register(Framework::ComponentRegistry& registry);
+
+    // Enters the main camera's list while enabled.
+    void LateUpdate() override;
+    void OnDisable() override;
+    // Where the card is on `camera`'s screen; false when it is behind the camera.
+    bool Box(const Engine::Camera& camera, ScreenBox& out) const;
+
+    float HalfWidth = 1.0f;
+    float HalfHeight = 0.5f;
+
+private:
+    Engine::Ref<ScreenCards> listed; // the list it is in, if any
+};
+
+} // namespace Quarn
