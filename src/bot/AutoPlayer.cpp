@@ -7,6 +7,7 @@
 #include "game/buildings/BuildInteractiveScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/controller/GameBaseController.h"
+#include "map/MapData.h"
 #include "map/records/BuildData.h"
 
 #include <algorithm>
@@ -888,7 +889,7 @@ bool AutoPlayer::WalkTo(double time, const Engine::Vector3& stand, float radius)
 
 bool AutoPlayer::PlanWalk(const Engine::Vector3& stand, float radius) {
     Quarn::GameBaseController* controller = Controller();
-    return controller && m_Path.Plan(*controller, m_View.playerPos, stand, radius);
+    return controller && m_Path.Plan(controller->GetMapData(), m_View.playerPos, stand, radius);
 }
 
 } // namespace Game::Bot

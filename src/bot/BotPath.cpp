@@ -1,8 +1,10 @@
 #include "bot/BotPath.h"
 
-#include "game/controller/GameBaseController.h"
+#include "map/MapData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Game::Bot {
 
@@ -16,16 +18,42 @@ constexpr double CHECK_INTERVAL = 1.0;
 constexpr float SLOW_DISTANCE = 0.2f;
 // This many slow checks in a row: stuck.
 constexpr int STUCK_CHECKS = 3;
+// The last this many units to the goal are walked straight at it: the digger turns a little late
+// and can't turn tightly at walking speed, and after a turn closer in it misses a stand point and
+// circles it.
+constexpr float APPROACH = 1.0f;
 
 float GroundDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
     return glm::length(Engine::Vector2{a.x - b.x, a.z - b.z});
 }
 
+// The map's route is a list of walk cells, each named by its low corner. Where a cell is the last
+// ground before water that corner lies on the very edge: a digger walking along such a row (or a
+// straight stretch of the route along it) slipped off it and slid, pressed against the edge, at a
+// crawl. So the route aims at the middle of each cell; its first and last cells are the walk's own
+// ends.
+bool FindMapPath(Quarn::MapData& map, const Engine::Vector3& from, const Engine::Vector3& to,
+                 std::vector<Engine::Vector3>& points) {
+    if (!map.FindPath(from, to, points)) {
+        return false;
+    }
+    const float half = 0.5f / static_cast<float>(Quarn::MapData::PRECISION);
+    for (Engine::Vector3& point : points) {
+        point.x += half;
+        point.z += half;
+    }
+    if (!points.empty()) {
+        points.front() = from;
+        points.back() = to;
+    }
+    return true;
+}
+
 } // namespace
 
-bool BotPath::FindPath(Quarn::GameBaseController& controller, const Engine::Vector3& from,
-                       const Engine::Vector3& to, std::vector<Engine::Vector3>& points) {
-    if (controller.FindPath(from, to, points)) {
+bool BotPath::FindPath(Quarn::MapData& map, const Engine::Vector3& from, const Engine::Vector3& to,
+                       std::vector<Engine::Vector3>& points) {
+    if (FindMapPath(map, from, to, points)) {
         return true;
     }
     // Standing in a blocked cell (a chest that grew in under the digger, or the edge of the ground):
@@ -34,8 +62,7 @@ bool BotPath::FindPath(Quarn::GameBaseController& controller, const Engine::Vect
         for (int i = 0; i < 8; ++i) {
             const float angle = static_cast<float>(i) * 0.785398f;
             Engine::Vector3 start{from.x + std::cos(angle) * step, from.y, from.z + std::sin(angle) * step};
-            if (controller.GetMapData().WalkAble(start) && controller.FindPath(start, to, points)) {
-                points.insert(points.begin(), start);
+            if (map.WalkAble(start) && FindMapPath(map, start, to, points)) {
                 return true;
             }
         }
@@ -43,15 +70,15 @@ bool BotPath::FindPath(Quarn::GameBaseController& controller, const Engine::Vect
     return false;
 }
 
-bool BotPath::Plan(Quarn::GameBaseController& controller, const Engine::Vector3& from,
-                   const Engine::Vector3& to, float arriveRadius) {
+bool BotPath::Plan(Quarn::MapData& map, const Engine::Vector3& from, const Engine::Vector3& to,
+                   float arriveRadius) {
     m_Points.clear();
     m_Next = 0;
     m_Goal = to;
     m_ArriveRadius = arriveRadius;
     m_CheckTime = -1;
     m_SlowChecks = 0;
-    m_Planned = FindPath(controller, from, to, m_Points);
+    m_Planned = FindPath(map, from, to, m_Points);
     if (!m_Planned && GroundDistance(from, to) < 1.5f) {
         // Too close for the grid to tell (same cell, or the goal on a cell's edge): walk straight.
         m_Points.assign(1, to);
@@ -59,6 +86,14 @@ bool BotPath::Plan(Quarn::GameBaseController& controller, const Engine::Vector3&
     }
     if (m_Planned && (m_Points.empty() || GroundDistance(m_Points.back(), to) > 0.05f)) {
         m_Points.push_back(to);
+    }
+    if (m_Planned) {
+        // No corner within APPROACH of the goal: the last stretch is walked straight at it.
+        size_t last = m_Points.size() - 1;
+        while (last > 1 && GroundDistance(m_Points[last - 1], to) < APPROACH) {
+            --last;
+        }
+        m_Points.erase(m_Points.begin() + static_cast<std::ptrdiff_t>(last), m_Points.end() - 1);
     }
     return m_Planned;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace Quarn {
-class GameBaseController;
+class MapData;
 }
 
 namespace Game::Bot {
@@ -18,10 +18,10 @@ public:
 
     // A path of the map from `from` to `to`. Where the digger stands on the very edge of the ground the
     // search can't start (it rounds to the next quarter cell), so a step next to it is tried too.
-    static bool FindPath(Quarn::GameBaseController& controller, const Engine::Vector3& from,
-                         const Engine::Vector3& to, std::vector<Engine::Vector3>& points);
+    static bool FindPath(Quarn::MapData& map, const Engine::Vector3& from, const Engine::Vector3& to,
+                         std::vector<Engine::Vector3>& points);
     // Plans from `from` to `to`; false when the map knows no way there.
-    bool Plan(Quarn::GameBaseController& controller, const Engine::Vector3& from, const Engine::Vector3& to,
+    bool Plan(Quarn::MapData& map, const Engine::Vector3& from, const Engine::Vector3& to,
               float arriveRadius);
     // Where to push the stick now (ground plane, x and z), and whether the walk is over.
     Step Advance(const Engine::Vector3& pos, double time, Engine::Vector2& direction);

@@ -39,7 +39,7 @@ bool BotStandPoints::Reachable(const Engine::Vector3& point, const Engine::Vecto
     if (GroundDistanceSqr(point, from) < 1.5f * 1.5f) {
         return true;
     }
-    return BotPath::FindPath(*controller, from, point, m_Scratch);
+    return BotPath::FindPath(controller->GetMapData(), from, point, m_Scratch);
 }
 
 std::optional<Engine::Vector3> BotStandPoints::Near(const Engine::Vector3& centre, float radius,

@@ -33,7 +33,9 @@ constexpr double LINEAR_STEP = 0.25;
 constexpr double HARDNESS = 1.1;
 // Holes give more experience each world, so the player's level keeps rising.
 constexpr double EXP_STEP = 0.3;
-// Sand platforms rise 4 % a platform, gold ones 5 %.
+// The first SAND_PLATFORM_ROWS paid platforms of a world ask for sand, the rest for gold. Sand
+// platforms rise 2 % a platform, gold ones 5 %.
+constexpr int32_t SAND_PLATFORM_ROWS = 24;
 constexpr double SAND_PLATFORM_STEP = 1.02;
 constexpr double GOLD_PLATFORM_STEP = 1.05;
 constexpr int32_t SAND_PLATFORM_BASE = 150;
@@ -42,9 +44,13 @@ constexpr int32_t GOLD_PLATFORM_BASE = 35;
 // gold, so that a world still asks for as much sand and takes as long.
 constexpr double SAND_PLATFORM_CARRY = 1.677;
 // From world 6 on the player has had every upgrade since the world before and its gold has
-// little else to buy: the gold platforms cost twice the rule's there.
+// little else to buy: only the first GOLD_RICH_SAND_PLATFORMS paid platforms ask for sand, carrying
+// the sand of the main island's last ones, which ask for gold; the gold platforms cost four times
+// the rule's and the earning buildings twice.
 constexpr int32_t GOLD_RICH_WORLD = 6;
-constexpr double GOLD_RICH_PLATFORM_CARRY = 2.0;
+constexpr int32_t GOLD_RICH_SAND_PLATFORMS = 20;
+constexpr double GOLD_RICH_PLATFORM_CARRY = 4.0;
+constexpr double GOLD_RICH_EARNER_CARRY = 2.0;
 // Every generated price is this many times its base: set by watching the bot, which took 16 to
 // 19 minutes a world at the bases alone and should take 20 to 35.
 constexpr double PRICE = 1.45;
@@ -57,6 +63,12 @@ constexpr double SAND_A_GOLD = static_cast<double>(TRADE_SAND) / TRADE_GOLD;
 // 19 minutes while its neighbours take 22 to 28.
 constexpr int32_t STRONGER_WORLD = 4;
 constexpr double STRONGER_WORLD_PRICE = 1.25;
+// A player's sand comes half from digging, which grows with the drops, and half from storages and
+// the generator, whose bags, capacities and rates come from the upgrades: those are all bought by
+// world 5, and the workers' bags fill up by world 8. From LATE_WORLD on the prices grow by
+// LATE_GROWTH a world, as that income does, not by GROWTH (until the drops' growth turns linear).
+constexpr int32_t LATE_WORLD = 9;
+constexpr double LATE_GROWTH = 1.15;
 
 int32_t Step(int32_t world) {
     return world - WorldRange::AUTHORED_WORLDS;
@@ -70,25 +82,41 @@ double Scale(int32_t world) {
     return std::pow(GROWTH, geometric) * (1.0 + LINEAR_STEP * linear);
 }
 
-// The prices' scale: the drops' and the stronger world's rise.
+// The prices' scale: the drops', the stronger world's rise, and from LATE_WORLD on the slower
+// growth of a player whose buildings no longer earn more.
 double PriceScale(int32_t world) {
-    return Scale(world) * (world == STRONGER_WORLD ? STRONGER_WORLD_PRICE : 1.0);
+    const int32_t lastGeometric = WorldRange::AUTHORED_WORLDS + GEOMETRIC_WORLDS;
+    const int32_t lateWorlds = std::max(0, std::min(world, lastGeometric) - LATE_WORLD + 1);
+    return Scale(world) * (world == STRONGER_WORLD ? STRONGER_WORLD_PRICE : 1.0) *
+           std::pow(LATE_GROWTH / GROWTH, lateWorlds);
 }
 
 int32_t Scaled(double base, double scale) {
     return static_cast<int32_t>(std::max(1.0, std::round(base * scale)));
 }
 
-// The `order`-th paid platform's price at world 2's level, for the first SAND_PLATFORM_ROWS.
-double SandPlatformPrice(int32_t order) {
-    return SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, order - 1) * SAND_PLATFORM_CARRY;
+// How many of the paid platforms of `world` ask for sand.
+int32_t SandPlatformRows(int32_t world) {
+    return world >= GOLD_RICH_WORLD ? GOLD_RICH_SAND_PLATFORMS : SAND_PLATFORM_ROWS;
+}
+
+// What `rows` sand platforms rising SAND_PLATFORM_STEP ask for together, in first platforms.
+double SandPlatformSum(int32_t rows) {
+    return (std::pow(SAND_PLATFORM_STEP, rows) - 1.0) / (SAND_PLATFORM_STEP - 1.0);
+}
+
+// The `order`-th paid sand platform's price of `world` at world 2's level: however many a world
+// has, together they ask for what SAND_PLATFORM_ROWS would.
+double SandPlatformPrice(int32_t world, int32_t order) {
+    const double carry =
+        SAND_PLATFORM_CARRY * SandPlatformSum(SAND_PLATFORM_ROWS) / SandPlatformSum(SandPlatformRows(world));
+    return SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, order - 1) * carry;
 }
 
 // The same for the gold platforms after them.
 double GoldPlatformPrice(int32_t world, int32_t order) {
     const double carry = world >= GOLD_RICH_WORLD ? GOLD_RICH_PLATFORM_CARRY : 1.0;
-    return GOLD_PLATFORM_BASE * std::pow(GOLD_PLATFORM_STEP, order - 1 - GeneratedRows::SAND_PLATFORM_ROWS) *
-           carry;
+    return GOLD_PLATFORM_BASE * std::pow(GOLD_PLATFORM_STEP, order - 1 - SandPlatformRows(world)) * carry;
 }
 
 // How a building's listed price reads.
@@ -122,13 +150,13 @@ constexpr BuildRow BUILDS[] = {
     {GeneratedRows::Building::SECOND_STORAGE, "Storage on the islet", ItemId::GOLD, 700, Priced::EARNER},
 };
 
-// The price of a building at world 2's level, in its item.
-double BuildPrice(const BuildRow& row) {
+// The price of a building of `world` at world 2's level, in its item.
+double BuildPrice(int32_t world, const BuildRow& row) {
     switch (row.priced) {
     case Priced::EARNER:
-        return row.price / SAND_A_GOLD;
+        return row.price / SAND_A_GOLD * (world >= GOLD_RICH_WORLD ? GOLD_RICH_EARNER_CARRY : 1.0);
     case Priced::AS_PLATFORM:
-        return SandPlatformPrice(row.price);
+        return SandPlatformPrice(world, row.price);
     case Priced::LISTED:
         break;
     }
@@ -185,8 +213,8 @@ template <class Out> void PlatformRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = PriceScale(w);
         for (int32_t k = 1; k <= GeneratedRows::PLATFORM_ROWS; ++k) {
-            const bool sand = k <= GeneratedRows::SAND_PLATFORM_ROWS;
-            const double price = sand ? SandPlatformPrice(k) : GoldPlatformPrice(w, k);
+            const bool sand = k <= SandPlatformRows(w);
+            const double price = sand ? SandPlatformPrice(w, k) : GoldPlatformPrice(w, k);
             out.Add(
                 GeneratedRows::PlatformRow(w, k), [w, k] { return fmt::format("World {} price {}", w, k); },
                 sand ? ItemId::SAND : ItemId::GOLD, Scaled(price * PRICE, scale));
@@ -198,7 +226,7 @@ template <class Out> void BuildRows(Out& out) {
     for (int32_t w = WorldRange::FIRST_GENERATED_WORLD; w <= WorldRange::MAX_WORLD; ++w) {
         const double scale = PriceScale(w);
         for (const BuildRow& row : BUILDS) {
-            const int32_t price = row.price > 0 ? Scaled(BuildPrice(row) * PRICE, scale) : 0;
+            const int32_t price = row.price > 0 ? Scaled(BuildPrice(w, row) * PRICE, scale) : 0;
             // No level gate: a player this far has passed every gate of the first worlds.
             out.Add(
                 GeneratedRows::BuildRow(w, row.building),

@@ -40,9 +40,8 @@ public:
     // Chests of a generated world, one Drop row each.
     enum class Chest : int32_t { BIG = 1, RICH };
 
-    // Platform price rows per world: the first SAND_PLATFORM_ROWS ask for sand, the rest gold.
+    // Platform price rows per world: the first ones ask for sand, the rest gold.
     static constexpr int32_t PLATFORM_ROWS = 60;
-    static constexpr int32_t SAND_PLATFORM_ROWS = 24;
     // The shared row of free platforms (the start area and the islet's landing).
     static constexpr int32_t FREE_PLATFORM_ROW = 99;
 
