@@ -25,10 +25,11 @@ public:
     static constexpr std::array<const char*, 13> DataTableNames = {
         "Music", "Sound", "UIForm",  "UISound", "Entity", "Hole", "Platform",
         "Build", "Exp",   "Upgrade", "Drop",    "Item",   "World"};
-    // Entity templates, in load order.
-    static constexpr std::array<const char*, 8> EntityTemplateNames = {
-        "Crown",    "Prize_cup", "CostItem",        "Effect_DigDust",
-        "DropSand", "HudText",   "EffectHoleSmoke", "Holetreasure_light"};
+    // Entity templates, in load order: the gold drop and the power-ups last, so that the drop
+    // pools can be filled at world build rather than their templates read in play.
+    static constexpr std::array<const char*, 12> EntityTemplateNames = {
+        "Crown",           "Prize_cup",          "CostItem", "Effect_DigDust", "DropSand",     "HudText",
+        "EffectHoleSmoke", "Holetreasure_light", "DropGold", "GoldShovel",     "SilverShovel", "CoinBag"};
     // Scene-object templates, in load order; each becomes the scene pool of its object's name.
     // The list is the map layer's, so layouts can only name what the game preloads.
     static constexpr const auto& SceneTemplateNames = Quarn::SCENE_TEMPLATE_NAMES;

@@ -71,13 +71,15 @@ void MoneyLabelDecorate::SetValue(bool tween) {
     const float t = std::max(BUMP_TIME - BUMP_STEP * static_cast<float>(comboCount), BUMP_MIN);
     m_LastBumpTime = t;
     Engine::Ref<Engine::Text> ref = label;
-    Engine::Tweens::Scale(transform, TargetScale, t)->OnComplete([this, ref, t] {
+    // Plain data only, so the callbacks fit in the tween's own room: the way back takes as long
+    // as the bump, which is m_LastBumpTime until the next bump kills this one.
+    Engine::Tweens::Scale(transform, TargetScale, t)->OnComplete([this, ref] {
         Engine::Text* top = ref.Get();
         if (!top) {
             return;
         }
         top->SetText(Current());
-        Engine::Tweens::Scale(top->GetTransform(), NormalScale, t)->OnComplete([this, ref] {
+        Engine::Tweens::Scale(top->GetTransform(), NormalScale, m_LastBumpTime)->OnComplete([this, ref] {
             if (Engine::Text* end = ref.Get()) {
                 end->SetText(Current());
             }

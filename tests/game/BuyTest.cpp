@@ -11,6 +11,7 @@
 #include "game/buildings/BuildViewDefined.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/buildings/TreasureScript.h"
+#include "game/controller/PlayPools.h"
 #include "game/holes/HoleScript.h"
 #include "map/records/BuildData.h"
 #include "map/records/PlatformData.h"
@@ -127,6 +128,9 @@ TEST_F(BuyTest, PaidPlatformOpensWakesWhatStandsOnItAndLetsTheDiggerIn) {
 TEST_F(BuyTest, OpeningWhileTheLabelShrinksHandsItBackOnce) {
     PlatformScript* east = PlatformAt(10, 0);
     User().AddItem(Game::ItemId::SAND, 100);
+    auto* pool = Kernel::ScenePoolManager::Instance()->GetPool(PlatformScript::COST_ITEM_POOL);
+    pool->Warm(PlayPools::PRICE_LABELS); // as the world's first second does
+    const int labels = pool->Count();
     StandAt({6.0f, 0, 0});
     Frames(20);
     ASSERT_NE(east->GetCostItem(), nullptr);
@@ -139,9 +143,8 @@ TEST_F(BuyTest, OpeningWhileTheLabelShrinksHandsItBackOnce) {
     Frames(1);
     ASSERT_TRUE(east->Data()->Open);
     Frames(30); // the shrink would have ended here
-    const auto* pool = Kernel::ScenePoolManager::Instance()->GetPool(PlatformScript::COST_ITEM_POOL);
     EXPECT_EQ(pool->FreeCount(), pool->Count());
-    EXPECT_EQ(pool->Count(), 1);
+    EXPECT_EQ(pool->Count(), labels);
 }
 
 // A building of our own with a view: a foundation, three stages and a finished model.

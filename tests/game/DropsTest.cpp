@@ -2,6 +2,7 @@
 
 #include "data/lookups/ItemId.h"
 #include "data/settings/GlobalSetting.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
@@ -247,6 +248,92 @@ TEST_F(DropsTest, EntityShowsCheckTheirDataAndType) {
     EXPECT_TRUE(log.Contains("Can not load entity id '55' from data table."));
     Step();
     EXPECT_EQ(entities->GetEntityCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using QuarnTest::DropsTest;
+
+int32_t CountOf(const std::vector<DropMoney*>& drops, int32_t itemId, int32_t* units = nullptr) {
+    int32_t n = 0;
+    for (const DropMoney* d : drops) {
+        if (d->GetItemId() == itemId) {
+            ++n;
+            if (units) {
+                *units += d->GetDropData().ItemCount;
+            }
+        }
+    }
+    return n;
+}
+
+// Gold piling up far from the digger: past the cap a pack joins the nearest loose drop of its
+// kind, so the number of drops stays put and no unit is lost; first rewards always show.
+TEST_F(DropsTest, PacksOverTheCapJoinTheNearestLooseDropOfTheirKindAndKeepTheirValue) {
+    Game::UserData& user = Game::UserData::Instance();
+    const int32_t gold = user.Gold.Value();
+    DropRouter& drops = controller->GetDrops();
+    const Engine::Vector3 pile = NextToPlayer(-30.0f);
+    const Engine::Vector3 apart = NextToPlayer(-20.0f);
+    drops.DropItem(pile, Game::ItemId::GOLD, 1, 0.0f);
+    drops.DropItem(pile, Game::ItemId::SAND, 1, 0.0f);
+    Step(); // the templates load; later shows are immediate
+    for (int i = 1; i < DropRouter::MAX_DROPS_OF_A_KIND - 1; ++i) {
+        drops.DropItem(pile, Game::ItemId::GOLD, 1, 0.0f);
+    }
+    drops.DropItem(apart, Game::ItemId::GOLD, 1, 0.0f);
+    drops.DropItem(apart, Game::ItemId::SAND, 1, 0.0f);
+    ASSERT_EQ(CountOf(MoneyDrops(), Game::ItemId::GOLD), DropRouter::MAX_DROPS_OF_A_KIND);
+
+    for (int i = 0; i < 5; ++i) {
+        drops.DropItem(apart, Game::ItemId::GOLD, 2, 0.0f); // joins the one apart, in the air or not
+    }
+    drops.DropItem(apart, Game::ItemId::SAND, 3, 0.0f);     // sand has room of its own
+    drops.DropItem(apart, Game::ItemId::GOLD, 4, 0.0f, 77); // a first reward's pack
+    int32_t units = 0;
+    EXPECT_EQ(CountOf(MoneyDrops(), Game::ItemId::GOLD, &units), DropRouter::MAX_DROPS_OF_A_KIND + 1);
+    EXPECT_EQ(units, DropRouter::MAX_DROPS_OF_A_KIND + 10 + 4);
+    EXPECT_EQ(CountOf(MoneyDrops(), Game::ItemId::SAND), 3);
+    EXPECT_TRUE(drops.IsFirstDropPending(77));
+
+    // The digger fetches the drops apart: the joined one carries the ten units thrown over the cap.
+    Step(120, DT); // everything lies
+    player->GetTransform()->SetPosition(apart);
+    for (int i = 0;
+         i < 600 && CountOf(MoneyDrops(), Game::ItemId::GOLD) > DropRouter::MAX_DROPS_OF_A_KIND - 1; ++i) {
+        Step(1, DT);
+    }
+    EXPECT_EQ(user.Gold.Value(), gold + 1 + 10 + 4);
+    EXPECT_FALSE(drops.IsFirstDropPending(77));
+}
+
+// With the pools filled at world build, throwing up to the cap and the drops' bouncing, landing
+// and spinning make nothing on the heap.
+TEST_F(DropsTest, FilledPoolsShowDropsUpToTheCapWithoutAllocating) {
+    DropRouter& drops = controller->GetDrops();
+    const Engine::Vector3 pile = NextToPlayer(-30.0f);
+    for (int32_t item : {Game::ItemId::GOLD, Game::ItemId::SAND}) {
+        drops.DropItem(pile, item, 1, 0.0f);
+    }
+    Step();                      // the templates load, as the preload does before a world is built
+    controller->LoadWorld(1, 1); // hides them
+    drops.Reserve(*entities);
+    Step(1, DT);
+    const uint64_t before = Engine::AllocationCounter::GetThisThread();
+    for (int i = 0; i < DropRouter::MAX_DROPS_OF_A_KIND; ++i) {
+        drops.DropItem(pile, Game::ItemId::GOLD, 1, static_cast<float>(i));
+        drops.DropItem(pile, Game::ItemId::SAND, 1, static_cast<float>(i));
+    }
+    const uint64_t shown = Engine::AllocationCounter::GetThisThread();
+    for (int i = 0; i < 120; ++i) {
+        entities->Update();
+    }
+    EXPECT_EQ(shown - before, 0u);
+    EXPECT_EQ(Engine::AllocationCounter::GetThisThread() - shown, 0u);
+    EXPECT_EQ(CountOf(MoneyDrops(), Game::ItemId::GOLD), DropRouter::MAX_DROPS_OF_A_KIND);
+    EXPECT_TRUE(MoneyDrops().front()->IsOnGround());
 }
 
 } // namespace

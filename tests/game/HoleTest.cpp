@@ -86,7 +86,7 @@ TEST_F(HoleTest, StrokesThrowTheDugShareOfEveryDropEntry) {
     struct Case {
         const char* row;
         std::vector<float> strokes;
-        std::vector<std::map<int32_t, int32_t>> thrownAfter; // running totals by item
+        std::vector<Quarn::HoleScript::ThrownCounts> thrownAfter; // running totals by item
     };
     const Case cases[] = {
         // round(0.9 x 10) = 9, then the stroke past zero clamps to everything.

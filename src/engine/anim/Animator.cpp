@@ -39,6 +39,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorParameter& p : m_Controller->parameters) {
         m_Floats.try_emplace(StringToHash(p.name), p.defaultValue);
     }
+    // Every clip's nodes get their slots now rather than when the clip first plays, which may
+    // be long into a run: a frame then finds them without allocating.
+    for (const AnimationClip& clip : m_Controller->clips) {
+        SlotsOf(clip);
+    }
     for (const AnimatorLayer& layer : m_Controller->layers) {
         LayerRun run;
         const auto it = std::find_if(layer.states.begin(), layer.states.end(),
@@ -297,15 +302,19 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
 
 void Animator::SendEvent(const std::string& name) {
     bool handled = false;
-    std::vector<AnimationEventReceiver*> receivers;
+    // The receivers are listed first (a handler may add or remove components), on a list kept
+    // for its room; a handler sending an event of its own lists after them and takes its back.
+    const size_t first = m_Receivers.size();
     for (const auto& c : GetGameObject()->GetAllComponents()) {
         if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->IsEnabled()) {
-            receivers.push_back(r);
+            m_Receivers.push_back(r);
         }
     }
-    for (AnimationEventReceiver* r : receivers) {
-        handled = r->InvokeAnimationEvent(name) || handled;
+    const size_t end = m_Receivers.size();
+    for (size_t i = first; i < end; ++i) {
+        handled = m_Receivers[i]->InvokeAnimationEvent(name) || handled;
     }
+    m_Receivers.resize(first);
     if (!handled && m_WarnedEvents.insert(name).second) {
         Log::Warning("Animation event '{}' on '{}' has no receiver", name, GetGameObject()->GetName());
     }

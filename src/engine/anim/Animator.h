@@ -8,8 +8,11 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
+
+class AnimationEventReceiver;
 
 // Plays an AnimatorController on the nodes below its object: float parameters drive state
 // transitions, blends and speeds; poses move named child nodes; animation events call the
@@ -94,6 +97,7 @@ private:
     std::unordered_map<std::string, int> m_SlotIndex;
     // Per clip, the slot of each of its curves: a frame looks no node name up.
     std::unordered_map<const AnimationClip*, std::vector<int>> m_ClipSlots;
+    std::vector<AnimationEventReceiver*> m_Receivers; // SendEvent's list, kept for its room
     std::vector<Slot> m_Slots;
     std::vector<Sample> m_Samples; // per slot: the layer being sampled
     std::vector<Pose> m_Pose;      // per slot: the layers blended

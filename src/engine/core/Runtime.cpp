@@ -99,6 +99,11 @@ void Runtime::Tick(float unscaledDelta, bool drawn) {
     std::vector<Ref<Component>>& starting = s.starting;
     starting.clear();
     starting.swap(s.pendingStart);
+    // Both lists keep the room of the busiest frame so far (a pool filled at once): starters
+    // arriving in the frames after it find room either way round.
+    if (s.pendingStart.capacity() < starting.capacity()) {
+        s.pendingStart.reserve(starting.capacity());
+    }
     for (const Ref<Component>& ref : starting) {
         Component* c = ref.Get();
         if (c && c->m_Live && !c->m_Started) {

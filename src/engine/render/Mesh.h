@@ -68,6 +68,16 @@ public:
     // Replaces the contents; with no sub-meshes given, all indices form sub-mesh 0.
     void SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
                  std::vector<SubMesh> subMeshes = {});
+    // Rewrites the contents in place, keeping the room the lists have: `edit(vertices, indices)`
+    // fills them, and all indices form sub-mesh 0. A mesh rewritten often (a changing label)
+    // then allocates only when it outgrows what it held before.
+    template <class Edit> void Rewrite(Edit&& edit) {
+        edit(m_Vertices, m_Indices);
+        m_SubMeshes.resize(1);
+        m_SubMeshes[0] = SubMesh{0, static_cast<uint32_t>(m_Indices.size()), {}};
+        RecalculateBounds();
+        ++m_Version;
+    }
     // A mesh joining several parts drawn in one call: per vertex, the number (from 1) of the part
     // it belongs to. Instance i of a draw of such a mesh shows part i + 1 only, placed by its own
     // matrix. Empty for an ordinary mesh, whose every instance shows all of it.

@@ -9,6 +9,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Spin.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,11 @@ public:
     MeshRenderer(const MeshRenderer& other)
         : ComponentT(other), castShadows(other.castShadows), receiveShadows(other.receiveShadows),
           m_Materials(other.m_Materials), m_Block(other.m_Block), m_BlockInstance(other.m_BlockInstance),
-          m_Serial(NextSerial()) {}
+          m_Serial(NextSerial()) {
+        // Room for its draws comes with the copy (a sub-mesh a material), not in its first frame
+        // on screen: copies made ahead in a pool then draw without allocating.
+        m_DrawCache.entries.reserve(std::max<size_t>(m_Materials.size(), 1));
+    }
     ~MeshRenderer() override;
     bool WantsFrameCalls() const override { return false; }
     void OnEnable() override;

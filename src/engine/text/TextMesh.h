@@ -38,6 +38,7 @@ private:
     static constexpr int PIXEL_SIZE = 64; // glyphs are rasterised at this em size
 
     std::string m_Text;
+    std::u32string m_Codepoints; // of m_Text, kept for its room
     MeshPtr m_Mesh;
     MaterialPtr m_Material;
     uint64_t m_BuiltGeneration = 0;

@@ -12,6 +12,9 @@ namespace Framework {
 
 namespace {
 
+// Room for the asset path and group name of a spare entity record.
+constexpr size_t RECORD_NAME_ROOM = 96;
+
 // Where an id stands, or would stand, in the list of shown entities by id.
 template <class ById> auto PlaceOf(ById& byId, int id) {
     return std::lower_bound(byId.begin(), byId.end(), id,
@@ -121,12 +124,66 @@ EntityLogic* EntityComponent::TakeInstance(const Request& request, Engine::GameO
             return logic;
         }
     }
+    return MakeInstance(request, asset);
+}
+
+EntityLogic* EntityComponent::MakeInstance(const Request& request, Engine::GameObject* asset) {
     Engine::GameObject* instance =
         Engine::GameObject::Instantiate(asset, m_Groups[request.groupName]->GetTransform());
     instance->SetActive(false);
     EntityLogic* logic = static_cast<EntityLogic*>(instance->AddComponentInstance(request.makeLogic()));
     logic->OnInit(request.userData);
     return logic;
+}
+
+bool EntityComponent::Reserve(std::type_index logicType,
+                              const std::function<std::unique_ptr<EntityLogic>()>& makeLogic,
+                              const std::string& entityAssetName, const std::string& entityGroupName,
+                              size_t count) {
+    Engine::GameObject* asset = m_Templates ? m_Templates->GetLoadedTemplate(entityAssetName) : nullptr;
+    if (!asset || !HasEntityGroup(entityGroupName)) {
+        return false;
+    }
+    auto& pool = m_Pools[entityAssetName];
+    size_t idle = 0;
+    for (const Idle& i : pool) {
+        idle += i.logicType == logicType && i.logic.IsValid() ? 1 : 0;
+    }
+    const EntityPayload nothing;
+    const Request request{logicType, makeLogic, entityAssetName, entityGroupName, nothing};
+    pool.reserve(pool.size() + count);
+    const size_t made = pool.size();
+    for (; idle < count; ++idle) {
+        EntityLogic* logic = MakeInstance(request, asset);
+        logic->OnRecycle();
+        pool.push_back({logicType, logic});
+    }
+    // Shown all at once and hidden again: the engine's lists of live objects and renderers take
+    // the room they will need when as many are shown in play.
+    for (size_t i = made; i < pool.size(); ++i) {
+        pool[i].logic->GetGameObject()->SetActive(true);
+    }
+    for (size_t i = made; i < pool.size(); ++i) {
+        pool[i].logic->GetGameObject()->SetActive(false);
+    }
+    // Every instance of every pool may be shown at once.
+    size_t all = 0;
+    for (const auto& [name, instances] : m_Pools) {
+        all += instances.size();
+    }
+    all += m_Shown.size();
+    m_Shown.reserve(all);
+    m_ById.reserve(all);
+    m_UpdateIds.reserve(all);
+    m_Spare.reserve(all);
+    // Records hold their names' room: a show into a spare record copies the names in place.
+    while (m_Spare.size() + m_Shown.size() < all) {
+        auto record = std::make_unique<Entity>();
+        record->m_AssetName.reserve(RECORD_NAME_ROOM);
+        record->m_GroupName.reserve(RECORD_NAME_ROOM);
+        m_Spare.push_back(std::move(record));
+    }
+    return true;
 }
 
 void EntityComponent::HideEntity(int entityId, const EntityPayload& userData) {

@@ -66,9 +66,31 @@ public:
     std::vector<Entity*> GetAllEntities() const;
     // Every shown entity of one asset, in show order.
     std::vector<Entity*> GetEntities(const std::string& entityAssetName) const;
+    // Calls `visit(Entity&)` for every shown entity of one asset, in show order, without
+    // making a list: for searches that run every frame. `visit` must not show or hide.
+    template <class Visit> void VisitEntities(const std::string& entityAssetName, Visit&& visit) const {
+        for (const auto& e : m_Shown) {
+            if (e->m_AssetName == entityAssetName) {
+                visit(*e);
+            }
+        }
+    }
     size_t GetEntityCount() const { return m_Shown.size(); }
     // Idle instances kept for reuse of one asset.
     size_t GetPooledCount(const std::string& entityAssetName) const;
+
+    // Makes the pool of `entityAssetName` hold at least `count` idle instances with logic T,
+    // and the manager's lists room for as many shown at once, so that shows up to that many
+    // make nothing new. The template must be loaded; false when it is not or the group is unknown.
+    template <class T>
+    bool Reserve(const std::string& entityAssetName, const std::string& entityGroupName, size_t count) {
+        static_assert(std::is_base_of_v<EntityLogic, T>);
+        return Reserve(
+            std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, entityAssetName,
+            entityGroupName, count);
+    }
+    bool Reserve(std::type_index logicType, const std::function<std::unique_ptr<EntityLogic>()>& makeLogic,
+                 const std::string& entityAssetName, const std::string& entityGroupName, size_t count);
 
     // Runs OnUpdate of every shown entity.
     void Update() override;
@@ -102,6 +124,8 @@ private:
     void ShowNow(int entityId, const Request& request, Engine::GameObject* asset);
     void OnTemplateFailed(int entityId, const std::string& assetName, const std::string& error);
     EntityLogic* TakeInstance(const Request& request, Engine::GameObject* asset);
+    // A new instance of `asset` with the request's logic, inactive in the request's group.
+    EntityLogic* MakeInstance(const Request& request, Engine::GameObject* asset);
     void Hide(std::unique_ptr<Entity> entity, bool isShutdown, const EntityPayload& userData);
     // Keeps a hidden entity's record for the next show.
     void Recycle(std::unique_ptr<Entity> entity);

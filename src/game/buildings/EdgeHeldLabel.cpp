@@ -42,12 +42,8 @@ void EdgeHeldLabel::LateUpdate() {
     const Engine::Vector2 pixels{static_cast<float>(camera->GetPixelWidth()),
                                  static_cast<float>(camera->GetPixelHeight())};
     hold = Engine::HoldAtEdge(v, {0.0f, 0.0f}, margins, pixels);
-    if (!listed) {
-        listed = ScreenCards::Of(*camera);
-        listed->Add(this);
-    }
-    if (!hold.inside && v.z > 0) {
-        KeepClear(*listed, *camera, margins, half, v, pixels);
+    if (const ScreenCards* others = listed.Join(this); others && !hold.inside && v.z > 0) {
+        KeepClear(*others, *camera, margins, half, v, pixels);
     }
     const Engine::Vector2 face = ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth, HalfHeight);
     box = {hold.held - face, hold.held + face};
@@ -62,10 +58,7 @@ void EdgeHeldLabel::LateUpdate() {
 }
 
 void EdgeHeldLabel::OnDisable() {
-    if (ScreenCards* list = listed.Get()) {
-        list->Remove(this);
-    }
-    listed = nullptr;
+    listed.Leave(this);
 }
 
 void EdgeHeldLabel::KeepClear(const ScreenCards& others, const Engine::Camera& camera,

@@ -161,11 +161,14 @@ void PlatformScript::HideLabel() {
         return;
     }
     shrinking = true;
-    std::weak_ptr<bool> alive = aliveToken;
+    // Plain data only, so the callback fits in the tween's own room: the label's handle is read
+    // before anything of this script. While the label lives, this script does (going away, it
+    // hands the label back and kills the shrink); a label gone with the world ends it there.
+    const Engine::Ref<Engine::GameObject> shrunk = label;
     Engine::Tweens::Scale(label->GetTransform(), Engine::Vector3(0.0f), TWEEN_TIME)
         ->SetEase(Engine::Ease::OutBounce)
-        ->OnComplete([this, alive]() {
-            if (!alive.expired()) {
+        ->OnComplete([this, shrunk]() {
+            if (shrunk.IsValid() && costItem == shrunk) {
                 ReturnLabel();
             }
         });

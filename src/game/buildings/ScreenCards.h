@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <cstddef>
@@ -61,7 +62,37 @@ public:
 
     bool WantsFrameCalls() const override { return false; }
 
+    // A card's or label's place in the main camera's list. A copy (a clone of the object) is in
+    // no list until it joins one itself.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(const Entry&) {}
+        Entry& operator=(const Entry&) { return *this; }
+        // Enters the main camera's list once; the list the item is in, or null without a camera.
+        template <class T> ScreenCards* Join(const T* item) {
+            if (!list) {
+                if (Engine::Camera* camera = MainCamera()) {
+                    list = Of(*camera);
+                    list->Add(item);
+                }
+            }
+            return list.Get();
+        }
+        template <class T> void Leave(const T* item) {
+            if (ScreenCards* in = list.Get()) {
+                in->Remove(item);
+            }
+            list = nullptr;
+        }
+
+    private:
+        Engine::Ref<ScreenCards> list;
+    };
+
 private:
+    static Engine::Camera* MainCamera();
+
     std::vector<const ScreenCard*> cards;
     std::vector<const EdgeHeldLabel*> labels;
 };

@@ -76,7 +76,9 @@ void Digging::Dig(BaseCharacter* character) {
 }
 
 HoleScript* Digging::GetNearestHole(const Engine::Vector3& pos, float distanceSqr) const {
-    std::vector<HoleScript*> candidates;
+    // Kept for its room: workers ask for a hole every few frames.
+    std::vector<HoleScript*>& candidates = nearHoles;
+    candidates.clear();
     for (const auto& hole : game.GetHoleScripts()) {
         Engine::GameObject* obj = hole->GetGameObject();
         if (!obj || !hole->Data()->PlatformOpen || hole->hp <= 0) {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Quarn {
 
@@ -41,8 +42,9 @@ private:
     float StrengthFactor(const BaseCharacter& character) const;
 
     GameBaseController& game;
-    int32_t shovelId = 0;     // 0 none, 101 gold, 102 silver
-    float shovelLeftTime = 0; // seconds left with it
+    int32_t shovelId = 0;                       // 0 none, 101 gold, 102 silver
+    float shovelLeftTime = 0;                   // seconds left with it
+    mutable std::vector<HoleScript*> nearHoles; // GetNearestHole's candidates, kept for their room
 };
 
 } // namespace Quarn

@@ -16,8 +16,10 @@
 #include "game/sound/SoundExtension.h"
 
 #include "engine/core/Log.h"
+#include "game/drops/DropItem.h"
 #include "game/drops/DropMoney.h"
 #include "game/drops/EntityExtension.h"
+#include "game/drops/FollowItem.h"
 #include "kernel/utils/UID.h"
 
 #include <cmath>
@@ -36,6 +38,13 @@ constexpr float PACK_SPREAD = 0.4f;
 constexpr float DROP_RAISE = 0.3f;
 // Gold in a coin bag per point of the player's dig power.
 constexpr float COIN_BAG_GOLD = 15.0f;
+// Gold and sand drops kept ready beyond the most that are out at once: when every drop out
+// is flying to a character, a pack is thrown anyway.
+constexpr size_t SPARE_DROPS = 16;
+// Sand models flying from a sand building at once, kept ready.
+constexpr size_t FLYING_SAND = 24;
+// Of each treasure and power-up, kept ready.
+constexpr size_t RARE_DROPS = 2;
 
 } // namespace
 
@@ -44,21 +53,65 @@ DropMoney* DropRouter::GetNearestDropSand(const Engine::Vector3& pos, float dist
     if (!entities) {
         return nullptr;
     }
-    static const std::string SAND_ASSET = Game::AssetUtility::GetEntityAsset("DropSand");
     DropMoney* best = nullptr;
     float bestSqr = distanceSqr;
-    for (Framework::Entity* entity : entities->GetEntities(SAND_ASSET)) {
-        auto* drop = dynamic_cast<DropMoney*>(entity->GetLogic());
+    static const std::string SAND_ASSET = Game::AssetUtility::GetEntityAsset("DropSand");
+    entities->VisitEntities(SAND_ASSET, [&](Framework::Entity& entity) {
+        auto* drop = dynamic_cast<DropMoney*>(entity.GetLogic());
         if (!drop || drop->GetItemId() != Game::ItemId::SAND || !drop->CanBeSucked()) {
-            continue;
+            return;
         }
         const float d = Engine::Math::DistanceSqr(drop->GetTransform()->GetPosition(), pos);
         if (d < bestSqr) {
             bestSqr = d;
             best = drop;
         }
-    }
+    });
     return best;
+}
+
+DropMoney* DropRouter::FindDropToJoin(const Engine::Vector3& pos, int32_t itemId) const {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities || (itemId != Game::ItemId::GOLD && itemId != Game::ItemId::SAND)) {
+        return nullptr;
+    }
+    int out = 0;
+    DropMoney* nearest = nullptr;
+    float nearestSqr = 0;
+    entities->VisitEntities(EntityExtension::AssetPath(itemId), [&](Framework::Entity& entity) {
+        auto* drop = dynamic_cast<DropMoney*>(entity.GetLogic());
+        if (!drop || drop->GetItemId() != itemId || drop->GetDropData().FirstDropHole != 0) {
+            return;
+        }
+        ++out;
+        if (!drop->CanBeSucked()) {
+            return;
+        }
+        const float d = Engine::Math::DistanceSqr(drop->GetTransform()->GetPosition(), pos);
+        if (!nearest || d < nearestSqr) {
+            nearestSqr = d;
+            nearest = drop;
+        }
+    });
+    return out >= MAX_DROPS_OF_A_KIND ? nearest : nullptr;
+}
+
+void DropRouter::Reserve(Framework::EntityComponent& entities) {
+    const char* group = EntityExtension::DROP_GROUP;
+    if (!entities.HasEntityGroup(group)) {
+        entities.AddEntityGroup(group);
+    }
+    const size_t most = MAX_DROPS_OF_A_KIND + SPARE_DROPS;
+    const std::string& sand = EntityExtension::AssetPath(Game::ItemId::SAND);
+    entities.Reserve<DropMoney>(EntityExtension::AssetPath(Game::ItemId::GOLD), group, most);
+    entities.Reserve<DropMoney>(sand, group, most);
+    entities.Reserve<FollowItem>(sand, group, FLYING_SAND);
+    for (int32_t treasure : {Game::ItemId::TREASURE_CUP, Game::ItemId::TREASURE_CROWN}) {
+        entities.Reserve<DropMoney>(EntityExtension::AssetPath(treasure), group, RARE_DROPS);
+    }
+    for (int32_t powerUp : {Game::ItemId::GOLD_SHOVEL, Game::ItemId::SILVER_SHOVEL, Game::ItemId::COIN_BAG}) {
+        entities.Reserve<Quarn::DropItem>(EntityExtension::AssetPath(powerUp), group, RARE_DROPS);
+    }
 }
 
 void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, const DropPackage& drop) {
@@ -91,15 +144,21 @@ void DropRouter::DropPackageItem(const Engine::Vector3& dropPos, const DropPacka
 
 void DropRouter::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
                           int32_t firstDropHole) {
-    auto data = std::make_shared<DropData>(Kernel::UID::Get(), itemId);
-    data->SetContext(&game.Context());
-    data->ItemId = itemId;
-    data->ItemCount = count;
-    data->FirstDropHole = firstDropHole;
-    data->SetPosition(dropPos + Engine::Vector3(0.0f, DROP_RAISE, 0.0f));
-    data->Direction = {std::cos(radian), 0.0f, std::sin(radian)};
+    if (firstDropHole == 0) {
+        if (DropMoney* join = FindDropToJoin(dropPos, itemId)) {
+            join->Join(count);
+            return;
+        }
+    }
+    DropData& data = dropData.Next(Kernel::UID::Get(), itemId);
+    data.SetContext(&game.Context());
+    data.ItemId = itemId;
+    data.ItemCount = count;
+    data.FirstDropHole = firstDropHole;
+    data.SetPosition(dropPos + Engine::Vector3(0.0f, DROP_RAISE, 0.0f));
+    data.Direction = {std::cos(radian), 0.0f, std::sin(radian)};
     if (Framework::EntityComponent* entities = Framework::GameEntry::Entity) {
-        EntityExtension::ShowDropMoney(*entities, std::move(data));
+        EntityExtension::ShowDropMoney(*entities, dropData.Share());
         if (firstDropHole != 0) {
             ++pendingFirstDrops[firstDropHole];
         }

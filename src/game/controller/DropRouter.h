@@ -2,9 +2,15 @@
 
 #include "engine/core/Math.h"
 #include "game/drops/DropPackage.h"
+#include "game/drops/EntityData.h"
+#include "game/drops/ShowDataSlot.h"
 
 #include <cstdint>
 #include <map>
+
+namespace Framework {
+class EntityComponent;
+}
 
 namespace Quarn {
 
@@ -17,16 +23,28 @@ class GameBaseController;
 // player picks up.
 class DropRouter {
 public:
+    // At most this many gold drops, and as many sand drops, are out at once (thrown, lying or
+    // flying to a character). A pack thrown over that adds what it carries to the loose drop
+    // of its kind nearest to where it was thrown: gold piling up around the workers' holes
+    // while the player is away keeps its value without a drop for every unit.
+    static constexpr int MAX_DROPS_OF_A_KIND = 120;
+
     // The drops of `game`, which owns the router.
     explicit DropRouter(GameBaseController& game) : game(game) {}
 
+    // Fills the entity pools at world build with every drop that can be out at once (gold and
+    // sand up to MAX_DROPS_OF_A_KIND and a few more, sand flying from buildings, a few of each
+    // treasure and power-up): a show in play then makes no instance.
+    void Reserve(Framework::EntityComponent& entities);
     // The closest loose sand drop no one is fetching yet, strictly nearer than
     // sqrt(`distanceSqr`) to `pos`; the earlier shown wins a tie; null if none.
     DropMoney* GetNearestDropSand(const Engine::Vector3& pos, float distanceSqr) const;
     // Scatters the package's units from `dropPos` in up to ten packs, each about a tenth of
     // what it is sized by, all thrown around one random direction.
     void DropPackageItem(const Engine::Vector3& dropPos, const DropPackage& drop);
-    // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`.
+    // Throws one pack of `count` units from 0.3 above `dropPos` toward angle `radian`; over
+    // MAX_DROPS_OF_A_KIND of its kind, adds them to the nearest loose drop of that kind instead
+    // (never a first reward's pack, nor into one).
     void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
                   int32_t firstDropHole = 0);
     // True while packs of hole `holeUid`'s first reward are out and not all credited.
@@ -48,7 +66,12 @@ public:
     void GotItem(int32_t itemId);
 
 private:
+    // The loose gold or sand drop nearest to `pos` that a pack of `itemId` would join, when
+    // MAX_DROPS_OF_A_KIND of that kind are out already; null otherwise.
+    DropMoney* FindDropToJoin(const Engine::Vector3& pos, int32_t itemId) const;
+
     GameBaseController& game;
+    ShowDataSlot<DropData> dropData;              // what each pack is shown with
     std::map<int32_t, int32_t> pendingFirstDrops; // hole uid -> first-reward packs not credited yet
 };
 

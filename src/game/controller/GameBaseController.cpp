@@ -3,6 +3,7 @@
 
 #include "data/user/UserData.h"
 #include "engine/core/Transform.h"
+#include "framework/GameEntry.h"
 #include "game/buildings/BoatScript.h"
 #include "game/buildings/BuildScript.h"
 #include "game/buildings/DecorationScript.h"
@@ -74,6 +75,7 @@ void GameBaseController::Update(float delta) {
 }
 
 void GameBaseController::UpdateRunning(float delta) {
+    playPools.Update(delta, Context().Pools(), Framework::GameEntry::Entity, drops);
     runStory.Tick(delta);
     if (Player* p = player.Get()) {
         p->UpdateLogic(delta);

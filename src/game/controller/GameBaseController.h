@@ -9,6 +9,7 @@
 #include "game/controller/DropRouter.h"
 #include "game/controller/FirstHints.h"
 #include "game/controller/ModeBaseController.h"
+#include "game/controller/PlayPools.h"
 #include "game/controller/QuarnEvent.h"
 #include "game/controller/RunStory.h"
 #include "game/controller/StickSteering.h"
@@ -201,6 +202,7 @@ private:
     uint32_t worldBuilds = 0;                                  // worlds built since the game started
     Digging digging{*this};                                    // reach, strokes and the special shovels
     DropRouter drops{*this};                                   // throws and pickups
+    PlayPools playPools;                                       // fills the play pools of a new world
     UnlockTour tour{*this};                                    // the camera's level-up tour
     BoatRide boatRide{*this};                                  // the ride between worlds
     StickSteering steering{*this};                             // the joystick steers the digger

@@ -157,6 +157,7 @@ void GameBaseController::OnWorldLoaded() {
             p->GetTransform()->SetPosition(layout->PlayerPos);
         }
         world.InitScripts(*mapData);
+        playPools.Schedule();
         if (Player* p = player.Get()) {
             p->Ready();
         }

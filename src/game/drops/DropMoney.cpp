@@ -23,6 +23,16 @@
 
 namespace Quarn {
 
+void DropMoney::OnInit(const Framework::EntityPayload& userData) {
+    Entity::OnInit(userData);
+    // Made inactive: every renderer counts, as it will once shown.
+    GetGameObject()->GetComponentsInChildren(found, true);
+    renderers.reserve(found.size());
+    GameServices::Dispatcher().AddListener(QuarnEvent::HIDE_DROP,
+                                           Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
+    listening = true;
+}
+
 void DropMoney::OnShow(const Framework::EntityPayload& userData) {
     Entity::OnShow(userData);
     const auto* data = userData.As<DropData>();
@@ -38,20 +48,28 @@ void DropMoney::OnShow(const Framework::EntityPayload& userData) {
     horizontalSpeed = Engine::Random::Range(0.1f, 0.7f);
     suckCharacter = nullptr;
     StopSpin();
-    GameServices::Dispatcher().AddListener(QuarnEvent::HIDE_DROP,
-                                           Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
-    listening = true;
 }
 
 void DropMoney::OnHide(bool isShutdown, const Framework::EntityPayload& userData) {
     Entity::OnHide(isShutdown, userData);
+    if (isShutdown) {
+        StopListening();
+    }
+    suckCharacter = nullptr;
+    StopSpin();
+}
+
+void DropMoney::OnDestroy() {
+    StopListening();
+    Entity::OnDestroy();
+}
+
+void DropMoney::StopListening() {
     if (listening) {
         GameServices::Dispatcher().RemoveListener(QuarnEvent::HIDE_DROP,
                                                   Kernel::EventCallback::Bind(this, &DropMoney::CallHide));
         listening = false;
     }
-    suckCharacter = nullptr;
-    StopSpin();
 }
 
 void DropMoney::StartSpin() {

@@ -19,7 +19,8 @@ class BaseCharacter;
 // A drop of gold, sand or a treasure: bounces up to three times along its throw, lies on the
 // ground (spinning, unless it is sand), and from its first ground contact on flies to the
 // character the controller names, which it credits on arrival. It never expires; "HIDE_DROP"
-// removes it without credit.
+// removes it without credit. Each instance listens to "HIDE_DROP" from its making to its end
+// (a pooled one ignores it), so showing and hiding registers nothing.
 class DropMoney : public Engine::ComponentT<DropMoney, Entity> {
 public:
     // Gravity, units per second squared.
@@ -39,15 +40,22 @@ public:
     // Flight, units per game step of 1/60 s (10 units a second, at any frame rate).
     static constexpr float SUCK_STEP = 0.167f;
 
-    // Takes the DropData and starts the throw; listens to "HIDE_DROP".
+    // Listens to "HIDE_DROP"; makes room for the renderers a spin turns.
+    void OnInit(const Framework::EntityPayload& userData) override;
+    // Takes the DropData and starts the throw.
     void OnShow(const Framework::EntityPayload& userData) override;
-    // Stops listening.
+    // At shutdown, stops listening.
     void OnHide(bool isShutdown, const Framework::EntityPayload& userData) override;
+    // Stops listening.
+    void OnDestroy() override;
     // One frame: flying, asking for a character, or bouncing and lying.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // "HIDE_DROP": hides this drop without credit.
     void CallHide(Kernel::Event* e);
 
+    // Adds `count` units of its item to what it carries (a pack thrown while too many of its
+    // kind are out).
+    void Join(int32_t count) { dropData.ItemCount += count; }
     // The item carried.
     int32_t GetItemId() const { return dropData.ItemId; }
     // True while no character has claimed it.
@@ -75,6 +83,7 @@ private:
     void UpdateSuck(float dt);
     void UpdateFall(float dt);
     void Hide();
+    void StopListening();
     // What a pack gives whom it reaches; a pack of a first reward (`firstDropHole` not 0) is
     // remembered in the user's save as part of that reward.
     void Credit(BaseCharacter& character, int32_t itemId, int32_t count, int32_t firstDropHole);

@@ -29,7 +29,19 @@ const std::string& EntityAssetPath(const std::string& assetName) {
     return it->second;
 }
 
+const Game::DREntity* EntityRow(int32_t typeId) {
+    const Framework::DataTableComponent* tables = Framework::GameEntry::DataTable;
+    const auto* table = tables ? tables->GetDataTable<Game::DREntity>() : nullptr;
+    return table ? table->GetDataRow(typeId) : nullptr;
+}
+
 } // namespace
+
+const std::string& EntityExtension::AssetPath(int32_t typeId) {
+    static const std::string none;
+    const Game::DREntity* row = EntityRow(typeId);
+    return row ? EntityAssetPath(row->AssetName()) : none;
+}
 
 void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, std::type_index logicType,
                                  std::function<std::unique_ptr<Framework::EntityLogic>()> makeLogic,
@@ -39,9 +51,7 @@ void EntityExtension::ShowEntity(Framework::EntityComponent& entityComponent, st
         Engine::Log::Warning("Data is invalid.");
         return;
     }
-    const Framework::DataTableComponent* tables = Framework::GameEntry::DataTable;
-    const auto* table = tables ? tables->GetDataTable<Game::DREntity>() : nullptr;
-    const Game::DREntity* row = table ? table->GetDataRow(data->TypeId()) : nullptr;
+    const Game::DREntity* row = EntityRow(data->TypeId());
     if (!row) {
         Engine::Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId());
         return;

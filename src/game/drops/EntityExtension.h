@@ -56,6 +56,9 @@ public:
     // A timed effect.
     static void ShowEffect(Framework::EntityComponent& entityComponent,
                            std::shared_ptr<const EffectData> data);
+    // The template path of entity type `typeId` (the "Entity" table's asset), made once; empty
+    // for a type the table lacks.
+    static const std::string& AssetPath(int32_t typeId);
     // Hides a shown entity.
     static void HideEntity(Framework::EntityComponent& entityComponent, Entity* entity);
 };

@@ -42,6 +42,11 @@ void HoleScript::SetData(std::shared_ptr<HoleData> record, Engine::GameObject* o
     go = obj;
     hp = FullHp();
     dropItemCount.clear();
+    if (data && data->Config) {
+        // Room for every gradual drop of the hole now, not at its first stroke.
+        dropItemCount.reserve(data->Config->DropItem().size());
+        gradualDrops.reserve(data->Config->DropItem().size());
+    }
     viewDefined = obj ? obj->GetComponent<HoleViewDefinedBase>() : nullptr;
     layoutScale = obj ? obj->GetTransform()->GetLocalScale() : Engine::Vector3(1.0f);
 }
@@ -115,10 +120,10 @@ void HoleScript::OnDig(float atk) {
     DigOut(dropPos);
 }
 
-std::vector<DropPackage> HoleScript::TakeGradualDrops(float dug) {
-    std::vector<DropPackage> drops;
+const std::vector<DropPackage>& HoleScript::TakeGradualDrops(float dug) {
+    gradualDrops.clear();
     if (!data || !data->Config) {
-        return drops;
+        return gradualDrops;
     }
     for (const Game::ItemDrop& entry : data->Config->DropItem()) {
         const int32_t id = entry.itemId;
@@ -127,14 +132,20 @@ std::vector<DropPackage> HoleScript::TakeGradualDrops(float dug) {
         if (target == 0) {
             continue;
         }
-        auto given = dropItemCount.find(id);
-        const int32_t owed = target - (given != dropItemCount.end() ? given->second : 0);
+        auto given = std::lower_bound(dropItemCount.begin(), dropItemCount.end(), id,
+                                      [](const auto& e, int32_t key) { return e.first < key; });
+        const bool known = given != dropItemCount.end() && given->first == id;
+        const int32_t owed = target - (known ? given->second : 0);
         if (owed > 0) {
-            drops.push_back({.itemId = id, .count = owed, .packageTotal = total});
-            dropItemCount[id] = target;
+            gradualDrops.push_back({.itemId = id, .count = owed, .packageTotal = total});
+            if (known) {
+                given->second = target;
+            } else {
+                dropItemCount.insert(given, {id, target});
+            }
         }
     }
-    return drops;
+    return gradualDrops;
 }
 
 void HoleScript::DigOut(const Engine::Vector3& dropPos) {

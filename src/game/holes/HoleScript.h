@@ -7,8 +7,8 @@
 #include "game/drops/DropPackage.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -81,11 +81,14 @@ public:
     HoleViewDefinedBase* GetView() const;
     // True while the treasure light is shown.
     bool HasTreasureLight() const { return static_cast<bool>(treasureLight); }
-    // Pieces of each item already thrown from the gradual drop list since the hole was fresh.
-    const std::map<int32_t, int32_t>& GetDropItemCount() const { return dropItemCount; }
+    // Pieces of each item already thrown from the gradual drop list since the hole was fresh,
+    // by item id (ascending).
+    using ThrownCounts = std::vector<std::pair<int32_t, int32_t>>;
+    const ThrownCounts& GetDropItemCount() const { return dropItemCount; }
 
-    // The gradual drops owed once the fraction `dug` (0 to 1) is dug, remembered as given.
-    std::vector<DropPackage> TakeGradualDrops(float dug);
+    // The gradual drops owed once the fraction `dug` (0 to 1) is dug, remembered as given; the
+    // list is the hole's own, good until the next call.
+    const std::vector<DropPackage>& TakeGradualDrops(float dug);
     // Rolls for a power-up with the odds (percent) of `setting`, on the loot stream.
     static PowerUp RollPowerUp(const Game::GlobalSettingValues& setting);
 
@@ -104,7 +107,8 @@ private:
     float FullHp() const;
 
     std::shared_ptr<HoleData> data;                // shared with the grid model
-    std::map<int32_t, int32_t> dropItemCount;      // item id -> pieces thrown by strokes
+    ThrownCounts dropItemCount;                    // item id -> pieces thrown by strokes
+    std::vector<DropPackage> gradualDrops;         // what TakeGradualDrops owes, kept for its room
     Engine::Ref<HoleViewDefinedBase> viewDefined;  // the view on the object
     Engine::Ref<Engine::GameObject> treasureLight; // shown light, or none
 };

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Kernel {
 
@@ -43,6 +45,26 @@ void ScenePool::Dealloc(const ObjectRef& obj) {
         object->GetTransform()->SetParent(nullptr, false);
     }
     ScenePoolBase::Dealloc(obj);
+}
+
+void ScenePool::Warm(int count) {
+    Preserve(count);
+    const int keptMax = maxUseCount;
+    std::vector<ObjectRef> taken;
+    taken.reserve(static_cast<size_t>(std::max(count, 0)));
+    busy.reserve(busy.size() + taken.capacity());
+    free.reserve(free.size() + taken.capacity());
+    while (static_cast<int>(taken.size()) < count) {
+        Engine::GameObject* obj = Alloc();
+        if (!obj) {
+            break;
+        }
+        taken.emplace_back(obj);
+    }
+    for (const ObjectRef& obj : taken) {
+        Dealloc(obj);
+    }
+    maxUseCount = keptMax;
 }
 
 Engine::GameObject* ScenePool::Clone() {

@@ -23,6 +23,11 @@ public:
 
     Engine::GameObject* Alloc() override;
     void Dealloc(const ObjectRef& obj) override;
+    // Makes the pool hold at least `count` objects, all free, each allocated and returned
+    // once more: what an object sets up when it is first shown (and the lists that hold shown
+    // objects) is done now, so that up to `count` at once later make nothing new. Not counted
+    // as use.
+    void Warm(int count);
 
     // True while the template is present.
     bool CheckPrototype() const { return Prototype.IsValid(); }
