@@ -80,7 +80,8 @@ bool Application::ParseArguments(int argc, const char* const* argv, AppOptions& 
 bool Application::Start() {
     Screen::SetResolution(m_Options.width, m_Options.height, false);
     if (!UsesWindow()) {
-        m_Renderer = std::make_unique<Renderer>(std::make_unique<RecordingBackend>());
+        // Only the frame's figures: nothing reads a headless game's draw records.
+        m_Renderer = std::make_unique<Renderer>(std::make_unique<RecordingBackend>(false));
         m_Audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>());
         return true;
     }

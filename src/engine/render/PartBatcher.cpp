@@ -57,20 +57,32 @@ bool PartBatcher::Join(const DrawItem* items, size_t count, DrawItem& joined) {
     return true;
 }
 
+bool PartBatcher::SameParts(const std::vector<Part>& parts, const DrawItem* items, size_t count) {
+    size_t k = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Part part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh};
+        for (int copy = 0; copy < items[i].instanceCount; ++copy, ++k) {
+            if (k >= parts.size() || !(parts[k] == part)) {
+                return false;
+            }
+        }
+    }
+    return k == parts.size();
+}
+
 const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
-    m_Key.clear();
     uint64_t hash = 0;
     size_t vertices = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Part part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh};
+        const Mesh& mesh = *items[i].mesh;
         for (int copy = 0; copy < items[i].instanceCount; ++copy) {
-            m_Key.push_back(part);
-            hash = MixPart(MixPart(MixPart(hash, part.mesh), part.version), static_cast<uint64_t>(part.subMesh));
+            hash = MixPart(MixPart(MixPart(hash, mesh.GetSerial()), mesh.GetVersion()),
+                           static_cast<uint64_t>(items[i].subMesh));
         }
-        vertices += items[i].mesh->GetVertices().size() * static_cast<size_t>(items[i].instanceCount);
+        vertices += mesh.GetVertices().size() * static_cast<size_t>(items[i].instanceCount);
     }
     for (Entry& e : m_Entries) {
-        if (e.hash == hash && e.parts == m_Key) {
+        if (e.hash == hash && SameParts(e.parts, items, count)) {
             e.lastFrame = m_Frame;
             return e.mesh.get();
         }
@@ -81,7 +93,10 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     ++m_BuildsThisFrame;
     Entry& e = m_Entries.emplace_back();
     e.hash = hash;
-    e.parts = m_Key;
+    for (size_t i = 0; i < count; ++i) {
+        e.parts.insert(e.parts.end(), static_cast<size_t>(items[i].instanceCount),
+                       Part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh});
+    }
     e.mesh = Build(items, count, vertices);
     e.lastFrame = m_Frame;
     m_KeptVertices += vertices;

@@ -67,6 +67,8 @@ private:
         int64_t lastFrame = 0;
     };
 
+    // True when `parts` are the items' parts, one per instance, in order.
+    static bool SameParts(const std::vector<Part>& parts, const DrawItem* items, size_t count);
     // The kept mesh for the items, made now if there is room; null when there is none.
     const Mesh* JoinedMesh(const DrawItem* items, size_t count);
     // Drops the least recently drawn meshes not drawn this frame until `vertices` more fit;
@@ -77,8 +79,6 @@ private:
     static MeshPtr Build(const DrawItem* items, size_t count, size_t vertexCount);
 
     std::vector<Entry> m_Entries;
-    std::vector<Part> m_Key; // kept between frames: no allocation to look one up
-    uint64_t m_KeyHash = 0;
     size_t m_KeptVertices = 0;
     int m_BuildsThisFrame = 0;
     int64_t m_Frame = 0;

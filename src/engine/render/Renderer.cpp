@@ -77,10 +77,12 @@ void Renderer::QueueInstanced(const MeshPtr& mesh, int subMesh, const MaterialPt
     }
     SetSortKey(c);
     c.firstInstance = static_cast<uint32_t>(m_QueuedInstances.size());
+    // Every instance takes the same values but for its matrix.
+    InstanceData values;
+    overrides.Apply(*material, values);
     for (int i = 0; i < count; ++i) {
-        InstanceData& d = m_QueuedInstances.emplace_back();
+        InstanceData& d = m_QueuedInstances.emplace_back(values);
         d.matrix = matrices[i];
-        overrides.Apply(*material, d);
     }
     m_Queued.push_back(c);
     m_QueuedMeshes.push_back(mesh);
@@ -103,7 +105,8 @@ void Renderer::CollectCameras() {
     });
 }
 
-bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
+// Inline: it runs for every renderer every frame, and is used here only.
+inline bool Renderer::IsCurrent(const MeshRenderer& renderer, const Mesh& mesh, RendererDrawCache& cache) {
     // A mesh's version moves with every change of its data, its sub-meshes among them.
     if (!cache.valid || cache.drawVersion != renderer.GetDrawVersion() ||
         cache.meshSerial != mesh.GetSerial() || cache.meshVersion != mesh.GetVersion() ||
@@ -427,7 +430,11 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
         do {
             const Candidate& c = m_Candidates[visible[j].candidate];
             const InstanceData* from = &m_Instances[c.firstInstance];
-            m_ViewInstances.insert(m_ViewInstances.end(), from, from + c.count);
+            if (c.count == 1) {
+                m_ViewInstances.push_back(*from);
+            } else {
+                m_ViewInstances.insert(m_ViewInstances.end(), from, from + c.count);
+            }
             count += c.count;
             ++j;
         } while (j < visible.size() && visible[j].shadowOnly == item.shadowOnly &&
@@ -503,7 +510,7 @@ bool Renderer::MaySee(const Frustum& frustum, const Candidate& c, const ViewTrav
     return c.count != 1 || frustum.MayContain(c.mesh->GetBounds(), m_Instances[c.firstInstance].matrix);
 }
 
-float Renderer::LowestPoint(const Candidate& c) const {
+inline float Renderer::LowestPoint(const Candidate& c) const {
     if (c.owner) {
         return c.owner->bottom;
     }

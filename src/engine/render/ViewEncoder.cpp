@@ -145,27 +145,27 @@ void ViewEncoder::DrawShadowPass(const ViewSetup& view, RenderStats& stats) {
     stats.glCalls += m_Device.EndShadowPass();
 }
 
-void ViewEncoder::Set(SceneUniform which, const Vector4& value, RenderStats& stats) {
-    ProgramState& p = m_Programs[static_cast<size_t>(m_Program)];
-    Vector4& held = p.values[static_cast<size_t>(which)];
-    if ((p.known & Bit(which)) && held == value) {
-        return;
-    }
-    held = value;
-    p.known |= Bit(which);
-    stats.glCalls += m_Device.SetUniform(which, value);
-}
-
 void ViewEncoder::DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats) {
     const InstanceDefaults& d = item.material->GetInstanceDefaults();
     const bool transparent = item.material->IsTransparent();
-    Set(SceneUniform::AlphaClamp, Vector4(FloatOf(item, "_alphaclamp", d.alphaClamp), 0, 0, 0), stats);
+    ProgramState& p = m_Programs[static_cast<size_t>(m_Program)];
+    // Each per-draw uniform is set only when it differs from what the program holds.
+    const auto set = [&](SceneUniform which, const Vector4& value) {
+        Vector4& held = p.values[static_cast<size_t>(which)];
+        if ((p.known & Bit(which)) && held == value) {
+            return;
+        }
+        held = value;
+        p.known |= Bit(which);
+        stats.glCalls += m_Device.SetUniform(which, value);
+    };
+    set(SceneUniform::AlphaClamp, Vector4(FloatOf(item, "_alphaclamp", d.alphaClamp), 0, 0, 0));
     // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
-    Set(SceneUniform::Blended, Vector4(transparent ? 1.0f : 0.0f, 0, 0, 0), stats);
-    Set(SceneUniform::DissolveColor, VectorOf(item, "_color", d.dissolveColor), stats);
+    set(SceneUniform::Blended, Vector4(transparent ? 1.0f : 0.0f, 0, 0, 0));
+    set(SceneUniform::DissolveColor, VectorOf(item, "_color", d.dissolveColor));
     const Bounds& bounds = item.mesh->GetBounds();
-    Set(SceneUniform::BoundsY, Vector4(bounds.min.y, bounds.max.y, 0, 0), stats);
-    Set(SceneUniform::ReceiveShadows, Vector4(item.receiveShadows ? 1.0f : 0.0f, 0, 0, 0), stats);
+    set(SceneUniform::BoundsY, Vector4(bounds.min.y, bounds.max.y, 0, 0));
+    set(SceneUniform::ReceiveShadows, Vector4(item.receiveShadows ? 1.0f : 0.0f, 0, 0, 0));
     const Texture* texture = TextureOf(item, "_MainTex", d.mainTexture);
     if (!m_MainTextureKnown || texture != m_MainTexture) {
         stats.glCalls += m_Device.BindTexture(0, texture);

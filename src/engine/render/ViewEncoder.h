@@ -47,7 +47,6 @@ private:
     void JoinShadowCasters();
     void DrawShadowPass(const ViewSetup& view, RenderStats& stats);
     void DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats);
-    void Set(SceneUniform which, const Vector4& value, RenderStats& stats);
     void BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, bool shadowPass, RenderStats& stats);
     void CountDraw(const DrawItem& item, RenderStats& stats);
 

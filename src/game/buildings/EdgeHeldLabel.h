@@ -63,7 +63,7 @@ private:
     bool held = false;
     Engine::EdgeHold hold;
     ScreenBox box;
-    Engine::Ref<ScreenCards> listed; // the camera's list it is in, if any
+    ScreenCards::Entry listed;
 };
 
 } // namespace Quarn

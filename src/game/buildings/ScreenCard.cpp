@@ -13,20 +13,11 @@ void ScreenCard::Register(Framework::ComponentRegistry& registry) {
 }
 
 void ScreenCard::LateUpdate() {
-    if (listed) {
-        return;
-    }
-    if (Engine::Camera* camera = Engine::Camera::GetMain()) {
-        listed = ScreenCards::Of(*camera);
-        listed->Add(this);
-    }
+    listed.Join(this);
 }
 
 void ScreenCard::OnDisable() {
-    if (ScreenCards* list = listed.Get()) {
-        list->Remove(this);
-    }
-    listed = nullptr;
+    listed.Leave(this);
 }
 
 bool ScreenCard::Box(const Engine::Camera& camera, ScreenBox& out) const {

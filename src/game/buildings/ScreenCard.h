@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/buildings/ScreenCards.h"
 
 namespace Framework {
@@ -27,7 +26,7 @@ public:
     float HalfHeight = 0.5f;
 
 private:
-    Engine::Ref<ScreenCards> listed; // the list it is in, if any
+    ScreenCards::Entry listed;
 };
 
 } // namespace Quarn

@@ -61,6 +61,10 @@ bool ScreenSpans::NearestFree(float wanted, float half, float clearance, float l
     return found;
 }
 
+Engine::Camera* ScreenCards::MainCamera() {
+    return Engine::Camera::GetMain();
+}
+
 ScreenCards* ScreenCards::Of(Engine::Camera& camera) {
     return camera.GetGameObject()->GetOrAddComponent<ScreenCards>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <cstddef>
@@ -56,12 +57,54 @@ public:
     void Add(const EdgeHeldLabel* label);
     void Remove(const EdgeHeldLabel* label);
 
+    // What the interface's top bar takes of the screen, set by the form that shows it: the
+    // share of the screen's height it reaches down from the top, and the box of what hangs below
+    // it (the settings gear; an empty box when nothing does).
+    void SetTopBar(float reach, const ScreenBox& below) {
+        topBarReach = reach;
+        belowTopBar = below;
+    }
+    float TopBarReach() const { return topBarReach; }
+    const ScreenBox& BelowTopBar() const { return belowTopBar; }
+
     const std::vector<const ScreenCard*>& Cards() const { return cards; }
     const std::vector<const EdgeHeldLabel*>& Labels() const { return labels; }
 
     bool WantsFrameCalls() const override { return false; }
 
+    // A card's or label's place in the main camera's list. A copy (a clone of the object) is in
+    // no list until it joins one itself.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(const Entry&) {}
+        Entry& operator=(const Entry&) { return *this; }
+        // Enters the main camera's list once; the list the item is in, or null without a camera.
+        template <class T> ScreenCards* Join(const T* item) {
+            if (!list) {
+                if (Engine::Camera* camera = MainCamera()) {
+                    list = Of(*camera);
+                    list->Add(item);
+                }
+            }
+            return list.Get();
+        }
+        template <class T> void Leave(const T* item) {
+            if (ScreenCards* in = list.Get()) {
+                in->Remove(item);
+            }
+            list = nullptr;
+        }
+
+    private:
+        Engine::Ref<ScreenCards> list;
+    };
+
 private:
+    static Engine::Camera* MainCamera();
+
+    float topBarReach = 0.0f;
+    ScreenBox belowTopBar;
     std::vector<const ScreenCard*> cards;
     std::vector<const EdgeHeldLabel*> labels;
 };

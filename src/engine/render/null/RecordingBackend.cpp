@@ -69,7 +69,7 @@ void RecordingBackend::DrawView(const ViewSetup& view, const std::vector<DrawIte
     const int viewIndex = static_cast<int>(m_Views.size());
     m_Views.push_back(view);
     for (const DrawItem& item : items) {
-        if (!item.shadowOnly) {
+        if (m_KeepDraws && !item.shadowOnly) {
             Record(item, viewIndex, view.target);
         }
     }

@@ -37,6 +37,10 @@ struct DrawRecord {
 // the same encoder as the GL backend, so its statistics are the GL backend's.
 class RecordingBackend : public RenderBackend, private DrawDevice {
 public:
+    // `keepDraws` false: only the figures are kept, no draw records (a headless game, which
+    // never reads them, pays nothing for their names).
+    explicit RecordingBackend(bool keepDraws = true) : m_KeepDraws(keepDraws) {}
+
     void BeginFrame(int width, int height) override;
     void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items) override;
     void DrawUi(const UiDrawList& list, int width, int height) override;
@@ -45,7 +49,7 @@ public:
     void Prepare(const Material& material) override;
     void Prepare(const Texture& texture) override;
 
-    // Draws of the last (or current) frame, in order.
+    // Draws of the last (or current) frame, in order (none unless draws are kept).
     std::span<const DrawRecord> GetDraws() const { return {m_Draws.data(), m_DrawCount}; }
     // The views of the last frame, in order.
     const std::vector<ViewSetup>& GetViews() const { return m_Views; }
@@ -80,6 +84,7 @@ private:
 
     void Record(const DrawItem& item, int viewIndex, const Texture* target);
 
+    bool m_KeepDraws = true;
     // Records are reused frame after frame (their strings and blocks keep their storage).
     std::vector<DrawRecord> m_Draws;
     size_t m_DrawCount = 0;
