@@ -11,7 +11,8 @@ class MapData;
 namespace Game::Bot {
 
 // A walk to one point along an A* path of the map, with the checks a person makes without
-// thinking: the next corner, the arrival, and noticing when they are stuck.
+// thinking: the next corner, the arrival, coming round again after passing the goal too close to
+// turn onto it, and noticing when they are stuck.
 class BotPath {
 public:
     enum class Step { Walking, Arrived, Stuck };
@@ -39,6 +40,10 @@ private:
     double m_CheckTime = -1;
     Engine::Vector3 m_CheckPos{0, 0, 0};
     int m_SlowChecks = 0;
+    // circling watch
+    Engine::Vector3 m_LastPos{0, 0, 0};
+    bool m_Moved = false;   // m_LastPos holds the last position seen
+    bool m_Leaving = false; // walking on straight to come round at the goal again
 };
 
 } // namespace Game::Bot

@@ -84,10 +84,12 @@ TEST_F(BotPathTest, EveryWalkToAStandPointArrives) {
         {Vector3(-8, 0, -7), Vector3(-18.15f, 0, -3.15f)},
         {Vector3(-6.9f, 0, -2.5f), Vector3(-18.15f, 0, -3.15f)},
         {Vector3(-6, 0, -3.3f), Vector3(-18.15f, 0, -8.15f)},
-        // To stand points just past a corner of the route: turning onto one late and close is too
-        // sharp at walking speed, and the digger circled it.
+        // To stand points just past a corner of the route, some round the corner of the water: a
+        // turn onto one late and close is too sharp at walking speed, and the digger circled it.
         {Vector3(-20.31f, 0, -8.17f), Vector3(-15.95f, 0, -3.05f)},
         {Vector3(-16.79f, 0, -0.6f), Vector3(-14.85f, 0, 1.95f)},
+        {Vector3(-20.67f, 0, -7.87f), Vector3(-15.85f, 0, -1.85f)},
+        {Vector3(-9.46f, 0, -6.51f), Vector3(-14.15f, 0, -2.85f)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Walk(c.from, c.goal), BotPath::Step::Arrived)

@@ -57,6 +57,16 @@ public:
     void Add(const EdgeHeldLabel* label);
     void Remove(const EdgeHeldLabel* label);
 
+    // What the interface's top bar takes of the screen, set by the form that shows it: the
+    // share of the screen's height it reaches down from the top, and the box of what hangs below
+    // it (the settings gear; an empty box when nothing does).
+    void SetTopBar(float reach, const ScreenBox& below) {
+        topBarReach = reach;
+        belowTopBar = below;
+    }
+    float TopBarReach() const { return topBarReach; }
+    const ScreenBox& BelowTopBar() const { return belowTopBar; }
+
     const std::vector<const ScreenCard*>& Cards() const { return cards; }
     const std::vector<const EdgeHeldLabel*>& Labels() const { return labels; }
 
@@ -93,6 +103,8 @@ public:
 private:
     static Engine::Camera* MainCamera();
 
+    float topBarReach = 0.0f;
+    ScreenBox belowTopBar;
     std::vector<const ScreenCard*> cards;
     std::vector<const EdgeHeldLabel*> labels;
 };
