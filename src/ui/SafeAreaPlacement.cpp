@@ -35,10 +35,10 @@ void SafeAreaWidgets::Add(Engine::GameObject* widget) {
     }
 }
 
-void SafeAreaWidgets::Keep() {
+bool SafeAreaWidgets::Keep() {
     const SafeInsets insets = UI::GetInsets();
     if (m_Placed && insets == m_PlacedFor) {
-        return;
+        return false;
     }
     m_Placed = true;
     m_PlacedFor = insets;
@@ -47,6 +47,7 @@ void SafeAreaWidgets::Keep() {
             PlaceInSafeArea(*widget, entry.authored, insets);
         }
     }
+    return true;
 }
 
 } // namespace Game

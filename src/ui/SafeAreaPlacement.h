@@ -36,8 +36,9 @@ class SafeAreaWidgets {
 public:
     // Adds a widget (a RectTransform's object; others are ignored) as it stands now.
     void Add(Engine::GameObject* widget);
-    // Places the widgets for the insets now; nothing when they are the ones placed for.
-    void Keep();
+    // Places the widgets for the insets now; nothing when they are the ones placed for. True
+    // when it placed them.
+    bool Keep();
 
 private:
     struct Entry {

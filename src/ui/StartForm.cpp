@@ -5,8 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntry.h"
 #include "game/GameServices.h"
@@ -80,7 +83,39 @@ void StartForm::OnInit(const void* userData) {
 
 void StartForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIStartForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    m_SafeArea.Keep();
+    TellTopBar(m_SafeArea.Keep());
+}
+
+void StartForm::TellTopBar(bool moved) {
+    Engine::Camera* camera = Engine::Camera::GetMain();
+    const int width = Engine::Screen::GetWidth(), height = Engine::Screen::GetHeight();
+    if (!camera || width <= 0 || height <= 0 ||
+        (!moved && m_ToldList && width == m_ToldWidth && height == m_ToldHeight)) {
+        return;
+    }
+    // Overlay canvases are laid out in screen pixels, from the lower left.
+    const auto boxOf = [&](const Engine::GameObject* widget, Quarn::ScreenBox& out) {
+        const auto* rect =
+            widget ? dynamic_cast<const Engine::RectTransform*>(widget->GetTransform()) : nullptr;
+        if (!rect || !widget->IsActiveInHierarchy()) {
+            return false;
+        }
+        Engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        out = {{corners[0].x / static_cast<float>(width), corners[0].y / static_cast<float>(height)},
+               {corners[2].x / static_cast<float>(width), corners[2].y / static_cast<float>(height)}};
+        return true;
+    };
+    Quarn::ScreenBox bar, gear;
+    const float reach = boxOf(GoTopGroup.Get(), bar) ? 1.0f - bar.lo.y : 0.0f;
+    if (!boxOf(FindWidgetObject(GetTransform(), PATH_SETTINGS).Get(), gear)) {
+        gear = {};
+    }
+    Quarn::ScreenCards* list = Quarn::ScreenCards::Of(*camera);
+    list->SetTopBar(reach, gear);
+    m_ToldList = list;
+    m_ToldWidth = width;
+    m_ToldHeight = height;
 }
 
 void StartForm::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/buildings/ScreenCards.h"
 #include "game/characters/InputJoystick.h"
 #include "ui/SafeAreaPlacement.h"
 #include "ui/UIStartForm.h"
@@ -54,6 +55,11 @@ private:
     std::unique_ptr<MoneyLabelDecorate> sandDecorate;
     bool m_Subscribed = false;
     SafeAreaWidgets m_SafeArea;
+    // Tells the main camera's screen list how far the top bar and the gear reach, whenever they
+    // `moved`, or the screen or the list is new.
+    void TellTopBar(bool moved);
+    Engine::Ref<Quarn::ScreenCards> m_ToldList;
+    int m_ToldWidth = 0, m_ToldHeight = 0;
     int m_LanguageListener = 0; // relabels the top bar when the language changes
 };
 

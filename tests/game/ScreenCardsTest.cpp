@@ -50,4 +50,27 @@ TEST_F(ScreenCardsTest, ListWhatIsEnabledClonesIncluded) {
     EXPECT_EQ(list->Cards().size(), 1u);
 }
 
+// A label whose place lies above the view is held below the top bar however far the bar
+// reaches, and beside what hangs below it (the gear) rather than under it.
+TEST_F(ScreenCardsTest, ALabelHeldAtTheTopStaysBelowTheBarAndBesideTheGear) {
+    Engine::Screen::SetResolution(540, 1140, false);
+    Engine::Camera* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    Engine::GameObject* label = Engine::GameObject::Create("Label");
+    label->AddComponent<Quarn::EdgeHeldLabel>();
+    const auto heldBox = [&](float reach, const Quarn::ScreenBox& gear, const Engine::Vector3& place) {
+        label->GetTransform()->SetPosition(place);
+        Quarn::ScreenCards::Of(*camera)->SetTopBar(reach, gear);
+        Step(2);
+        const auto* held = label->GetComponent<Quarn::EdgeHeldLabel>();
+        EXPECT_TRUE(held->IsHeld());
+        return held->GetBox();
+    };
+    const Engine::Vector3 above = camera->ViewportToWorldPoint({0.5f, 3.0f, 30.0f});
+    EXPECT_GT(heldBox(0.0f, {}, above).hi.y, 0.75f) << "held as high as the fixed margin lets it";
+    EXPECT_LE(heldBox(0.3f, {}, above).hi.y, 0.7f) << "below a bar reaching 0.3 down";
+    const Quarn::ScreenBox gear{{0.4f, 0.5f}, {0.6f, 0.7f}};
+    const Quarn::ScreenBox beside = heldBox(0.3f, gear, above);
+    EXPECT_FALSE(beside.Overlaps(gear)) << beside.lo.x << ".." << beside.hi.x;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/assets/ComponentRegistry.h"
 #include "game/buildings/ScreenCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quarn {
@@ -35,14 +36,17 @@ void EdgeHeldLabel::LateUpdate() {
     // The card's half size on screen (with room for the arrow), in viewport shares.
     const Engine::Vector2 half =
         ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth + ARROW_ROOM, HalfHeight + ARROW_ROOM);
+    // Below the top bar however far down it reaches on this screen.
+    const ScreenCards* others = listed.Join(this);
+    const float top = std::max(EDGE_TOP, others ? others->TopBarReach() : 0.0f);
     Engine::EdgeMargins margins;
     margins.lo = {EDGE_X + half.x, EDGE_BOTTOM + half.y};
-    margins.hi = {1.0f - EDGE_X - half.x, 1.0f - EDGE_TOP - half.y};
-    margins.seenHi = {1.0f, 1.0f - EDGE_TOP};
+    margins.hi = {1.0f - EDGE_X - half.x, 1.0f - top - half.y};
+    margins.seenHi = {1.0f, 1.0f - top};
     const Engine::Vector2 pixels{static_cast<float>(camera->GetPixelWidth()),
                                  static_cast<float>(camera->GetPixelHeight())};
     hold = Engine::HoldAtEdge(v, {0.0f, 0.0f}, margins, pixels);
-    if (const ScreenCards* others = listed.Join(this); others && !hold.inside && v.z > 0) {
+    if (others && !hold.inside && v.z > 0) {
         KeepClear(*others, *camera, margins, half, v, pixels);
     }
     const Engine::Vector2 face = ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth, HalfHeight);
@@ -65,12 +69,14 @@ void EdgeHeldLabel::KeepClear(const ScreenCards& others, const Engine::Camera& c
                               const Engine::EdgeMargins& margins, Engine::Vector2 half,
                               const Engine::Vector3& point, Engine::Vector2 pixels) {
     // Held at a side it slides up or down, at the top or the bottom sideways: to the free place
-    // nearest to where the edge holds it, inside the margins.
+    // nearest to where the edge holds it, inside the margins, clear of what hangs below the top
+    // bar as well.
     constexpr float ON_EDGE = 1e-4f;
     const bool atSide = hold.held.x <= margins.lo.x + ON_EDGE || hold.held.x >= margins.hi.x - ON_EDGE;
     const int axis = atSide ? 1 : 0, across = 1 - axis;
     const float from = hold.held[across] - half[across], to = hold.held[across] + half[across];
     ScreenSpans taken;
+    taken.Add(others.BelowTopBar(), axis, from, to);
     for (const ScreenCard* card : others.Cards()) {
         if (ScreenBox b; card->Box(camera, b)) {
             taken.Add(b, axis, from, to);

@@ -47,6 +47,8 @@ class ScreenCards : public Engine::ComponentT<ScreenCards> {
 public:
     // The list of `camera`, made on its object the first time it is asked for.
     static ScreenCards* Of(Engine::Camera& camera);
+    // Room for the cards and labels a screen shows at once.
+    void Awake() override;
     // The half size on screen (viewport shares) of a card of `halfWidth` by `halfHeight` in the
     // units of `t`, lying in its own plane and seen at `anchor`.
     static Engine::Vector2 HalfOnScreen(const Engine::Camera& camera, const Engine::Transform& t,
@@ -56,6 +58,16 @@ public:
     void Remove(const ScreenCard* card);
     void Add(const EdgeHeldLabel* label);
     void Remove(const EdgeHeldLabel* label);
+
+    // What the interface's top bar takes of the screen, set by the form that shows it: the
+    // share of the screen's height it reaches down from the top, and the box of what hangs below
+    // it (the settings gear; an empty box when nothing does).
+    void SetTopBar(float reach, const ScreenBox& below) {
+        topBarReach = reach;
+        belowTopBar = below;
+    }
+    float TopBarReach() const { return topBarReach; }
+    const ScreenBox& BelowTopBar() const { return belowTopBar; }
 
     const std::vector<const ScreenCard*>& Cards() const { return cards; }
     const std::vector<const EdgeHeldLabel*>& Labels() const { return labels; }
@@ -93,6 +105,8 @@ public:
 private:
     static Engine::Camera* MainCamera();
 
+    float topBarReach = 0.0f;
+    ScreenBox belowTopBar;
     std::vector<const ScreenCard*> cards;
     std::vector<const EdgeHeldLabel*> labels;
 };
