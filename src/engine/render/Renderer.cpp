@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/AllocationCounter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -617,8 +618,7 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     Travel(camera, travel);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
-        if (c.transparent && LayerMask::Contains(camera.cullingMask, c.layer) &&
-            MaySee(frustum, c, travel)) {
+        if (c.transparent && LayerMask::Contains(camera.cullingMask, c.layer) && MaySee(frustum, c, travel)) {
             m_Transparent.push_back(
                 Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
         }
@@ -654,7 +654,11 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
         return Before(va.candidate, vb.candidate);
     });
     EmitDraws(m_Opaque);
-    JoinParts(m_ViewItems.size());
+    {
+        // Joined meshes made anew as the view changes are counted on their own.
+        AllocationCounter::Aside joins;
+        JoinParts(m_ViewItems.size());
+    }
     EmitDraws(m_Transparent);
 }
 

@@ -78,6 +78,12 @@ Engine::Vector2 ScreenCards::HalfOnScreen(const Engine::Camera& camera, const En
     return {std::abs(r.x - v.x) + std::abs(u.x - v.x), std::abs(r.y - v.y) + std::abs(u.y - v.y)};
 }
 
+void ScreenCards::Awake() {
+    constexpr size_t ROOM = 32;
+    cards.reserve(ROOM);
+    labels.reserve(ROOM);
+}
+
 void ScreenCards::Add(const ScreenCard* card) {
     Keep(cards, card);
 }

@@ -47,6 +47,8 @@ class ScreenCards : public Engine::ComponentT<ScreenCards> {
 public:
     // The list of `camera`, made on its object the first time it is asked for.
     static ScreenCards* Of(Engine::Camera& camera);
+    // Room for the cards and labels a screen shows at once.
+    void Awake() override;
     // The half size on screen (viewport shares) of a card of `halfWidth` by `halfHeight` in the
     // units of `t`, lying in its own plane and seen at `anchor`.
     static Engine::Vector2 HalfOnScreen(const Engine::Camera& camera, const Engine::Transform& t,

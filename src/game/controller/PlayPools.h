@@ -31,7 +31,7 @@ public:
     // Tweens running at once (every character's pop-up text, labels growing and shrinking,
     // closing holes, coins), and the free blocks of each tween size kept for them.
     static constexpr size_t TWEENS = 256;
-    static constexpr size_t TWEEN_BLOCKS = 64;
+    static constexpr size_t TWEEN_BLOCKS = 128;
     static constexpr size_t TWEEN_BLOCK_LARGEST = 256;
 
     // A world was built: its pools are filled once it has run FILL_AFTER seconds.
