@@ -32,7 +32,7 @@ public:
     // closing holes, coins), and the free blocks of each tween size kept for them.
     static constexpr size_t TWEENS = 256;
     static constexpr size_t TWEEN_BLOCKS = 128;
-    static constexpr size_t TWEEN_BLOCK_LARGEST = 256;
+    static constexpr size_t TWEEN_BLOCK_LARGEST = 320;
 
     // A world was built: its pools are filled once it has run FILL_AFTER seconds.
     void Schedule() { due = FILL_AFTER; }
