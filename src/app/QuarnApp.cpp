@@ -177,6 +177,7 @@ nlohmann::ordered_json QuarnApp::Summary() const {
     if (m_SteadyStart) {
         extra["frame"] = {{"steadyFrames", m_SteadyFrames},
                           {"steadyAllocations", m_SteadyAllocations},
+                          {"steadyJoinAllocations", m_SteadyJoinAllocations},
                           {"steadyUiRebuilds", m_SteadyUiRebuilds}};
     }
     return extra;
@@ -274,13 +275,16 @@ void QuarnApp::CountSteadyAllocations() {
         return;
     }
     const uint64_t now = Engine::AllocationCounter::GetThisThread();
+    const uint64_t joins = Engine::AllocationCounter::GetThisThreadAside();
     const uint64_t rebuilds = Engine::UiSystem::Get().GetBatchRebuildCount();
     if (m_SteadyStart) {
         m_SteadyAllocations = now - *m_SteadyStart;
+        m_SteadyJoinAllocations = joins - m_SteadyJoinStart;
         m_SteadyUiRebuilds = rebuilds - m_SteadyUiStart;
         ++m_SteadyFrames;
     } else if (m_Time - *m_WorldStartTime >= STEADY_AFTER) {
         m_SteadyStart = now;
+        m_SteadyJoinStart = joins;
         m_SteadyUiStart = rebuilds;
     }
 }

@@ -70,6 +70,8 @@ private:
     // the whole frames they were counted over.
     std::optional<uint64_t> m_SteadyStart;
     uint64_t m_SteadyAllocations = 0;
+    uint64_t m_SteadyJoinStart = 0;       // set-aside allocations (joined meshes) when counting began
+    uint64_t m_SteadyJoinAllocations = 0; // of m_SteadyAllocations, those joining meshes
     int64_t m_SteadyFrames = 0;
     // Times the UI's draw list was laid out from scratch over those frames, from what it was then.
     uint64_t m_SteadyUiStart = 0;

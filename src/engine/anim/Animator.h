@@ -23,6 +23,8 @@ public:
     // Id of a parameter name (stable across runs).
     static int StringToHash(std::string_view name);
 
+    // Makes the room SendEvent lists its receivers in (a copy comes without it).
+    void Awake() override { m_Receivers.reserve(RECEIVER_ROOM); }
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& GetController() const { return m_Controller; }
 
@@ -97,6 +99,7 @@ private:
     std::unordered_map<std::string, int> m_SlotIndex;
     // Per clip, the slot of each of its curves: a frame looks no node name up.
     std::unordered_map<const AnimationClip*, std::vector<int>> m_ClipSlots;
+    static constexpr size_t RECEIVER_ROOM = 8;        // receivers SendEvent lists without growing
     std::vector<AnimationEventReceiver*> m_Receivers; // SendEvent's list, kept for its room
     std::vector<Slot> m_Slots;
     std::vector<Sample> m_Samples; // per slot: the layer being sampled

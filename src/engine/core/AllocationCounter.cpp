@@ -10,12 +10,16 @@ namespace {
 std::atomic<uint64_t> g_Total{0};
 // This thread's own: a frame counts only what the game's thread allocates, not the save writer's.
 thread_local uint64_t t_Count = 0;
+// Allocations while an Aside lives, and how many live.
+thread_local uint64_t t_Aside = 0;
+thread_local int t_AsideDepth = 0;
 uint64_t g_FrameStart = 0;
 uint64_t g_LastFrame = 0;
 
 void* Allocate(std::size_t size) {
     g_Total.fetch_add(1, std::memory_order_relaxed);
     ++t_Count;
+    t_Aside += t_AsideDepth > 0 ? 1 : 0;
     if (size == 0) {
         size = 1;
     }
@@ -34,6 +38,7 @@ void* Allocate(std::size_t size) {
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     g_Total.fetch_add(1, std::memory_order_relaxed);
     ++t_Count;
+    t_Aside += t_AsideDepth > 0 ? 1 : 0;
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded)) {
@@ -107,6 +112,18 @@ uint64_t AllocationCounter::GetThisThread() {
 
 uint64_t AllocationCounter::GetLastFrame() {
     return g_LastFrame;
+}
+
+uint64_t AllocationCounter::GetThisThreadAside() {
+    return t_Aside;
+}
+
+AllocationCounter::Aside::Aside() {
+    ++t_AsideDepth;
+}
+
+AllocationCounter::Aside::~Aside() {
+    --t_AsideDepth;
 }
 
 void AllocationCounter::BeginFrame() {

@@ -29,6 +29,8 @@ public:
     // `worldPositionStays` the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     size_t GetChildCount() const { return m_Children.size(); }
+    // Room for `count` children: attaching up to that many later allocates nothing.
+    void ReserveChildren(size_t count) { m_Children.reserve(count); }
     Transform* GetChild(size_t index) const;
     // Direct child by name, or a path of names separated by '/'; null when missing.
     Transform* Find(std::string_view path) const;

@@ -114,6 +114,8 @@ bool InputScript::Load(const std::string& path, std::string* error) {
 
 void InputScript::Expand() {
     m_Expanded.clear();
+    // A stick's entry becomes three (down, move, up) when it is due: room for all of them now.
+    m_Expanded.reserve(3 * m_Events.size());
     const float height = static_cast<float>(Screen::GetHeight());
     for (size_t i = 0; i < m_Events.size(); ++i) {
         const Event& e = m_Events[i];

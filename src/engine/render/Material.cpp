@@ -14,12 +14,14 @@ uint64_t NextSerial() {
 } // namespace
 
 Material::Material(const Material& other)
-    : m_ShaderName(other.m_ShaderName), m_Name(other.m_Name), m_RenderQueue(other.m_RenderQueue),
+    : m_ShaderName(other.m_ShaderName), m_BuildDissolve(other.m_BuildDissolve), m_Name(other.m_Name),
+      m_RenderQueue(other.m_RenderQueue),
       m_Properties(other.m_Properties), m_Serial(NextSerial()), m_Defaults(other.m_Defaults),
       m_DefaultsVersion(other.m_DefaultsVersion) {}
 
 Material::Material(std::string shaderName, std::string name)
-    : m_ShaderName(std::move(shaderName)), m_Name(std::move(name)), m_Serial(NextSerial()) {
+    : m_ShaderName(std::move(shaderName)), m_BuildDissolve(m_ShaderName == Shaders::BUILD_DISSOLVE),
+      m_Name(std::move(name)), m_Serial(NextSerial()) {
     if (m_Name.empty()) {
         m_Name = m_ShaderName;
     }
@@ -30,6 +32,7 @@ Material::Material(std::string shaderName, std::string name)
 
 Material& Material::operator=(const Material& other) {
     m_ShaderName = other.m_ShaderName;
+    m_BuildDissolve = other.m_BuildDissolve;
     m_Name = other.m_Name;
     m_RenderQueue = other.m_RenderQueue;
     m_Properties = other.m_Properties;
@@ -42,6 +45,7 @@ Material& Material::operator=(const Material& other) {
 
 void Material::SetShaderName(std::string shaderName) {
     m_ShaderName = std::move(shaderName);
+    m_BuildDissolve = m_ShaderName == Shaders::BUILD_DISSOLVE;
     NoteChange();
 }
 

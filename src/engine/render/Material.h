@@ -42,6 +42,8 @@ public:
 
     const std::string& GetShaderName() const { return m_ShaderName; }
     void SetShaderName(std::string shaderName);
+    // True for the build-up effect's shader, which reads the height of the mesh it draws.
+    bool IsBuildDissolve() const { return m_BuildDissolve; }
 
     // Render order; at or above 2500 the material is drawn alpha-blended after opaque ones.
     int GetRenderQueue() const { return m_RenderQueue; }
@@ -98,6 +100,7 @@ private:
     static inline uint64_t s_ChangeEpoch = 1;
 
     std::string m_ShaderName;
+    bool m_BuildDissolve = false; // the shader is the build-up effect's
     std::string m_Name;
     int m_RenderQueue = RenderQueue::GEOMETRY;
     MaterialProperties m_Properties;

@@ -18,6 +18,12 @@ public:
         uint32_t slot = m_Next;
         if (m_Free.empty()) {
             ++m_Next;
+            // Room on both lists for every slot there is: giving slots back (joined meshes
+            // replaced as the view changes) and freeing them never allocates in a frame.
+            if (m_Free.capacity() < m_Next) {
+                m_Free.reserve(2 * m_Next);
+                m_Returns->slots.reserve(2 * m_Next);
+            }
         } else {
             slot = m_Free.back();
             m_Free.pop_back();

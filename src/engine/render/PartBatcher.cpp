@@ -1,9 +1,6 @@
 #include "engine/render/PartBatcher.h"
 
-#include "engine/render/Shaders.h"
-
 #include <algorithm>
-#include <cstring>
 
 namespace Engine {
 
@@ -27,7 +24,7 @@ bool PartBatcher::CanJoin(const DrawItem& item, bool forShadows) {
     }
     // A block may carry inputs of the whole draw; the build-up effect reads the height of its
     // own mesh, which a joined mesh would change.
-    return !item.block && std::strcmp(item.material->GetShaderName().c_str(), Shaders::BUILD_DISSOLVE) != 0;
+    return !item.block && !item.material->IsBuildDissolve();
 }
 
 bool PartBatcher::Alike(const DrawItem& a, const DrawItem& b, bool forShadows) {

@@ -86,12 +86,14 @@ private:
 
 template <class F> void PartBatcher::ForEachRun(const DrawItem* items, size_t end, bool forShadows, F&& run) {
     size_t i = 0;
+    bool joinable = end > 0 && CanJoin(items[0], forShadows);
     while (i < end) {
         size_t j = i + 1;
-        if (CanJoin(items[i], forShadows)) {
+        bool next = false; // whether items[j] may join a run: asked once an item
+        if (joinable) {
             int parts = items[i].instanceCount;
             size_t vertices = items[i].mesh->GetVertices().size();
-            while (j < end && CanJoin(items[j], forShadows) && Alike(items[i], items[j], forShadows) &&
+            while (j < end && (next = CanJoin(items[j], forShadows)) && Alike(items[i], items[j], forShadows) &&
                    parts + items[j].instanceCount <= MAX_PARTS &&
                    vertices + items[j].mesh->GetVertices().size() *
                                   static_cast<size_t>(items[j].instanceCount) <=
@@ -100,9 +102,12 @@ template <class F> void PartBatcher::ForEachRun(const DrawItem* items, size_t en
                 vertices += items[j].mesh->GetVertices().size() * static_cast<size_t>(items[j].instanceCount);
                 ++j;
             }
+        } else if (j < end) {
+            next = CanJoin(items[j], forShadows);
         }
         run(i, j);
         i = j;
+        joinable = next;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/AllocationCounter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -423,8 +424,8 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
         item.receiveShadows = first.receiveShadows;
         item.layer = first.layer;
         item.shadowOnly = visible[i].shadowOnly;
-        // Where this draw's instances start, made a pointer once the view's list is whole.
-        m_ViewOffsets.push_back(m_ViewInstances.size());
+        // The view's instances never move: room for all of them was made at the view's start.
+        item.instances = m_ViewInstances.data() + m_ViewInstances.size();
         int count = 0;
         size_t j = i;
         do {
@@ -448,14 +449,10 @@ void Renderer::EmitDraws(const std::vector<Visible>& visible) {
 
 void Renderer::JoinParts(size_t end) {
     // Items move down over the ones joined into others. A run's instances lie one after another
-    // already, one per part.
-    const size_t kept = m_Parts.JoinRuns(m_ViewItems.data(), end, false, [this](size_t from, size_t to) {
-        m_ViewOffsets[to] = m_ViewOffsets[from];
-    });
+    // already, one per part, and a joined item keeps its first's.
+    const size_t kept = m_Parts.JoinRuns(m_ViewItems.data(), end, false, [](size_t, size_t) {});
     m_ViewItems.erase(m_ViewItems.begin() + static_cast<std::ptrdiff_t>(kept),
                       m_ViewItems.begin() + static_cast<std::ptrdiff_t>(end));
-    m_ViewOffsets.erase(m_ViewOffsets.begin() + static_cast<std::ptrdiff_t>(kept),
-                        m_ViewOffsets.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 namespace {
@@ -607,8 +604,12 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
                               ViewTravel& travel) {
     const bool castsShadows = light.enabled && light.shadows;
     m_ViewItems.clear();
-    m_ViewOffsets.clear();
     m_ViewInstances.clear();
+    // Each candidate's instances come into the view once at most: with room for all of them,
+    // the items' pointers into the list hold while it fills.
+    if (m_ViewInstances.capacity() < m_Instances.size()) {
+        m_ViewInstances.reserve(m_Instances.size());
+    }
     m_Opaque.clear();
     m_ShadowOnly.clear();
     m_Transparent.clear();
@@ -617,8 +618,7 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
     Travel(camera, travel);
     for (size_t i = 0; i < m_Candidates.size(); ++i) {
         const Candidate& c = m_Candidates[i];
-        if (c.transparent && LayerMask::Contains(camera.cullingMask, c.layer) &&
-            MaySee(frustum, c, travel)) {
+        if (c.transparent && LayerMask::Contains(camera.cullingMask, c.layer) && MaySee(frustum, c, travel)) {
             m_Transparent.push_back(
                 Visible{static_cast<uint32_t>(i), DistanceTo(eye, m_Instances[c.firstInstance].matrix)});
         }
@@ -654,11 +654,12 @@ void Renderer::BuildViewItems(const Camera& camera, const LightSetup& light, Opa
         return Before(va.candidate, vb.candidate);
     });
     EmitDraws(m_Opaque);
-    JoinParts(m_ViewItems.size());
-    EmitDraws(m_Transparent);
-    for (size_t i = 0; i < m_ViewItems.size(); ++i) {
-        m_ViewItems[i].instances = m_ViewInstances.data() + m_ViewOffsets[i];
+    {
+        // Joined meshes made anew as the view changes are counted on their own.
+        AllocationCounter::Aside joins;
+        JoinParts(m_ViewItems.size());
     }
+    EmitDraws(m_Transparent);
 }
 
 void Renderer::Render() {

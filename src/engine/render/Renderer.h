@@ -211,7 +211,6 @@ private:
     std::vector<Visible> m_Opaque;
     std::vector<Visible> m_Transparent;
     std::vector<InstanceData> m_ViewInstances;
-    std::vector<size_t> m_ViewOffsets; // per view item, its first instance
     std::vector<DrawItem> m_ViewItems;
     UiDrawList m_UiList;
     PartBatcher m_Parts;

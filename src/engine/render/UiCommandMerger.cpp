@@ -79,6 +79,10 @@ uint32_t UiCommandMerger::Place(const UiDrawList& source, uint32_t command) {
 }
 
 void UiCommandMerger::Write(const UiDrawList& source) {
+    // The merged list never holds more than its source: it takes the source's room.
+    m_Merged.vertices.reserve(source.vertices.capacity());
+    m_Merged.indices.reserve(source.indices.capacity());
+    m_Merged.commands.reserve(source.commands.capacity());
     m_Merged.vertices.assign(source.vertices.begin(), source.vertices.end());
     // Written in place: at most every index of the source, cut to what was written.
     m_Merged.indices.resize(source.indices.size());
@@ -117,6 +121,8 @@ const UiDrawList& UiCommandMerger::Merge(const UiDrawList& source) {
     m_Source = &source;
     m_SourceVersion = source.version;
     m_Groups.clear();
+    m_Groups.reserve(source.commands.capacity());
+    m_GroupOf.reserve(source.commands.capacity());
     m_GroupOf.resize(source.commands.size());
     for (uint32_t c = 0; c < source.commands.size(); ++c) {
         const UiDrawCommand& cmd = source.commands[c];

@@ -1,4 +1,5 @@
 #include "engine/render/ViewEncoder.h"
+#include "engine/core/AllocationCounter.h"
 
 #include "engine/render/Graphics.h"
 
@@ -62,6 +63,11 @@ void ViewEncoder::BindMeshAndInstances(const Mesh& mesh, size_t firstInstance, b
     }
     const size_t slot = mesh.backendHandle;
     if (slot >= m_MeshInstancePointers.size()) {
+        // Room for many slots at once: meshes joined anew as the view changes take new ones.
+        constexpr size_t SLOT_ROOM = 256;
+        if (slot >= m_MeshInstancePointers.capacity()) {
+            m_MeshInstancePointers.reserve(std::max<size_t>(2 * (slot + 1), SLOT_ROOM));
+        }
         m_MeshInstancePointers.resize(slot + 1);
     }
     // A vertex array keeps where its instance attributes point, frame after frame.
@@ -123,7 +129,11 @@ void ViewEncoder::GatherShadowCasters(const std::vector<DrawItem>& items) {
                   m_ShadowInstances.begin() + static_cast<std::ptrdiff_t>(at));
         at += static_cast<size_t>(items[i].instanceCount);
     }
-    JoinShadowCasters();
+    {
+        // Joined meshes made anew as the view changes are counted on their own.
+        AllocationCounter::Aside joins;
+        JoinShadowCasters();
+    }
 }
 
 void ViewEncoder::JoinShadowCasters() {

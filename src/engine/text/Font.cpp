@@ -8,16 +8,98 @@
 #include <cstddef>
 #include <fstream>
 #include <stb_truetype.h>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
 namespace {
 constexpr int ATLAS_SIZE = 1024;
 constexpr int PADDING = 1;
+// Buckets of a font's glyph table, made with it: it is hashed anew only past this many glyphs.
+constexpr size_t GLYPH_BUCKETS = 4096;
+// Coverage bytes kept for rasterising a glyph (a 128-pixel square); bigger ones take more.
+constexpr size_t BITMAP_ROOM = 128 * 128;
+
+// The nodes of a glyph table come from chunks kept for the font's life and go back on a free
+// list when the atlas starts afresh: a glyph first met in play (a new pixel size of a text
+// that scales as it pops up) is rasterised without a heap allocation.
+class GlyphNodes {
+public:
+    static constexpr size_t BLOCK = 96;   // bytes a node may take
+    static constexpr size_t CHUNK = 2048; // nodes made at once
+
+    void* Take() {
+        if (!m_Free) {
+            Grow();
+        }
+        void* block = m_Free;
+        m_Free = *static_cast<void**>(block);
+        return block;
+    }
+    void Give(void* block) {
+        *static_cast<void**>(block) = m_Free;
+        m_Free = block;
+    }
+
+private:
+    struct alignas(std::max_align_t) Block {
+        std::byte bytes[BLOCK];
+    };
+    void Grow() {
+        m_Chunks.push_back(std::unique_ptr<Block[]>(new Block[CHUNK])); // left unfilled
+        for (size_t i = CHUNK; i-- > 0;) {
+            Give(&m_Chunks.back()[i]);
+        }
+    }
+
+    std::vector<std::unique_ptr<Block[]>> m_Chunks;
+    void* m_Free = nullptr;
+};
+
+// Single nodes from GlyphNodes; anything else (the bucket array) from the heap.
+template <class T> class GlyphAllocator {
+public:
+    using value_type = T;
+    explicit GlyphAllocator(GlyphNodes* nodes) : nodes(nodes) {}
+    template <class U> GlyphAllocator(const GlyphAllocator<U>& other) : nodes(other.nodes) {}
+
+    T* allocate(size_t n) {
+        if (IsNode(n)) {
+            return static_cast<T*>(nodes->Take());
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (IsNode(n)) {
+            nodes->Give(p);
+        } else {
+            ::operator delete(p);
+        }
+    }
+    template <class U> bool operator==(const GlyphAllocator<U>& other) const { return nodes == other.nodes; }
+
+    GlyphNodes* nodes;
+
+private:
+    static bool IsNode(size_t n) {
+        return n == 1 && sizeof(T) <= GlyphNodes::BLOCK && alignof(T) <= alignof(std::max_align_t);
+    }
+};
 } // namespace
 
 struct Font::Info {
     stbtt_fontinfo font{};
+};
+
+// Glyphs by pixel size (high half of the key) and code point, with the room rasterising takes.
+struct Font::GlyphTable {
+    using Entry = std::pair<const uint64_t, Glyph>;
+    GlyphNodes nodes; // outlives the map
+    std::unordered_map<uint64_t, Glyph, std::hash<uint64_t>, std::equal_to<uint64_t>, GlyphAllocator<Entry>>
+        map{GLYPH_BUCKETS, std::hash<uint64_t>{}, std::equal_to<uint64_t>{}, GlyphAllocator<Entry>(&nodes)};
+    std::vector<unsigned char> bitmap = std::vector<unsigned char>(BITMAP_ROOM);
 };
 
 Font::~Font() = default;
@@ -108,7 +190,9 @@ std::pair<const Font*, int> Font::FindGlyph(char32_t codepoint) const {
 }
 
 void Font::ClearAtlas() {
-    m_Glyphs.clear();
+    if (m_Glyphs) {
+        m_Glyphs->map.clear();
+    }
     // Glyphs fill shelves from the top: only the rows down to the last shelf hold any (a fresh
     // atlas's 4 MB are not written over again).
     if (m_AtlasDrawn) {
@@ -147,7 +231,10 @@ bool Font::Place(int w, int h, int& x, int& y) {
 const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::max(1, pixelSize);
     const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
-    if (auto it = m_Glyphs.find(key); it != m_Glyphs.end()) {
+    if (!m_Glyphs) {
+        m_Glyphs = std::make_unique<GlyphTable>();
+    }
+    if (auto it = m_Glyphs->map.find(key); it != m_Glyphs->map.end()) {
         return it->second;
     }
     const auto [owner, index] = FindGlyph(codepoint);
@@ -162,7 +249,8 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     const int w = x1 - x0, h = y1 - y0;
     int ax = 0, ay = 0;
     if (w > 0 && h > 0 && Place(w, h, ax, ay)) {
-        std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
+        std::vector<unsigned char>& bitmap = m_Glyphs->bitmap;
+        bitmap.resize(std::max(bitmap.size(), static_cast<size_t>(w) * h));
         stbtt_MakeGlyphBitmap(info, bitmap.data(), w, h, w, scale, scale, index);
         std::vector<uint8_t>& px = GetAtlas()->Pixels();
         for (int row = 0; row < h; ++row) {
@@ -183,7 +271,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
         g.uvMin = {ax * s, 1.0f - (ay + h) * s};
         g.uvMax = {(ax + w) * s, 1.0f - ay * s};
     }
-    return m_Glyphs.emplace(key, g).first->second;
+    return m_Glyphs->map.emplace(key, g).first->second;
 }
 
 } // namespace Engine

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,7 +70,8 @@ private:
     struct Info;
     std::unique_ptr<Info> m_Info;
     float m_Ascent = 0, m_Descent = 0, m_LineGap = 0, m_UnitsPerEm = 1;
-    std::unordered_map<uint64_t, Glyph> m_Glyphs;
+    struct GlyphTable;
+    std::unique_ptr<GlyphTable> m_Glyphs; // made with the first glyph
     mutable TexturePtr m_Atlas;
     bool m_AtlasDrawn = false; // a glyph's bitmap is in the atlas
     int m_ShelfX = 1, m_ShelfY = 1, m_ShelfHeight = 0;

@@ -47,6 +47,11 @@ void TweenSystem::OnAfterUpdate() {
     Compact();
 }
 
+void TweenSystem::Reserve(size_t count) {
+    m_Tweens.reserve(count);
+    m_Running.reserve(count);
+}
+
 void TweenSystem::Compact() {
     if (m_Walks > 0) {
         return;

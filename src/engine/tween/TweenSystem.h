@@ -19,6 +19,8 @@ public:
     int KillByTarget(ObjectId target, bool complete);
     // Stops every tween (tests, scene resets); without callbacks.
     void KillAll();
+    // Room for `count` tweens running at once: starting that many in play allocates nothing.
+    void Reserve(size_t count);
     // Tweens still running on their own (not inside sequences).
     size_t GetActiveCount() const;
     // True when a live tween has this target.

@@ -22,6 +22,18 @@ bool IsWide(char32_t c) {
 
 Text::Text() : font(Font::GetDefault()) {}
 
+void Text::Awake() {
+    // Glyphs a label has room for before its layout grows; a shadow draws each twice.
+    constexpr size_t GLYPH_ROOM = 16;
+    const size_t quads = GLYPH_ROOM * (shadowColor.a > 0.0f ? 2 : 1);
+    m_Chars.reserve(GLYPH_ROOM);
+    m_CachedText.reserve(GLYPH_ROOM * 2);
+    m_Lines.reserve(2);
+    m_Quads.reserve(GLYPH_ROOM);
+    m_Cached.vertices.reserve(quads * 4);
+    m_Cached.indices.reserve(quads * 6);
+}
+
 int Text::GetCharacterAdvance(char32_t codepoint) const {
     return font ? font->GetAdvance(codepoint, fontSize) : 0;
 }

@@ -30,6 +30,9 @@ enum class VerticalWrapMode { Truncate, Overflow };
 class Text : public ComponentT<Text, Graphic> {
 public:
     Text();
+    // Makes the room a short label's layout takes (a pooled pop-up text comes alive before it
+    // is first shown), so that its first words in play allocate nothing.
+    void Awake() override;
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }

@@ -141,6 +141,8 @@ uint32_t RoomFor(uint32_t need, uint32_t room, uint32_t step) {
 
 void UiBatcher::Rebuild(UiDrawList& list) {
     ++m_Rebuilds;
+    const size_t vertexRoom = list.vertices.capacity(), indexRoom = list.indices.capacity(),
+                 commandRoom = list.commands.capacity();
     list.Clear();
     for (size_t i = 0; i < m_Nodes.nodes.size(); ++i) {
         const UiNode& node = m_Nodes.nodes[i];
@@ -168,6 +170,16 @@ void UiBatcher::Rebuild(UiDrawList& list) {
             Append(list, state);
         }
     }
+    // A list that had to grow gets room for half as much again: the next layouts (labels shown
+    // for the first time, one outgrowing its slot) fit without allocating.
+    const auto headroom = [](auto& v, size_t had) {
+        if (v.capacity() > had) {
+            v.reserve(v.size() + v.size() / 2);
+        }
+    };
+    headroom(list.vertices, vertexRoom);
+    headroom(list.indices, indexRoom);
+    headroom(list.commands, commandRoom);
     list.version = NextVersion();
 }
 

@@ -78,6 +78,12 @@ ScreenCards::Axes ScreenCards::AxesOnScreen(const Engine::Camera& camera, const 
     return {{r.x - seen.x, r.y - seen.y}, {u.x - seen.x, u.y - seen.y}};
 }
 
+void ScreenCards::Awake() {
+    constexpr size_t ROOM = 32;
+    cards.reserve(ROOM);
+    labels.reserve(ROOM);
+}
+
 void ScreenCards::Add(const ScreenCard* card) {
     Keep(cards, card);
 }

@@ -48,6 +48,8 @@ class ScreenCards : public Engine::ComponentT<ScreenCards> {
 public:
     // The list of `camera`, made on its object the first time it is asked for.
     static ScreenCards* Of(Engine::Camera& camera);
+    // Room for the cards and labels a screen shows at once.
+    void Awake() override;
     // How a card of `halfWidth` by `halfHeight` in the units of `t`, lying in its own plane and
     // seen at `anchor` (whose viewport point is `seen`), lies on screen: the viewport offsets of
     // its right and top edges' middles from its centre.

@@ -23,6 +23,9 @@ Ai::~Ai() {
 
 void Ai::Start() {
     BaseCharacter::Start();
+    // Room for a long walk on either list (they swap): a new path is found without allocating.
+    moveList.reserve(PATH_ROOM);
+    pathScratch.reserve(PATH_ROOM);
     CharacterType = Quarn::CharacterType::AI;
     FindSandViews();
     OnSandChange();

@@ -86,6 +86,7 @@ private:
     void ClearTarget();
 
     int32_t sandCount = 0;                     // sand in the bag
+    static constexpr size_t PATH_ROOM = 64;    // waypoints each path list has room for
     std::vector<Engine::Vector3> moveList;     // current path
     std::vector<Engine::Vector3> pathScratch;  // where a new path is searched
     int32_t moveIndex = 0;                     // waypoint being walked to

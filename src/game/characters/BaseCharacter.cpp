@@ -34,6 +34,8 @@ void BaseCharacter::Start() {
     cacheTransform = GetTransform();
     if (Engine::Transform* dummy = Kernel::TransformExtension::FindTree(GetTransform(), "Dummy_DigSmoke")) {
         effectDummy = dummy->GetGameObject();
+        // The dust of two strokes may hang under it at once.
+        dummy->ReserveChildren(dummy->GetChildCount() + DUST_AT_ONCE);
     }
     HudText* text = Hud::Spawn(Context().Pools());
     text->GetGameObject()->SetActive(false);

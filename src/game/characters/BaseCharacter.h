@@ -31,6 +31,8 @@ public:
     static constexpr const char* DIG_DUST_POOL = "Effect_DigDust";
     // Seconds a dust effect stays before it goes back to its pool.
     static constexpr float DIG_DUST_TIME = 1.0f;
+    // Dust puffs of one character out at once.
+    static constexpr size_t DUST_AT_ONCE = 2;
 
     // Computes the animator parameter ids and registers the two animation events.
     BaseCharacter();

@@ -33,19 +33,24 @@ float Digging::StrengthFactor(const BaseCharacter& character) const {
     return shovelId == Game::ItemId::GOLD_SHOVEL ? GOLD_STRENGTH : 1.0f;
 }
 
-bool Digging::ReachesHole(const HoleScript& hole, const BaseCharacter& character) const {
+Digging::Stroke Digging::StrokeOf(const BaseCharacter& character) const {
     // The shovels only ever help the player.
     const float reach = character.CharacterType == CharacterType::PLAYER ? ShovelDistanceScale() : 1.0f;
     const Engine::Transform* t = character.CacheTransform();
-    return hole.ContactWithPlayer(t, t->GetForward(), character.DigDistanceSqr * reach);
+    return Stroke{t, t->GetForward(), character.DigDistanceSqr * reach};
+}
+
+bool Digging::Reaches(const HoleScript& hole, const Stroke& stroke) {
+    return hole.ContactWithPlayer(stroke.transform, stroke.forward, stroke.distanceSqr);
 }
 
 bool Digging::CanDigHole(const BaseCharacter* character) const {
     if (!character) {
         return false;
     }
+    const Stroke stroke = StrokeOf(*character);
     for (const auto& hole : game.GetHoleScripts()) {
-        if (ReachesHole(*hole, *character)) {
+        if (Reaches(*hole, stroke)) {
             return true;
         }
     }
@@ -59,10 +64,11 @@ void Digging::Dig(BaseCharacter* character) {
     const float atk = character->Atk * StrengthFactor(*character);
     bool struck = false;
     // One stroke can reach several holes at once.
+    const Stroke stroke = StrokeOf(*character);
     const auto& holes = game.GetHoleScripts();
     for (size_t i = 0; i < holes.size(); ++i) {
         HoleScript& hole = *holes[i];
-        if (ReachesHole(hole, *character)) {
+        if (Reaches(hole, stroke)) {
             hole.OnDig(atk);
             struck = true;
         }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Quarn {
 
 class BaseCharacter;
@@ -38,7 +42,15 @@ public:
     float GetShovelLeftTime() const { return shovelLeftTime; }
 
 private:
-    bool ReachesHole(const HoleScript& hole, const BaseCharacter& character) const;
+    // A character's stroke: where it stands, where it faces and how far it reaches (squared),
+    // found once for all the holes it is tried on.
+    struct Stroke {
+        const Engine::Transform* transform = nullptr;
+        Engine::Vector3 forward{0, 0, 1};
+        float distanceSqr = 0;
+    };
+    Stroke StrokeOf(const BaseCharacter& character) const;
+    static bool Reaches(const HoleScript& hole, const Stroke& stroke);
     float StrengthFactor(const BaseCharacter& character) const;
 
     GameBaseController& game;

@@ -22,6 +22,7 @@
 #include "game/drops/FollowItem.h"
 #include "kernel/utils/UID.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quarn {
@@ -160,14 +161,29 @@ void DropRouter::DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_
     if (Framework::EntityComponent* entities = Framework::GameEntry::Entity) {
         EntityExtension::ShowDropMoney(*entities, dropData.Share());
         if (firstDropHole != 0) {
-            ++pendingFirstDrops[firstDropHole];
+            auto it = std::lower_bound(pendingFirstDrops.begin(), pendingFirstDrops.end(), firstDropHole,
+                                       [](const auto& e, int32_t uid) { return e.first < uid; });
+            if (it == pendingFirstDrops.end() || it->first != firstDropHole) {
+                it = pendingFirstDrops.insert(it, {firstDropHole, 0});
+            }
+            ++it->second;
         }
     }
 }
 
+DropRouter::Pending::const_iterator DropRouter::FindPending(int32_t holeUid) const {
+    auto it = std::lower_bound(pendingFirstDrops.begin(), pendingFirstDrops.end(), holeUid,
+                               [](const auto& e, int32_t uid) { return e.first < uid; });
+    return it != pendingFirstDrops.end() && it->first == holeUid ? it : pendingFirstDrops.end();
+}
+
 void DropRouter::OnFirstDropCredited(int32_t holeUid) {
-    auto it = pendingFirstDrops.find(holeUid);
-    if (it == pendingFirstDrops.end() || --it->second > 0) {
+    const auto found = FindPending(holeUid);
+    if (found == pendingFirstDrops.end()) {
+        return;
+    }
+    auto it = pendingFirstDrops.begin() + (found - pendingFirstDrops.cbegin());
+    if (--it->second > 0) {
         return;
     }
     pendingFirstDrops.erase(it);

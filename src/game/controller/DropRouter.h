@@ -6,7 +6,8 @@
 #include "game/drops/ShowDataSlot.h"
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace Framework {
 class EntityComponent;
@@ -30,7 +31,7 @@ public:
     static constexpr int MAX_DROPS_OF_A_KIND = 120;
 
     // The drops of `game`, which owns the router.
-    explicit DropRouter(GameBaseController& game) : game(game) {}
+    explicit DropRouter(GameBaseController& game) : game(game) { pendingFirstDrops.reserve(PENDING_ROOM); }
 
     // Fills the entity pools at world build with every drop that can be out at once (gold and
     // sand up to MAX_DROPS_OF_A_KIND and a few more, sand flying from buildings, a few of each
@@ -48,7 +49,7 @@ public:
     void DropItem(const Engine::Vector3& dropPos, int32_t itemId, int32_t count, float radian,
                   int32_t firstDropHole = 0);
     // True while packs of hole `holeUid`'s first reward are out and not all credited.
-    bool IsFirstDropPending(int32_t holeUid) const { return pendingFirstDrops.count(holeUid) != 0; }
+    bool IsFirstDropPending(int32_t holeUid) const { return FindPending(holeUid) != pendingFirstDrops.end(); }
     // A pack of hole `holeUid`'s first reward reached a character. When the last one has, the
     // world save records the reward as given: a reward still on the ground when the game is
     // closed is thrown again next time instead of being lost.
@@ -71,8 +72,12 @@ private:
     DropMoney* FindDropToJoin(const Engine::Vector3& pos, int32_t itemId) const;
 
     GameBaseController& game;
-    ShowDataSlot<DropData> dropData;              // what each pack is shown with
-    std::map<int32_t, int32_t> pendingFirstDrops; // hole uid -> first-reward packs not credited yet
+    ShowDataSlot<DropData> dropData; // what each pack is shown with
+    using Pending = std::vector<std::pair<int32_t, int32_t>>;
+    // Holes whose first reward may be out at once, with room made up front.
+    static constexpr size_t PENDING_ROOM = 16;
+    Pending::const_iterator FindPending(int32_t holeUid) const;
+    Pending pendingFirstDrops; // hole uid -> first-reward packs not credited yet, by uid
 };
 
 } // namespace Quarn

@@ -1,5 +1,7 @@
 #include "game/controller/PlayPools.h"
 
+#include "engine/tween/TweenPool.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/buildings/PlatformScript.h"
 #include "game/characters/BaseCharacter.h"
 #include "game/controller/DropRouter.h"
@@ -22,14 +24,28 @@ void PlayPools::Update(float delta, Kernel::ScenePoolManager& pools, Framework::
 
 void PlayPools::Fill(Kernel::ScenePoolManager& pools, Framework::EntityComponent* entities,
                      DropRouter& drops) {
-    const std::pair<const char*, int> scene[] = {{BaseCharacter::DIG_DUST_POOL, DIG_DUST},
-                                                 {HoleScript::SMOKE_POOL, SMOKE},
-                                                 {Hud::POOL_NAME, HUD_TEXTS},
-                                                 {PlatformScript::COST_ITEM_POOL, PRICE_LABELS}};
-    for (const auto& [name, count] : scene) {
-        if (Kernel::ScenePool* pool = pools.GetPool(name)) {
-            pool->Warm(count);
+    // Puffs go back to their pool on a timer their users add to them: warmed with it.
+    auto timed = [](Engine::GameObject* obj) {
+        obj->GetOrAddComponent<Kernel::ScenePoolManager::DelayBackPool>();
+    };
+    struct Scene {
+        const char* name;
+        int count;
+        void (*prepare)(Engine::GameObject*);
+    };
+    const Scene scene[] = {{BaseCharacter::DIG_DUST_POOL, DIG_DUST, timed},
+                           {HoleScript::SMOKE_POOL, SMOKE, timed},
+                           {Hud::POOL_NAME, HUD_TEXTS, nullptr},
+                           {PlatformScript::COST_ITEM_POOL, PRICE_LABELS, nullptr}};
+    for (const Scene& s : scene) {
+        if (Kernel::ScenePool* pool = pools.GetPool(s.name)) {
+            pool->Warm(s.count, s.prepare);
         }
+    }
+    Engine::TweenSystem::Get().Reserve(TWEENS);
+    for (size_t bytes = Engine::TweenPool::STEP; bytes <= TWEEN_BLOCK_LARGEST;
+         bytes += Engine::TweenPool::STEP) {
+        Engine::TweenPool::Get().Reserve(bytes, TWEEN_BLOCKS);
     }
     if (entities) {
         drops.Reserve(*entities);

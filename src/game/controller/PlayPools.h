@@ -28,6 +28,11 @@ public:
     static constexpr int HUD_TEXTS = 16;
     // Price labels over platforms out at once (those around the player, some shrinking away).
     static constexpr int PRICE_LABELS = 8;
+    // Tweens running at once (every character's pop-up text, labels growing and shrinking,
+    // closing holes, coins), and the free blocks of each tween size kept for them.
+    static constexpr size_t TWEENS = 256;
+    static constexpr size_t TWEEN_BLOCKS = 128;
+    static constexpr size_t TWEEN_BLOCK_LARGEST = 320;
 
     // A world was built: its pools are filled once it has run FILL_AFTER seconds.
     void Schedule() { due = FILL_AFTER; }

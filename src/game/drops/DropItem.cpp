@@ -56,14 +56,29 @@ void DropItem::OnShow(const Framework::EntityPayload& userData) {
     ySpeed = INIT_Y_SPEED;
     g = GRAVITY;
     hasTouch = false;
+    floatGo = FindDirectChild(GetGameObject(), FLOAT_NODE);
+}
+
+void DropItem::OnInit(const Framework::EntityPayload& userData) {
+    Entity::OnInit(userData);
     GameServices::Dispatcher().AddListener(QuarnEvent::HIDE_DROP,
                                            Kernel::EventCallback::Bind(this, &DropItem::CallHide));
     listening = true;
-    floatGo = FindDirectChild(GetGameObject(), FLOAT_NODE);
 }
 
 void DropItem::OnHide(bool isShutdown, const Framework::EntityPayload& userData) {
     Entity::OnHide(isShutdown, userData);
+    if (isShutdown) {
+        StopListening();
+    }
+}
+
+void DropItem::OnDestroy() {
+    StopListening();
+    Entity::OnDestroy();
+}
+
+void DropItem::StopListening() {
     if (listening) {
         GameServices::Dispatcher().RemoveListener(QuarnEvent::HIDE_DROP,
                                                   Kernel::EventCallback::Bind(this, &DropItem::CallHide));

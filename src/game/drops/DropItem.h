@@ -30,10 +30,15 @@ public:
     // Name of the bobbing child.
     static constexpr const char* FLOAT_NODE = "floatGo";
 
-    // Takes the DropData, starts the fall and the vanishing clock; listens to "HIDE_DROP".
+    // Listens to "HIDE_DROP" from its making to its end (a pooled one ignores it), so showing
+    // and hiding registers nothing.
+    void OnInit(const Framework::EntityPayload& userData) override;
+    // Takes the DropData, starts the fall and the vanishing clock.
     void OnShow(const Framework::EntityPayload& userData) override;
-    // Stops listening.
+    // At shutdown, stops listening.
     void OnHide(bool isShutdown, const Framework::EntityPayload& userData) override;
+    // Stops listening.
+    void OnDestroy() override;
     // One frame: falling, bobbing, the touch test and the vanishing clock.
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // "HIDE_DROP": hides it.
@@ -53,6 +58,7 @@ public:
     Engine::GameObject* GetFloatGo() const { return floatGo.Get(); }
 
 private:
+    void StopListening();
     void Hide();
     void UpdateTouch();
     static float DisappearTime(int32_t itemId);

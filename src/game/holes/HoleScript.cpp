@@ -46,6 +46,7 @@ void HoleScript::SetData(std::shared_ptr<HoleData> record, Engine::GameObject* o
         // Room for every gradual drop of the hole now, not at its first stroke.
         dropItemCount.reserve(data->Config->DropItem().size());
         gradualDrops.reserve(data->Config->DropItem().size());
+        firstDrops.reserve(data->Config->FirstDrop().size());
     }
     viewDefined = obj ? obj->GetComponent<HoleViewDefinedBase>() : nullptr;
     layoutScale = obj ? obj->GetTransform()->GetLocalScale() : Engine::Vector3(1.0f);
@@ -178,7 +179,8 @@ void HoleScript::GiveFirstDrop(const Engine::Vector3& dropPos) {
     // The save records the reward once its last pack is credited (the controller does that).
     // What a killed run credited of it already is not thrown again.
     SetTreasureLightVisible(false);
-    std::vector<DropPackage> rest;
+    std::vector<DropPackage>& rest = firstDrops;
+    rest.clear();
     for (const Game::ItemDrop& entry : config.FirstDrop()) {
         // What was credited of the item, less what the entries before this one of it took.
         int32_t credited = Context().User().FirstRewardCredited(world->WorldId(), uid, entry.itemId);
@@ -234,13 +236,13 @@ void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& drop
     if (!entities) {
         return;
     }
-    auto drop = std::make_shared<DropData>(Kernel::UID::Get(), powerUp.itemId);
-    drop->SetContext(&Context());
-    drop->ItemId = powerUp.itemId;
-    drop->ItemCount = 1;
-    drop->SetPosition(dropPos);
-    drop->Direction = {std::cos(powerUp.radian), 0.0f, std::sin(powerUp.radian)};
-    EntityExtension::ShowDropItem(*entities, std::move(drop));
+    DropData& drop = powerUpData.Next(Kernel::UID::Get(), powerUp.itemId);
+    drop.SetContext(&Context());
+    drop.ItemId = powerUp.itemId;
+    drop.ItemCount = 1;
+    drop.SetPosition(dropPos);
+    drop.Direction = {std::cos(powerUp.radian), 0.0f, std::sin(powerUp.radian)};
+    EntityExtension::ShowDropItem(*entities, powerUpData.Share());
 }
 
 void HoleScript::ShowSmoke(const Engine::Vector3& at) {

@@ -40,6 +40,14 @@ void EventListener::Add(const EventCallback& listener, int32_t count) {
         }
     }
     mListenerLst.push_back(EventCBItem::New(listener, count));
+    // The outermost dispatch's snapshot gets room for every listener when one is added outside
+    // a dispatch, not in the dispatch that first meets them.
+    if (m_Depth == 0) {
+        if (m_Snapshots.empty()) {
+            m_Snapshots.emplace_back();
+        }
+        m_Snapshots.front().reserve(mListenerLst.capacity());
+    }
 }
 
 template <class Pred> void EventListener::Purge(Pred drop) {

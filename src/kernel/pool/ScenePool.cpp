@@ -47,7 +47,7 @@ void ScenePool::Dealloc(const ObjectRef& obj) {
     ScenePoolBase::Dealloc(obj);
 }
 
-void ScenePool::Warm(int count) {
+void ScenePool::Warm(int count, void (*prepare)(Engine::GameObject*)) {
     Preserve(count);
     const int keptMax = maxUseCount;
     std::vector<ObjectRef> taken;
@@ -58,6 +58,9 @@ void ScenePool::Warm(int count) {
         Engine::GameObject* obj = Alloc();
         if (!obj) {
             break;
+        }
+        if (prepare) {
+            prepare(obj);
         }
         taken.emplace_back(obj);
     }

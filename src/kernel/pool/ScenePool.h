@@ -25,9 +25,10 @@ public:
     void Dealloc(const ObjectRef& obj) override;
     // Makes the pool hold at least `count` objects, all free, each allocated and returned
     // once more: what an object sets up when it is first shown (and the lists that hold shown
-    // objects) is done now, so that up to `count` at once later make nothing new. Not counted
+    // objects) is done now, so that up to `count` at once later make nothing new. `prepare`,
+    // when given, is called on each while it is out (to add what its users add). Not counted
     // as use.
-    void Warm(int count);
+    void Warm(int count, void (*prepare)(Engine::GameObject*) = nullptr);
 
     // True while the template is present.
     bool CheckPrototype() const { return Prototype.IsValid(); }

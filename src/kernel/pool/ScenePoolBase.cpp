@@ -17,6 +17,9 @@ Engine::GameObject* ScenePoolBase::Alloc() {
     }
     if (!obj) {
         obj = Clone();
+        // Room for every object on either list: handing one back never allocates.
+        free.reserve(static_cast<size_t>(Count()) + 1);
+        busy.reserve(static_cast<size_t>(Count()) + 1);
     }
     if (obj) {
         ++used;
@@ -71,6 +74,8 @@ void ScenePoolBase::Preserve(int count) {
         return;
     }
     const int keptMax = maxUseCount;
+    free.reserve(static_cast<size_t>(count));
+    busy.reserve(static_cast<size_t>(count));
     std::vector<Engine::GameObject*> made;
     for (int i = 0; i < missing; ++i) {
         // Fresh clones only: taking free ones back out would not add to the pool.

@@ -11,18 +11,18 @@ void ScenePoolManager::Register(const std::string& name, const ScenePool::Object
     map.emplace(name, std::make_unique<ScenePool>(prototype));
 }
 
-Engine::GameObject* ScenePoolManager::Alloc(const std::string& name) {
+Engine::GameObject* ScenePoolManager::Alloc(std::string_view name) {
     ScenePool* pool = GetPool(name);
     return pool ? pool->Alloc() : nullptr;
 }
 
-void ScenePoolManager::Dealloc(const std::string& name, const ScenePool::ObjectRef& obj) {
+void ScenePoolManager::Dealloc(std::string_view name, const ScenePool::ObjectRef& obj) {
     if (ScenePool* pool = GetPool(name)) {
         pool->Dealloc(obj);
     }
 }
 
-ScenePool* ScenePoolManager::GetPool(const std::string& name) const {
+ScenePool* ScenePoolManager::GetPool(std::string_view name) const {
     auto it = map.find(name);
     return it == map.end() ? nullptr : it->second.get();
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Kernel {
 
@@ -27,12 +28,13 @@ public:
 
     // A pool of `prototype` under `name`; a name already registered keeps its first pool.
     void Register(const std::string& name, const ScenePool::ObjectRef& prototype);
-    // An object from the named pool; null for an unknown name or when cloning failed.
-    Engine::GameObject* Alloc(const std::string& name);
+    // An object from the named pool; null for an unknown name or when cloning failed. Names
+    // are looked up as they are given (a long name makes no string on the way).
+    Engine::GameObject* Alloc(std::string_view name);
     // Returns an object to the named pool; an unknown name leaves it as it is.
-    void Dealloc(const std::string& name, const ScenePool::ObjectRef& obj);
+    void Dealloc(std::string_view name, const ScenePool::ObjectRef& obj);
     // The named pool, or null.
-    ScenePool* GetPool(const std::string& name) const;
+    ScenePool* GetPool(std::string_view name) const;
 
 private:
     std::map<std::string, std::unique_ptr<ScenePool>, std::less<>> map;

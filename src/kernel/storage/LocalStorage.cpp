@@ -232,6 +232,11 @@ void LocalStorage::BuildJsonTo(std::string& out) const {
 
 void LocalStorage::TakeSnapshot(std::string& out) {
     BuildJsonTo(out);
+    // A save grows slowly (costs paid gain digits): room for a quarter more keeps the next
+    // snapshots from allocating.
+    if (out.capacity() < out.size() + out.size() / 4) {
+        out.reserve(out.size() + out.size() / 4);
+    }
     dataProxy.Dirty = false;
 }
 

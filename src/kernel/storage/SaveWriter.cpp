@@ -170,7 +170,9 @@ bool SaveWriter::WriteNext(std::unique_lock<std::mutex>& lock) {
     m_Writing = true;
     m_WorkPath = next->path;
     m_WorkKey = next->key;
-    m_WorkJson.swap(next->json);
+    // Copied, not swapped: each file's snapshot keeps its own room, so the game's thread takes
+    // the next one without allocating (a swap handed it the other file's, smaller, buffer).
+    m_WorkJson.assign(next->json);
     lock.unlock();
     const bool ok = Write(*m_Files, m_WorkPath, m_WorkKey, m_WorkJson, m_WorkError);
     lock.lock();

@@ -34,7 +34,13 @@ void RecordingBackend::Prepare(const Texture& /*texture*/) {
 
 void RecordingBackend::Record(const DrawItem& item, int viewIndex, const Texture* target) {
     if (m_DrawCount == m_Draws.size()) {
-        m_Draws.emplace_back();
+        // A record is reused frame after frame by whatever is drawn in its place: its names get
+        // room for any mesh's, material's or shader's up front.
+        constexpr size_t NAME_ROOM = 64;
+        DrawRecord& made = m_Draws.emplace_back();
+        made.meshName.reserve(NAME_ROOM);
+        made.materialName.reserve(NAME_ROOM);
+        made.shaderName.reserve(NAME_ROOM);
     }
     DrawRecord& r = m_Draws[m_DrawCount++];
     r.mesh = item.mesh;
