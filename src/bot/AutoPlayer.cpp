@@ -599,10 +599,13 @@ bool AutoPlayer::KeepZone(double time) {
     case Goal::Empty:
         for (const BotView::Zone& zone : m_View.zones) {
             if (zone.index == m_Plan.key) {
-                if (zone.sand != m_Plan.lastAmount) {
-                    m_Plan.lastAmount = zone.sand;
+                // A storage or generator hands over all it holds as the digger steps into its
+                // zone, then fills again while the digger stands there: only sand that leaves it
+                // is progress (counting the filling kept the bot waiting until the zone was full).
+                if (zone.sand < m_Plan.lastAmount) {
                     m_Plan.lastProgress = time;
                 }
+                m_Plan.lastAmount = zone.sand;
                 return zone.sand > 0 && stayed < NO_PROGRESS_TIME;
             }
         }
