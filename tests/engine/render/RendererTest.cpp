@@ -265,9 +265,9 @@ TEST_F(RendererTest, TheKeptCandidateTableFollowsRenderersThatComeGoAndChangePla
              cubes[3]->SetActive(false);
          }},
         {"a mesh gains a sub-mesh", [&] {
-             const Mesh& box = *Primitives::Box();
-             const uint32_t half = static_cast<uint32_t>(box.GetIndices().size() / 2);
-             twoParts->SetData(box.GetVertices(), box.GetIndices(),
+             const MeshPtr box = Primitives::Box(); // held: the mesh lives as long as its pointer
+             const uint32_t half = static_cast<uint32_t>(box->GetIndices().size() / 2);
+             twoParts->SetData(box->GetVertices(), box->GetIndices(),
                                {SubMesh{0, half, {}}, SubMesh{half, half, {}}});
              cubes[1]->GetComponent<MeshFilter>()->SetMesh(twoParts);
              MeshRenderer* two = cubes[1]->GetComponent<MeshRenderer>();
