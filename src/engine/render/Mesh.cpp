@@ -16,6 +16,20 @@ void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indic
     ++m_Version;
 }
 
+void Mesh::TakeData(std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices,
+                    std::vector<SubMesh>& subMeshes, std::vector<float>& partOfVertex) {
+    vertices.swap(m_Vertices);
+    indices.swap(m_Indices);
+    subMeshes.swap(m_SubMeshes);
+    partOfVertex.swap(m_PartNumbers);
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_SubMeshes.clear();
+    m_PartNumbers.clear();
+    RecalculateBounds();
+    ++m_Version;
+}
+
 void Mesh::RecalculateBounds() {
     if (m_Vertices.empty()) {
         m_Bounds = Bounds{};

@@ -86,6 +86,10 @@ public:
         ++m_Version;
     }
     const std::vector<float>& GetPartNumbers() const { return m_PartNumbers; }
+    // Hands the mesh's storage to the caller (to be filled again and handed back through SetData
+    // and SetPartNumbers without asking the heap for room) and leaves the mesh empty.
+    void TakeData(std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices,
+                  std::vector<SubMesh>& subMeshes, std::vector<float>& partOfVertex);
     bool HasParts() const { return !m_PartNumbers.empty(); }
 
     // Bumped on every change; backends re-upload when it differs from what they hold.

@@ -84,20 +84,48 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
             return e.mesh.get();
         }
     }
-    if (m_BuildsThisFrame >= MAX_BUILDS_A_FRAME || !MakeRoom(vertices)) {
+    if (m_BuildsThisFrame >= MAX_BUILDS_A_FRAME) {
+        return nullptr;
+    }
+    // A mesh forgotten earlier is filled again where its room suffices: no heap for it.
+    Entry e = TakeSpare(vertices);
+    const size_t room = std::max(vertices, e.mesh ? e.mesh->GetVertices().capacity() : 0);
+    if (!MakeRoom(room)) {
+        if (e.mesh && m_Spare.size() < MAX_SPARE) {
+            m_Spare.push_back(std::move(e));
+        }
         return nullptr;
     }
     ++m_BuildsThisFrame;
-    Entry& e = m_Entries.emplace_back();
     e.hash = hash;
+    e.parts.clear();
     for (size_t i = 0; i < count; ++i) {
         e.parts.insert(e.parts.end(), static_cast<size_t>(items[i].instanceCount),
                        Part{items[i].mesh->GetSerial(), items[i].mesh->GetVersion(), items[i].subMesh});
     }
-    e.mesh = Build(items, count, vertices);
+    Build(items, count, vertices, e);
     e.lastFrame = m_Frame;
-    m_KeptVertices += vertices;
-    return e.mesh.get();
+    m_KeptVertices += e.mesh->GetVertices().capacity();
+    m_Entries.push_back(std::move(e));
+    return m_Entries.back().mesh.get();
+}
+
+PartBatcher::Entry PartBatcher::TakeSpare(size_t vertices) {
+    if (m_Spare.empty()) {
+        return Entry{};
+    }
+    // The first with room enough, else the last (its room grows).
+    size_t pick = m_Spare.size() - 1;
+    for (size_t i = 0; i < m_Spare.size(); ++i) {
+        if (m_Spare[i].mesh->GetVertices().capacity() >= vertices) {
+            pick = i;
+            break;
+        }
+    }
+    std::swap(m_Spare[pick], m_Spare.back());
+    Entry e = std::move(m_Spare.back());
+    m_Spare.pop_back();
+    return e;
 }
 
 bool PartBatcher::MakeRoom(size_t vertices) {
@@ -118,20 +146,33 @@ bool PartBatcher::MakeRoom(size_t vertices) {
 }
 
 std::vector<PartBatcher::Entry>::iterator PartBatcher::Forget(std::vector<Entry>::iterator entry) {
-    m_KeptVertices -= entry->mesh->GetVertices().size();
+    m_KeptVertices -= entry->mesh->GetVertices().capacity();
+    // Nobody else holds a joined mesh but a draw of this frame, and those are never forgotten.
+    if (m_Spare.size() < MAX_SPARE && entry->mesh.use_count() == 1) {
+        m_Spare.push_back(std::move(*entry));
+    }
     return m_Entries.erase(entry);
 }
 
-MeshPtr PartBatcher::Build(const DrawItem* items, size_t count, size_t vertexCount) {
-    // Sized up front: the mesh keeps these vectors, and their room counts against its bound.
+void PartBatcher::Build(const DrawItem* items, size_t count, size_t vertexCount, Entry& into) {
+    if (!into.mesh) {
+        into.mesh = std::make_shared<Mesh>("Joined");
+    }
+    // The mesh's own storage, filled again: sized up front, and its room counts against the bound.
+    std::vector<MeshVertex>& vertices = m_BuildVertices;
+    std::vector<uint32_t>& indices = m_BuildIndices;
+    std::vector<SubMesh>& subMeshes = m_BuildSubMeshes;
+    std::vector<float>& parts = m_BuildParts;
+    into.mesh->TakeData(vertices, indices, subMeshes, parts);
+    vertices.clear();
+    indices.clear();
+    subMeshes.clear();
+    parts.clear();
     size_t indexCount = 0;
     for (size_t i = 0; i < count; ++i) {
         indexCount += items[i].mesh->GetSubMeshes()[static_cast<size_t>(items[i].subMesh)].indexCount *
                       static_cast<size_t>(items[i].instanceCount);
     }
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-    std::vector<float> parts;
     vertices.reserve(vertexCount);
     indices.reserve(indexCount);
     parts.reserve(vertexCount);
@@ -148,10 +189,10 @@ MeshPtr PartBatcher::Build(const DrawItem* items, size_t count, size_t vertexCou
                            std::back_inserter(indices), [base](uint32_t index) { return index + base; });
         }
     }
-    auto joined = std::make_shared<Mesh>("Joined");
-    joined->SetData(std::move(vertices), std::move(indices));
-    joined->SetPartNumbers(std::move(parts));
-    return joined;
+    // All indices form sub-mesh 0, as SetData makes it when given none.
+    subMeshes.push_back(SubMesh{0, static_cast<uint32_t>(indices.size()), {}});
+    into.mesh->SetData(std::move(vertices), std::move(indices), std::move(subMeshes));
+    into.mesh->SetPartNumbers(std::move(parts));
 }
 
 void PartBatcher::EndFrame() {

@@ -18,14 +18,18 @@ public:
     // all the vertices (moving all but its part's off screen), so only small meshes pay.
     static constexpr int MAX_PARTS = 16;
     static constexpr size_t MAX_VERTICES = 8192;
-    // Frames an unused combined mesh is kept, and how many, of how many vertices in all, are
-    // kept at most. The lists of parts on screen change as things move, come and go, so a
+    // Frames an unused combined mesh is kept, and how many, of how much room for vertices in
+    // all, are kept at most. The lists of parts on screen change as things move, come and go, so a
     // combined mesh is often made for a few frames only: the bounds hold its memory, and a
     // frame makes at most MAX_BUILDS_A_FRAME new ones, drawing further runs as they are.
     static constexpr int KEEP_FRAMES = 120;
     static constexpr size_t MAX_KEPT = 32;
     static constexpr size_t MAX_KEPT_VERTICES = 65536;
     static constexpr int MAX_BUILDS_A_FRAME = 4;
+    // Forgotten meshes kept to be filled again (their storage reused), at most.
+    static constexpr size_t MAX_SPARE = 8;
+
+    PartBatcher() { m_Spare.reserve(MAX_SPARE); }
 
     // True when the item's instances may be parts of a joined draw (`forShadows`: the shadow
     // pass, which ignores materials).
@@ -49,7 +53,7 @@ public:
     bool Join(const DrawItem* items, size_t count, DrawItem& joined);
     // Forgets the combined meshes nobody drew for a while.
     void EndFrame();
-    // How many combined meshes are kept now, and their vertices.
+    // How many combined meshes are kept now, and their room for vertices.
     size_t GetKeptCount() const { return m_Entries.size(); }
     size_t GetKeptVertices() const { return m_KeptVertices; }
 
@@ -75,10 +79,20 @@ private:
     // false when they can't.
     bool MakeRoom(size_t vertices);
     std::vector<Entry>::iterator Forget(std::vector<Entry>::iterator entry);
-    // `vertexCount`: the joined mesh's (the items' vertices times their instances).
-    static MeshPtr Build(const DrawItem* items, size_t count, size_t vertexCount);
+    // A forgotten entry to fill again, the one with room for `vertices` if any; a fresh one
+    // when there is none.
+    Entry TakeSpare(size_t vertices);
+    // Makes `into`'s mesh (reusing its storage) join the items. `vertexCount`: the joined mesh's
+    // (the items' vertices times their instances).
+    void Build(const DrawItem* items, size_t count, size_t vertexCount, Entry& into);
 
     std::vector<Entry> m_Entries;
+    std::vector<Entry> m_Spare; // forgotten, their meshes held by nobody else
+    // A mesh's storage while it is filled again.
+    std::vector<MeshVertex> m_BuildVertices;
+    std::vector<uint32_t> m_BuildIndices;
+    std::vector<SubMesh> m_BuildSubMeshes;
+    std::vector<float> m_BuildParts;
     size_t m_KeptVertices = 0;
     int m_BuildsThisFrame = 0;
     int64_t m_Frame = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Engine {
 
@@ -158,24 +159,25 @@ void ViewEncoder::DrawShadowPass(const ViewSetup& view, RenderStats& stats) {
 void ViewEncoder::DrawItemNow(const DrawItem& item, size_t firstInstance, RenderStats& stats) {
     const InstanceDefaults& d = item.material->GetInstanceDefaults();
     const bool transparent = item.material->IsTransparent();
-    ProgramState& p = m_Programs[static_cast<size_t>(m_Program)];
-    // Each per-draw uniform is set only when it differs from what the program holds.
-    const auto set = [&](SceneUniform which, const Vector4& value) {
-        Vector4& held = p.values[static_cast<size_t>(which)];
-        if ((p.known & Bit(which)) && held == value) {
-            return;
-        }
-        held = value;
-        p.known |= Bit(which);
-        stats.glCalls += m_Device.SetUniform(which, value);
-    };
-    set(SceneUniform::AlphaClamp, Vector4(FloatOf(item, "_alphaclamp", d.alphaClamp), 0, 0, 0));
-    // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
-    set(SceneUniform::Blended, Vector4(transparent ? 1.0f : 0.0f, 0, 0, 0));
-    set(SceneUniform::DissolveColor, VectorOf(item, "_color", d.dissolveColor));
     const Bounds& bounds = item.mesh->GetBounds();
-    set(SceneUniform::BoundsY, Vector4(bounds.min.y, bounds.max.y, 0, 0));
-    set(SceneUniform::ReceiveShadows, Vector4(item.receiveShadows ? 1.0f : 0.0f, 0, 0, 0));
+    // Lit materials in the transparent queues (hole layers on atlases) keep their texture's alpha.
+    const SceneUniform which[] = {SceneUniform::AlphaClamp, SceneUniform::Blended, SceneUniform::DissolveColor,
+                                  SceneUniform::BoundsY, SceneUniform::ReceiveShadows};
+    const Vector4 values[] = {Vector4(FloatOf(item, "_alphaclamp", d.alphaClamp), 0, 0, 0),
+                              Vector4(transparent ? 1.0f : 0.0f, 0, 0, 0), VectorOf(item, "_color", d.dissolveColor),
+                              Vector4(bounds.min.y, bounds.max.y, 0, 0),
+                              Vector4(item.receiveShadows ? 1.0f : 0.0f, 0, 0, 0)};
+    // Each is set only when it differs from what the program holds.
+    ProgramState& p = m_Programs[static_cast<size_t>(m_Program)];
+    for (size_t k = 0; k < std::size(which); ++k) {
+        Vector4& held = p.values[static_cast<size_t>(which[k])];
+        if ((p.known & Bit(which[k])) && held == values[k]) {
+            continue;
+        }
+        held = values[k];
+        p.known |= Bit(which[k]);
+        stats.glCalls += m_Device.SetUniform(which[k], values[k]);
+    }
     const Texture* texture = TextureOf(item, "_MainTex", d.mainTexture);
     if (!m_MainTextureKnown || texture != m_MainTexture) {
         stats.glCalls += m_Device.BindTexture(0, texture);

@@ -34,8 +34,9 @@ void EdgeHeldLabel::LateUpdate() {
     const Engine::Vector3 anchor = parent ? parent->TransformPoint(home) : home;
     const Engine::Vector3 v = camera->WorldToViewportPoint(anchor);
     // The card's half size on screen (with room for the arrow), in viewport shares.
-    const Engine::Vector2 half =
-        ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth + ARROW_ROOM, HalfHeight + ARROW_ROOM);
+    const ScreenCards::Axes axes =
+        ScreenCards::AxesOnScreen(*camera, *t, anchor, v, HalfWidth + ARROW_ROOM, HalfHeight + ARROW_ROOM);
+    const Engine::Vector2 half = axes.Half();
     // Below the top bar however far down it reaches on this screen.
     const ScreenCards* others = listed.Join(this);
     const float top = std::max(EDGE_TOP, others ? others->TopBarReach() : 0.0f);
@@ -49,7 +50,8 @@ void EdgeHeldLabel::LateUpdate() {
     if (others && !hold.inside && v.z > 0) {
         KeepClear(*others, *camera, margins, half, v, pixels);
     }
-    const Engine::Vector2 face = ScreenCards::HalfOnScreen(*camera, *t, anchor, HalfWidth, HalfHeight);
+    const Engine::Vector2 face =
+        axes.Half(HalfWidth / (HalfWidth + ARROW_ROOM), HalfHeight / (HalfHeight + ARROW_ROOM));
     box = {hold.held - face, hold.held + face};
     held = v.z > 0 && (std::abs(hold.held.x - v.x) > 1e-4f || std::abs(hold.held.y - v.y) > 1e-4f);
     if (held) {

@@ -1,5 +1,6 @@
 #include "game/buildings/ScreenCard.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/assets/ComponentRegistry.h"
@@ -21,6 +22,17 @@ void ScreenCard::OnDisable() {
 }
 
 bool ScreenCard::Box(const Engine::Camera& camera, ScreenBox& out) const {
+    const int64_t frame = Engine::Time::GetFrameCount();
+    if (frame != boxFrame || &camera != boxCamera) {
+        boxFrame = frame;
+        boxCamera = &camera;
+        boxSeen = Place(camera, box);
+    }
+    out = box;
+    return boxSeen;
+}
+
+bool ScreenCard::Place(const Engine::Camera& camera, ScreenBox& out) const {
     const Engine::Transform* t = GetTransform();
     if (!t) {
         return false;
@@ -30,7 +42,7 @@ bool ScreenCard::Box(const Engine::Camera& camera, ScreenBox& out) const {
     if (v.z <= 0) {
         return false;
     }
-    const Engine::Vector2 half = ScreenCards::HalfOnScreen(camera, *t, at, HalfWidth, HalfHeight);
+    const Engine::Vector2 half = ScreenCards::AxesOnScreen(camera, *t, at, v, HalfWidth, HalfHeight).Half();
     out = {{v.x - half.x, v.y - half.y}, {v.x + half.x, v.y + half.y}};
     return true;
 }

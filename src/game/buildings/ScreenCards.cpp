@@ -69,13 +69,13 @@ ScreenCards* ScreenCards::Of(Engine::Camera& camera) {
     return camera.GetGameObject()->GetOrAddComponent<ScreenCards>();
 }
 
-Engine::Vector2 ScreenCards::HalfOnScreen(const Engine::Camera& camera, const Engine::Transform& t,
-                                          const Engine::Vector3& anchor, float halfWidth, float halfHeight) {
+ScreenCards::Axes ScreenCards::AxesOnScreen(const Engine::Camera& camera, const Engine::Transform& t,
+                                            const Engine::Vector3& anchor, const Engine::Vector3& seen,
+                                            float halfWidth, float halfHeight) {
     const Engine::Vector3 scale = t.GetLossyScale();
-    const Engine::Vector3 v = camera.WorldToViewportPoint(anchor);
     const Engine::Vector3 r = camera.WorldToViewportPoint(anchor + t.GetRight() * (halfWidth * scale.x));
     const Engine::Vector3 u = camera.WorldToViewportPoint(anchor + t.GetUp() * (halfHeight * scale.y));
-    return {std::abs(r.x - v.x) + std::abs(u.x - v.x), std::abs(r.y - v.y) + std::abs(u.y - v.y)};
+    return {{r.x - seen.x, r.y - seen.y}, {u.x - seen.x, u.y - seen.y}};
 }
 
 void ScreenCards::Awake() {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -49,10 +50,19 @@ public:
     static ScreenCards* Of(Engine::Camera& camera);
     // Room for the cards and labels a screen shows at once.
     void Awake() override;
-    // The half size on screen (viewport shares) of a card of `halfWidth` by `halfHeight` in the
-    // units of `t`, lying in its own plane and seen at `anchor`.
-    static Engine::Vector2 HalfOnScreen(const Engine::Camera& camera, const Engine::Transform& t,
-                                        const Engine::Vector3& anchor, float halfWidth, float halfHeight);
+    // How a card of `halfWidth` by `halfHeight` in the units of `t`, lying in its own plane and
+    // seen at `anchor` (whose viewport point is `seen`), lies on screen: the viewport offsets of
+    // its right and top edges' middles from its centre.
+    struct Axes {
+        Engine::Vector2 across{0, 0}, up{0, 0};
+        // The half size on screen, viewport shares, of the card scaled by `x` and `y`.
+        Engine::Vector2 Half(float x = 1.0f, float y = 1.0f) const {
+            return {std::abs(across.x) * x + std::abs(up.x) * y, std::abs(across.y) * x + std::abs(up.y) * y};
+        }
+    };
+    static Axes AxesOnScreen(const Engine::Camera& camera, const Engine::Transform& t,
+                             const Engine::Vector3& anchor, const Engine::Vector3& seen, float halfWidth,
+                             float halfHeight);
 
     void Add(const ScreenCard* card);
     void Remove(const ScreenCard* card);

@@ -1,5 +1,6 @@
 #include "engine/render/PartBatcher.h"
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shaders.h"
 
@@ -71,6 +72,29 @@ TEST(PartBatcherTest, JoinedMeshesAreKeptBoundedAndNeverDroppedWhileInUse) {
     }
     batcher.EndFrame();
     EXPECT_TRUE(batcher.Join(parts.items, 2, untouched));
+}
+
+// Joins that keep changing (parts coming into view and going) fill forgotten meshes again:
+// once the batcher holds all it may, a new join takes nothing from the heap, and what it
+// draws is the parts it was given.
+TEST(PartBatcherTest, ANewJoinRefillsAForgottenMeshWithoutAskingTheHeap) {
+    TwoParts parts;
+    PartBatcher batcher;
+    const size_t joinedIndices = parts.first->GetIndices().size() * 2;
+    for (int frame = 0; frame < 200; ++frame) {
+        parts.Change(); // the test's own allocations
+        const uint64_t before = AllocationCounter::GetThisThread();
+        DrawItem joined;
+        ASSERT_TRUE(batcher.Join(parts.items, 2, joined)) << "frame " << frame;
+        batcher.EndFrame();
+        const uint64_t allocations = AllocationCounter::GetThisThread() - before;
+        ASSERT_EQ(joined.mesh->GetIndices().size(), joinedIndices);
+        ASSERT_EQ(joined.mesh->GetPartNumbers().size(), parts.first->GetVertices().size() * 2);
+        if (frame > static_cast<int>(PartBatcher::MAX_KEPT) + 2) {
+            EXPECT_EQ(allocations, 0u) << "frame " << frame;
+        }
+    }
+    EXPECT_LE(batcher.GetKeptVertices(), PartBatcher::MAX_KEPT_VERTICES);
 }
 
 // Big parts that change every frame: the kept meshes never hold more than their share of
