@@ -177,6 +177,20 @@ DropRouter::Pending::const_iterator DropRouter::FindPending(int32_t holeUid) con
     return it != pendingFirstDrops.end() && it->first == holeUid ? it : pendingFirstDrops.end();
 }
 
+void DropRouter::ShowPowerUp(const Engine::Vector3& pos, int32_t itemId, float radian) {
+    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
+    if (!entities) {
+        return;
+    }
+    DropData& data = powerUpData.Next(Kernel::UID::Get(), itemId);
+    data.SetContext(&game.Context());
+    data.ItemId = itemId;
+    data.ItemCount = 1;
+    data.SetPosition(pos);
+    data.Direction = {std::cos(radian), 0.0f, std::sin(radian)};
+    EntityExtension::ShowDropItem(*entities, powerUpData.Share());
+}
+
 void DropRouter::OnFirstDropCredited(int32_t holeUid) {
     const auto found = FindPending(holeUid);
     if (found == pendingFirstDrops.end()) {

@@ -57,6 +57,8 @@ public:
     // The world save records hole `holeUid`'s first reward as given, once the user's save holding
     // it has been handed to the writer.
     void RecordFirstReward(int32_t holeUid);
+    // Shows power-up `itemId` at `pos`, falling toward angle `radian`.
+    void ShowPowerUp(const Engine::Vector3& pos, int32_t itemId, float radian);
     // The character a grounded drop should fly to: the player within its pickup radius, or for
     // sand the first worker within its own; null if none.
     BaseCharacter* GetMoneySuckCharacter(const DropMoney* drop, int32_t itemId) const;
@@ -72,7 +74,8 @@ private:
     DropMoney* FindDropToJoin(const Engine::Vector3& pos, int32_t itemId) const;
 
     GameBaseController& game;
-    ShowDataSlot<DropData> dropData; // what each pack is shown with
+    ShowDataSlot<DropData> dropData;    // what each pack is shown with
+    ShowDataSlot<DropData> powerUpData; // what each power-up is shown with
     using Pending = std::vector<std::pair<int32_t, int32_t>>;
     // Holes whose first reward may be out at once, with room made up front.
     static constexpr size_t PENDING_ROOM = 16;

@@ -11,6 +11,9 @@ namespace Quarn {
 // show: shows every few frames make nothing on the heap.
 template <class T> class ShowDataSlot {
 public:
+    // Made with its data, so that the first show in play takes nothing from the heap either.
+    ShowDataSlot() : m_Data(std::make_shared<T>(0, 0)) {}
+
     // Data for entity `entityId` of type `typeId`, as a new T would hold.
     T& Next(int32_t entityId, int32_t typeId) {
         if (m_Data && m_Data.use_count() == 1) {

@@ -232,17 +232,9 @@ void HoleScript::Throw(const DropPackage& drop, const Engine::Vector3& dropPos) 
 }
 
 void HoleScript::ShowPowerUp(const PowerUp& powerUp, const Engine::Vector3& dropPos) const {
-    Framework::EntityComponent* entities = Framework::GameEntry::Entity;
-    if (!entities) {
-        return;
+    if (GameBaseController* controller = Controller()) {
+        controller->GetDrops().ShowPowerUp(dropPos, powerUp.itemId, powerUp.radian);
     }
-    DropData& drop = powerUpData.Next(Kernel::UID::Get(), powerUp.itemId);
-    drop.SetContext(&Context());
-    drop.ItemId = powerUp.itemId;
-    drop.ItemCount = 1;
-    drop.SetPosition(dropPos);
-    drop.Direction = {std::cos(powerUp.radian), 0.0f, std::sin(powerUp.radian)};
-    EntityExtension::ShowDropItem(*entities, powerUpData.Share());
 }
 
 void HoleScript::ShowSmoke(const Engine::Vector3& at) {

@@ -5,8 +5,6 @@
 #include "engine/core/Ref.h"
 #include "game/buildings/MapObjectScript.h"
 #include "game/drops/DropPackage.h"
-#include "game/drops/EntityData.h"
-#include "game/drops/ShowDataSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -112,7 +110,6 @@ private:
     ThrownCounts dropItemCount;                    // item id -> pieces thrown by strokes
     std::vector<DropPackage> gradualDrops;         // what TakeGradualDrops owes, kept for its room
     std::vector<DropPackage> firstDrops;           // what GiveFirstDrop throws, kept for its room
-    mutable ShowDataSlot<DropData> powerUpData;    // what a power-up is shown with
     Engine::Ref<HoleViewDefinedBase> viewDefined;  // the view on the object
     Engine::Ref<Engine::GameObject> treasureLight; // shown light, or none
 };
