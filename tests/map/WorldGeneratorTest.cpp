@@ -146,6 +146,19 @@ TEST(WorldGeneratorTest, TheGeneratedRowsJoinTheShippedTablesAndPriceEveryGenera
     for (int n = WorldRange::FIRST_GENERATED_WORLD; n < WorldRange::MAX_WORLD; ++n) {
         EXPECT_GT(price(n + 1, 1), price(n, 1)) << n;
     }
+    // Within a world, no platform asks for less of its item than the one before it.
+    const auto item = [&tables](int world, int order) {
+        return tables.GetDataTable<Game::DRPlatform>()
+            ->GetDataRow(Game::GeneratedRows::PlatformRow(world, order))
+            ->ItemID();
+    };
+    for (int n = WorldRange::FIRST_GENERATED_WORLD; n <= WorldRange::MAX_WORLD; ++n) {
+        for (int k = 2; k <= Game::GeneratedRows::PLATFORM_ROWS; ++k) {
+            if (item(n, k) == item(n, k - 1)) {
+                EXPECT_GE(price(n, k), price(n, k - 1)) << "world " << n << " platform " << k;
+            }
+        }
+    }
     EXPECT_GT(price(WorldRange::MAX_WORLD, Game::GeneratedRows::PLATFORM_ROWS), 0);
     // A second helping repeats every id: refused, and named.
     EXPECT_FALSE(Game::GeneratedRows::AddTo(tables, error));

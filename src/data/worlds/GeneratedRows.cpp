@@ -51,6 +51,10 @@ constexpr int32_t GOLD_RICH_WORLD = 6;
 constexpr int32_t GOLD_RICH_SAND_PLATFORMS = 20;
 constexpr double GOLD_RICH_PLATFORM_CARRY = 4.0;
 constexpr double GOLD_RICH_EARNER_CARRY = 2.0;
+// A world's first UNCARRIED_PLATFORMS sand platforms are bought while its storages are still
+// filling and sand comes slowly: they keep the rule's price, and the platforms after them carry
+// the sand of the ones that ask for gold.
+constexpr int32_t UNCARRIED_PLATFORMS = 6;
 // Every generated price is this many times its base: set by watching the bot, which took 16 to
 // 19 minutes a world at the bases alone and should take 20 to 35.
 constexpr double PRICE = 1.45;
@@ -106,11 +110,15 @@ double SandPlatformSum(int32_t rows) {
 }
 
 // The `order`-th paid sand platform's price of `world` at world 2's level: however many a world
-// has, together they ask for what SAND_PLATFORM_ROWS would.
+// has, together they ask for what SAND_PLATFORM_ROWS would, the sand of the missing ones carried by
+// those after the first UNCARRIED_PLATFORMS.
 double SandPlatformPrice(int32_t world, int32_t order) {
-    const double carry =
-        SAND_PLATFORM_CARRY * SandPlatformSum(SAND_PLATFORM_ROWS) / SandPlatformSum(SandPlatformRows(world));
-    return SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, order - 1) * carry;
+    const double uncarried = SandPlatformSum(UNCARRIED_PLATFORMS);
+    const double carry = order <= UNCARRIED_PLATFORMS
+                             ? 1.0
+                             : (SandPlatformSum(SAND_PLATFORM_ROWS) - uncarried) /
+                                   (SandPlatformSum(SandPlatformRows(world)) - uncarried);
+    return SAND_PLATFORM_BASE * std::pow(SAND_PLATFORM_STEP, order - 1) * SAND_PLATFORM_CARRY * carry;
 }
 
 // The same for the gold platforms after them.
