@@ -1,6 +1,7 @@
 #include "engine/render/PartBatcher.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 
@@ -87,9 +88,21 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     if (m_BuildsThisFrame >= MAX_BUILDS_A_FRAME) {
         return nullptr;
     }
-    // A mesh forgotten earlier is filled again where its room suffices: no heap for it.
-    Entry e = TakeSpare(vertices);
-    const size_t room = std::max(vertices, e.mesh ? e.mesh->GetVertices().capacity() : 0);
+    // A mesh forgotten earlier is filled again where its room suffices, else one nobody drew
+    // for a while: no heap for it.
+    Entry e = TakeSpare(RoomFor(vertices));
+    if (!e.mesh) {
+        const auto idle = std::min_element(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
+            return a.lastFrame < b.lastFrame;
+        });
+        if (idle != m_Entries.end() && m_Frame - idle->lastFrame > IDLE_FRAMES &&
+            idle->mesh.use_count() == 1) {
+            m_KeptVertices -= idle->mesh->GetVertices().capacity();
+            e = std::move(*idle);
+            m_Entries.erase(idle);
+        }
+    }
+    const size_t room = std::max(RoomFor(vertices), e.mesh ? e.mesh->GetVertices().capacity() : 0);
     if (!MakeRoom(room)) {
         if (e.mesh && m_Spare.size() < MAX_SPARE) {
             m_Spare.push_back(std::move(e));
@@ -108,6 +121,10 @@ const Mesh* PartBatcher::JoinedMesh(const DrawItem* items, size_t count) {
     m_KeptVertices += e.mesh->GetVertices().capacity();
     m_Entries.push_back(std::move(e));
     return m_Entries.back().mesh.get();
+}
+
+size_t PartBatcher::RoomFor(size_t vertices) {
+    return std::min(std::bit_ceil(vertices), std::max(vertices, MAX_VERTICES));
 }
 
 PartBatcher::Entry PartBatcher::TakeSpare(size_t vertices) {
@@ -173,9 +190,10 @@ void PartBatcher::Build(const DrawItem* items, size_t count, size_t vertexCount,
         indexCount += items[i].mesh->GetSubMeshes()[static_cast<size_t>(items[i].subMesh)].indexCount *
                       static_cast<size_t>(items[i].instanceCount);
     }
-    vertices.reserve(vertexCount);
-    indices.reserve(indexCount);
-    parts.reserve(vertexCount);
+    // Room to the next power of two, so that the mesh fits the joins it is filled with later.
+    vertices.reserve(RoomFor(vertexCount));
+    indices.reserve(std::bit_ceil(indexCount));
+    parts.reserve(RoomFor(vertexCount));
     float part = 0;
     for (size_t i = 0; i < count; ++i) {
         const Mesh& mesh = *items[i].mesh;

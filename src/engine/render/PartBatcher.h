@@ -28,6 +28,8 @@ public:
     static constexpr int MAX_BUILDS_A_FRAME = 4;
     // Forgotten meshes kept to be filled again (their storage reused), at most.
     static constexpr size_t MAX_SPARE = 8;
+    // With no forgotten mesh to fill, one not drawn for more frames than this is filled again.
+    static constexpr int IDLE_FRAMES = 30;
 
     PartBatcher() { m_Spare.reserve(MAX_SPARE); }
 
@@ -79,6 +81,8 @@ private:
     // false when they can't.
     bool MakeRoom(size_t vertices);
     std::vector<Entry>::iterator Forget(std::vector<Entry>::iterator entry);
+    // The room a joined mesh of `vertices` is given.
+    static size_t RoomFor(size_t vertices);
     // A forgotten entry to fill again, the one with room for `vertices` if any; a fresh one
     // when there is none.
     Entry TakeSpare(size_t vertices);
