@@ -6,6 +6,8 @@
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -78,6 +80,40 @@ TEST_F(EngineComponentsTest, MaterialFaultsNameBothFiles) {
     const auto unknownMesh =
         Read(R"({"components": [{"type": "MeshFilter", "fields": {"mesh": "Builtin/Teapot"}}]})");
     EXPECT_NE(unknownMesh.error.find("/components/0/fields/mesh: "), std::string::npos) << unknownMesh.error;
+}
+
+// A list of images is one texture array: the layers in order, all of one size.
+TEST_F(EngineComponentsTest, AMaterialReadsAListOfImagesAsTheLayersOfOneTexture) {
+    const auto png = [&](const char* name, int size) {
+        ASSERT_TRUE(Engine::WritePng((assets.Path() / "Game" / name).string(),
+                                     std::vector<uint8_t>(static_cast<size_t>(size * size * 4), 200), size,
+                                     size));
+    };
+    png("A.png", 2);
+    png("B.png", 2);
+    png("Small.png", 1);
+    assets.Write(
+        "Game/Materials/Layers.mat",
+        R"({"shader": "Quarn/LitUvOffsetLayers", "properties": {"_MainTex": ["Assets/Game/A.png", "Assets/Game/B.png"]}})");
+    assets.Write(
+        "Game/Materials/Uneven.mat",
+        R"({"shader": "Quarn/LitUvOffsetLayers", "properties": {"_MainTex": ["Assets/Game/A.png", "Assets/Game/Small.png"]}})");
+    const auto result = Read(
+        R"({"components": [{"type": "MeshRenderer", "fields": {"material": "Assets/Game/Materials/Layers.mat"}}]})");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    const Engine::TexturePtr array =
+        result.roots[0]->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial()->GetTexture("_MainTex");
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->layers.size(), 2u);
+    EXPECT_EQ(array->GetWidth(), 2);
+    EXPECT_EQ(array->layers[1]->GetName(), "Assets/Game/B.png");
+
+    const auto uneven = Read(
+        R"({"components": [{"type": "MeshRenderer", "fields": {"material": "Assets/Game/Materials/Uneven.mat"}}]})");
+    EXPECT_NE(uneven.error.find(
+                  "Uneven.mat: /properties/_MainTex: the layers of a texture array must all be one size"),
+              std::string::npos)
+        << uneven.error;
 }
 
 TEST_F(EngineComponentsTest, AMeshNameWithAPartKeepsOnlyThatGroupOfTheFile) {

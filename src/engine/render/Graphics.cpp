@@ -71,8 +71,8 @@ void Graphics::Prepare(const TexturePtr& texture) {
 }
 
 void Graphics::PrepareBuiltInShaders() {
-    for (const char* shader : {Shaders::LIT, Shaders::LIT_UV_OFFSET, Shaders::BUILD_DISSOLVE, Shaders::UNLIT,
-                               Shaders::UNLIT_TRANSPARENT}) {
+    for (const char* shader : {Shaders::LIT, Shaders::LIT_UV_OFFSET, Shaders::LIT_UV_OFFSET_LAYERS,
+                               Shaders::BUILD_DISSOLVE, Shaders::UNLIT, Shaders::UNLIT_TRANSPARENT}) {
         Prepare(std::make_shared<Material>(shader));
     }
 }

@@ -30,7 +30,7 @@ void InstanceOverrides::Apply(const Material& material, InstanceData& out) const
     const InstanceDefaults& defaults = material.GetInstanceDefaults();
     out.color = hasColor ? color : defaults.color;
     const Vector4& offset = hasUvOffset ? uvOffset : defaults.uvOffset;
-    out.uvOffset = Vector4(offset.x, offset.y, 0.0f, 0.0f);
+    out.uvOffset = Vector4(offset.x, offset.y, 0.0f, offset.w);
 }
 
 } // namespace Engine

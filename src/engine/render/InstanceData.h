@@ -13,6 +13,8 @@ struct InstanceData {
     Vector4 color{1, 1, 1, 1}; // "_Color"
     // x and y: "_UvOffset"; z and w: the instance's spin (see MeshRenderer::SetSpin), radians
     // a second about the world's up axis through the matrix's origin and the time it started.
+    // An instance that does not spin (z 0) keeps "_UvOffset" w there: the layer it shows of a
+    // layered texture.
     Vector4 uvOffset{0, 0, 0, 0};
 };
 

@@ -202,8 +202,10 @@ void Renderer::Refill(const MeshRenderer& renderer, const Mesh& mesh, RendererDr
         e.instance = InstanceData{};
         e.instance.matrix = matrix;
         overrides.Apply(*material, e.instance);
-        e.instance.uvOffset.z = cache.spin.radiansPerSecond;
-        e.instance.uvOffset.w = cache.spin.since;
+        if (cache.spin.IsOn()) {
+            e.instance.uvOffset.z = cache.spin.radiansPerSecond;
+            e.instance.uvOffset.w = cache.spin.since;
+        }
     }
 }
 

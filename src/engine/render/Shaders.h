@@ -9,6 +9,9 @@ namespace Shaders {
 inline constexpr const char* LIT = "Quarn/Lit";
 // Lit, with the texture coordinates shifted by "_UvOffset" (x, y): frames of an atlas.
 inline constexpr const char* LIT_UV_OFFSET = "Quarn/LitUvOffset";
+// LitUvOffset over a layered "_MainTex" (see Texture::Layered): "_UvOffset" w picks the layer, so
+// instances that show different atlases of one size still draw together.
+inline constexpr const char* LIT_UV_OFFSET_LAYERS = "Quarn/LitUvOffsetLayers";
 // Lit build-up effect: "_alphaclamp" (0 to 1) is how much of the model has appeared,
 // "_color" tints the model by its alpha (a fading construction glow).
 inline constexpr const char* BUILD_DISSOLVE = "Quarn/BuildDissolve";

@@ -163,4 +163,29 @@ std::shared_ptr<Texture> Texture::Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Layered(std::vector<std::shared_ptr<const Texture>> layers,
+                                          std::string name) {
+    if (layers.empty() || !layers[0]) {
+        Log::Error("texture array '{}' has no layers", name);
+        return nullptr;
+    }
+    const Texture& first = *layers[0];
+    for (const auto& layer : layers) {
+        if (!layer || layer->GetWidth() != first.GetWidth() || layer->GetHeight() != first.GetHeight()) {
+            Log::Error("texture array '{}': every layer must be {}x{}", name, first.GetWidth(),
+                       first.GetHeight());
+            return nullptr;
+        }
+    }
+    // The layers hold the pixels; the array itself keeps none.
+    auto texture = std::make_shared<Texture>(0, 0, std::move(name));
+    texture->m_Width = first.GetWidth();
+    texture->m_Height = first.GetHeight();
+    texture->filter = first.filter;
+    texture->wrap = first.wrap;
+    texture->mipmaps = first.mipmaps;
+    texture->layers = std::move(layers);
+    return texture;
+}
+
 } // namespace Engine

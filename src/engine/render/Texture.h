@@ -32,6 +32,10 @@ public:
     static std::shared_ptr<Texture> LoadEncoded(EncodedImage bytes, std::string name = {});
     // A 1x1 texture of one colour.
     static std::shared_ptr<Texture> Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+    // A texture array of these images, layer 0 first, sampled with the first one's filter, wrap and
+    // mipmaps; null with an error logged when there are none or their sizes differ.
+    static std::shared_ptr<Texture> Layered(std::vector<std::shared_ptr<const Texture>> layers,
+                                            std::string name = {});
 
     const std::string& GetName() const { return m_Name; }
     int GetWidth() const { return m_Width; }
@@ -58,6 +62,8 @@ public:
     bool mipmaps = false;
     // True for textures that a camera renders into (their pixels stay on the GPU).
     bool isRenderTarget = false;
+    // The layers of a texture array (see Layered); empty for a plain image.
+    std::vector<std::shared_ptr<const Texture>> layers;
 
     // Owned by the active render backend (for example a GL texture name); 0 until uploaded.
     mutable uint32_t backendHandle = 0;

@@ -11,6 +11,26 @@ namespace {
 
 using Json = ReadContext::Json;
 
+// A list of texture names: the layers of one texture array.
+Engine::TexturePtr ReadLayers(const std::string& assetName, const Json& names, ReadContext& ctx) {
+    std::vector<std::shared_ptr<const Engine::Texture>> layers;
+    for (size_t i = 0; i < names.size(); ++i) {
+        ctx.At(std::to_string(i), [&] {
+            Engine::TexturePtr texture;
+            FieldReader::Read(names[i], texture, ctx);
+            if (!texture) {
+                ctx.Fail("no texture");
+            }
+            layers.push_back(std::move(texture));
+        });
+    }
+    Engine::TexturePtr array = Engine::Texture::Layered(std::move(layers), assetName);
+    if (!array) {
+        ctx.Fail("the layers of a texture array must all be one size");
+    }
+    return array;
+}
+
 Engine::MaterialPtr ReadMaterial(const std::string& assetName, const Json& doc, ReadContext& ctx) {
     if (!doc.is_object()) {
         ctx.Fail(std::string("expected an object, got ") + FieldReader::TypeName(doc));
@@ -46,6 +66,8 @@ Engine::MaterialPtr ReadMaterial(const std::string& assetName, const Json& doc, 
                             float f = 0;
                             FieldReader::Read(property, f, ctx);
                             material->SetFloat(name, f);
+                        } else if (property.is_array() && !property.empty() && property[0].is_string()) {
+                            material->SetTexture(name, ReadLayers(assetName, property, ctx));
                         } else if (property.is_array()) {
                             Engine::Vector4 v;
                             FieldReader::Read(property, v, ctx);

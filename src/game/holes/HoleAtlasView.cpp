@@ -19,6 +19,7 @@ constexpr std::array<float, 5> BAND_TOPS = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 void HoleAtlasView::Register(Framework::ComponentRegistry& registry) {
     registry.Register<HoleAtlasView>("HoleAtlasView")
         .Field("family", &HoleAtlasView::family)
+        .Field("atlasLayer", &HoleAtlasView::atlasLayer)
         .Field("HoleScale", &HoleAtlasView::HoleScale)
         .Field("Rock", &HoleAtlasView::Rock)
         .Field("Leaf", &HoleAtlasView::Leaf)
@@ -84,8 +85,8 @@ void HoleAtlasView::SetPercent(float value) {
 }
 
 void HoleAtlasView::Apply(Engine::MeshRenderer* renderer, Engine::MaterialPropertyBlock& block,
-                          const Engine::Vector2& offset) {
-    block.SetVector(UV_OFFSET, Engine::Vector4(offset.x, offset.y, 0.0f, 0.0f));
+                          const Engine::Vector2& offset) const {
+    block.SetVector(UV_OFFSET, Engine::Vector4(offset.x, offset.y, 0.0f, static_cast<float>(atlasLayer)));
     if (renderer) {
         renderer->SetPropertyBlock(block);
     }

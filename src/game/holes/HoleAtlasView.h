@@ -49,6 +49,7 @@ public:
     const HoleFrameTable& Frames() const;
 
     int32_t family = 1;                        // which look, from 1 (HoleViewFamilies)
+    int32_t atlasLayer = 0;                    // the layer of the materials' atlases it shows
     float leafOffsetx = 0;                     // leaf layer's current offset
     float leafOffsety = 0;                     // leaf layer's current offset
     float rockOffsetx = 0;                     // rock layer's current offset
@@ -59,8 +60,8 @@ public:
 
 private:
     void FindRenderers();
-    static void Apply(Engine::MeshRenderer* renderer, Engine::MaterialPropertyBlock& block,
-                      const Engine::Vector2& offset);
+    void Apply(Engine::MeshRenderer* renderer, Engine::MaterialPropertyBlock& block,
+               const Engine::Vector2& offset) const;
 
     Engine::Ref<Engine::MeshRenderer> leafRenderer;  // Leaf's renderer
     Engine::Ref<Engine::MeshRenderer> rockRenderer;  // Rock's renderer

@@ -156,6 +156,24 @@ TEST_F(RendererTest, PropertyBlocksVaryOneRendererWithoutTouchingTheMaterial) {
     EXPECT_TRUE(readBack.IsEmpty());
 }
 
+// "_UvOffset" w (a layered texture's layer) reaches the instance unless the instance spins.
+TEST_F(RendererTest, AnInstanceKeepsItsLayerUnlessItSpins) {
+    MakeCamera();
+    auto rock = std::make_shared<Material>(Shaders::LIT_UV_OFFSET_LAYERS, "Rock");
+    MeshRenderer* a = MakeCube("a", 0, rock)->GetComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetVector("_UvOffset", {0.25f, 0.5f, 7, 1});
+    a->SetPropertyBlock(block);
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+    EXPECT_EQ(Recorded().GetDraws()[0].firstUvOffset, Vector4(0.25f, 0.5f, 0, 1));
+    a->SetSpin(90, 2.5f);
+    Step();
+    ASSERT_EQ(Recorded().GetDraws().size(), 1u);
+    EXPECT_FLOAT_EQ(Recorded().GetDraws()[0].firstUvOffset.z, Math::DEG2RAD * 90);
+    EXPECT_FLOAT_EQ(Recorded().GetDraws()[0].firstUvOffset.w, 2.5f);
+}
+
 // A renderer's draw is kept between frames: each change to what it is made of shows in the
 // next frame's draw, and nothing else does.
 TEST_F(RendererTest, ARenderersKeptDrawFollowsEveryChangeToWhatItIsMadeOf) {
@@ -254,17 +272,20 @@ TEST_F(RendererTest, TheKeptCandidateTableFollowsRenderersThatComeGoAndChangePla
     };
     const std::vector<Case> cases = {
         {"first disabled: all behind it change place", [&] { cubes[0]->SetActive(false); }},
-        {"one in the middle destroyed", [&] {
+        {"one in the middle destroyed",
+         [&] {
              GameObject::DestroyImmediate(cubes[2]);
              cubes.erase(cubes.begin() + 2);
          }},
         {"a new one made", [&] { make(6); }},
         {"first enabled again, at the end", [&] { cubes[0]->SetActive(true); }},
-        {"one moves while another goes", [&] {
+        {"one moves while another goes",
+         [&] {
              cubes[1]->GetTransform()->SetPosition({1, 1, 12});
              cubes[3]->SetActive(false);
          }},
-        {"a mesh gains a sub-mesh", [&] {
+        {"a mesh gains a sub-mesh",
+         [&] {
              const MeshPtr box = Primitives::Box(); // held: the mesh lives as long as its pointer
              const uint32_t half = static_cast<uint32_t>(box->GetIndices().size() / 2);
              twoParts->SetData(box->GetVertices(), box->GetIndices(),
@@ -275,7 +296,8 @@ TEST_F(RendererTest, TheKeptCandidateTableFollowsRenderersThatComeGoAndChangePla
                  {two->GetSharedMaterial(), MakeMaterial(Shaders::LIT, {1, 1, 1, 1}, nullptr, "second")});
          }},
         {"a Graphics draw beside them", [&] { drawQueued = true; }},
-        {"the mesh emptied and the Graphics draw gone", [&] {
+        {"the mesh emptied and the Graphics draw gone",
+         [&] {
              twoParts->SetData({}, {});
              drawQueued = false;
          }},

@@ -31,6 +31,9 @@ const char* DefinesFor(const std::string& shaderName, bool& known) {
     if (shaderName == Shaders::LIT || shaderName == Shaders::LIT_UV_OFFSET) {
         return "#define LIT\n";
     }
+    if (shaderName == Shaders::LIT_UV_OFFSET_LAYERS) {
+        return "#define LIT\n#define LAYERS\n";
+    }
     if (shaderName == Shaders::BUILD_DISSOLVE) {
         return "#define LIT\n#define DISSOLVE\n";
     }
@@ -294,6 +297,10 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         glGenTextures(1, &texture->backendHandle);
         m_OwnedTextures.push_back(texture->backendHandle);
     }
+    if (!texture->layers.empty()) {
+        UploadLayers(*texture);
+        return texture->backendHandle;
+    }
     if (texture->backendVersion != texture->GetVersion()) {
         glBindTexture(GL_TEXTURE_2D, texture->backendHandle);
         // Rows go up bottom first, so that v = 0 is the bottom of the image as for render targets.
@@ -320,6 +327,42 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         texture->backendVersion = texture->GetVersion();
     }
     return texture->backendHandle;
+}
+
+void GlBackend::UploadLayers(const Texture& texture) {
+    uint64_t version = texture.GetVersion();
+    for (const auto& layer : texture.layers) {
+        version += layer->GetVersion();
+    }
+    if (texture.backendVersion == version) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.backendHandle);
+    const int w = texture.GetWidth();
+    const int h = texture.GetHeight();
+    const auto count = static_cast<GLsizei>(texture.layers.size());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (GLsizei i = 0; i < count; ++i) {
+        const Texture& layer = *texture.layers[static_cast<size_t>(i)];
+        layer.CopyRowsBottomUp(m_Flipped);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m_Flipped.data());
+        layer.ReleasePixels();
+    }
+    const bool bilinear = texture.filter == TextureFilter::Bilinear;
+    const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (texture.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+        min = bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);
+    texture.backendVersion = version;
 }
 
 GlBackend::RenderTarget& GlBackend::TargetFor(Texture& texture) {
@@ -612,6 +655,10 @@ int GlBackend::SetBlending(bool blending) {
 
 int GlBackend::BindTexture(int unit, const Texture* texture) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    if (unit != 1 && texture && !texture->layers.empty()) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, TextureName(texture));
+        return 2;
+    }
     glBindTexture(GL_TEXTURE_2D, unit == 1 ? m_ShadowTexture : TextureName(texture));
     return 2;
 }

@@ -73,6 +73,8 @@ private:
     // A vertex array reading the slot's buffers, instance attributes not pointed yet.
     uint32_t MakeVertexArray(const MeshSlot& slot);
     uint32_t TextureName(const Texture* texture);
+    // Uploads a texture array's layers again when the array or a layer changed (bound as it goes).
+    void UploadLayers(const Texture& texture);
     // The index of the program for a shader (built on first use).
     int ProgramFor(const std::string& shaderName);
     // `placesInstances`: the vertex shader reads instances (INSTANCE_PLACEMENT goes in front).

@@ -49,6 +49,7 @@ out vec3 v_Normal;
 out vec2 v_Uv;
 out vec4 v_ShadowPos;
 out float v_LocalY;
+flat out float v_Layer;
 
 void main() {
     mat4 model = Spun(mat4(a_Model0, a_Model1, a_Model2, a_Model3), a_UvOffset.zw);
@@ -59,6 +60,7 @@ void main() {
     v_Uv = a_Uv + a_UvOffset.xy;
     v_ShadowPos = u_WorldToShadow * world;
     v_LocalY = a_Position.y;
+    v_Layer = a_UvOffset.z == 0.0 ? a_UvOffset.w : 0.0; // a spinning instance has its spin there
     gl_Position = u_ViewProjection * world;
     if (!ShowsPart(a_Part)) {
         gl_Position = HIDDEN;
@@ -73,8 +75,13 @@ in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_ShadowPos;
 in float v_LocalY;
+flat in float v_Layer;
 
+#ifdef LAYERS
+uniform highp sampler2DArray u_MainTex;
+#else
 uniform sampler2D u_MainTex;
+#endif
 uniform highp sampler2DShadow u_ShadowMap;
 uniform vec3 u_LightDir;
 uniform vec3 u_LightColor;
@@ -150,7 +157,11 @@ vec3 BuildUp(vec3 finished, vec3 n, float diffuse) {
 #endif
 
 void main() {
+#ifdef LAYERS
+    vec4 albedo = texture(u_MainTex, vec3(v_Uv, v_Layer)) * v_Color;
+#else
     vec4 albedo = texture(u_MainTex, v_Uv) * v_Color;
+#endif
 #ifdef LIT
     vec3 n = normalize(v_Normal);
     float diffuse = max(dot(n, -u_LightDir), 0.0);
