@@ -47,6 +47,22 @@ const char* DefinesFor(const std::string& shaderName, bool& known) {
     return "#define LIT\n";
 }
 
+// A freshly uploaded texture's filter and wrap, with its mipmaps made when it has them.
+void SetSampling(GLenum target, const Texture& texture) {
+    const bool bilinear = texture.filter == TextureFilter::Bilinear;
+    const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (texture.mipmaps) {
+        glGenerateMipmap(target);
+        min = bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+}
+
 uint32_t Compile(GLenum stage, const std::string& source, const std::string& label) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -312,18 +328,7 @@ uint32_t GlBackend::TextureName(const Texture* texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
         // The GPU has them now; a texture that can decode them again need not keep a copy.
         texture->ReleasePixels();
-        const bool bilinear = texture->filter == TextureFilter::Bilinear;
-        const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
-        GLint min = mag;
-        if (texture->mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            min = bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-        const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        SetSampling(GL_TEXTURE_2D, *texture);
         texture->backendVersion = texture->GetVersion();
     }
     return texture->backendHandle;
@@ -350,18 +355,7 @@ void GlBackend::UploadLayers(const Texture& texture) {
                         m_Flipped.data());
         layer.ReleasePixels();
     }
-    const bool bilinear = texture.filter == TextureFilter::Bilinear;
-    const GLint mag = bilinear ? GL_LINEAR : GL_NEAREST;
-    GLint min = mag;
-    if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-        min = bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    }
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, min);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, mag);
-    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);
+    SetSampling(GL_TEXTURE_2D_ARRAY, texture);
     texture.backendVersion = version;
 }
 
