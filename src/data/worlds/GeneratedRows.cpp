@@ -56,8 +56,9 @@ constexpr double GOLD_RICH_EARNER_CARRY = 2.0;
 // the sand of the ones that ask for gold.
 constexpr int32_t UNCARRIED_PLATFORMS = 6;
 // Every generated price is this many times its base: set by watching the bot, which took 16 to
-// 19 minutes a world at the bases alone and should take 20 to 35.
-constexpr double PRICE = 1.45;
+// 19 minutes a world at the bases alone and should take 20 to 35 (1.45 until the bot left a
+// storage as soon as it had handed its sand over, when worlds 6, 8 and 9 fell to 19.3-19.8).
+constexpr double PRICE = 1.53;
 // The trade post of every generated world: sand given, gold received.
 constexpr int32_t TRADE_SAND = 6;
 constexpr int32_t TRADE_GOLD = 1;
